@@ -1,0 +1,211 @@
+#include "analysis/AnalysisWindow.h"
+
+#include "analysis/Host.h"
+
+#include <QDir>
+
+namespace zq {
+
+const std::array<int, 10> AnalysisWindow::kRunSizes = {50, 100, 150, 200, 250, 500, 750, 1000, 1500, 2000};
+
+AnalysisWindow::AnalysisWindow(const WindowProfile &profile, Host &host, QString folder)
+    : history(1, 8), board(1, 7), container(1, 26), m_profile(profile), m_host(host),
+      m_folder(std::move(folder))
+{
+    for (int i = 1; i <= 20; ++i)
+        secondsItems << QStringLiteral("%1 Sekunden").arg(i);
+    seconds.setText(secondsItems.first());
+    buildControls();
+}
+
+AnalysisWindow::~AnalysisWindow() = default;
+
+QString AnalysisWindow::dataPath(const char *fileName) const
+{
+    return QDir(m_folder).filePath(QString::fromUtf8(fileName));
+}
+
+Field *AnalysisWindow::lockable(Field &f, const QString &text, const QString &tooltip)
+{
+    f.setText(text);
+    f.setTooltip(tooltip);
+    m_locked.push_back(&f);
+    return &f;
+}
+
+namespace {
+
+FieldRow makeRow(int n)
+{
+    FieldRow row;
+    row.reserve(size_t(n));
+    for (int i = 0; i < n; ++i)
+        row.push_back(std::make_unique<Field>());
+    return row;
+}
+
+} // namespace
+
+void AnalysisWindow::buildControls()
+{
+    const WindowProfile &p = m_profile;
+    const int n = p.slotCount;
+    const bool filter = p.isFilter();
+    const bool autoRun = p.isAuto();
+    const bool generator = !filter && !autoRun;
+
+    numberGroup = makeRow(n);
+    recordLabels = makeRow(n);
+    draw.hitFlags = makeRow(n);
+    for (auto &s : numberGroup) {
+        if (generator)
+            s->setBack(0xFFFFFF);
+        s->setEnabled(!autoRun);
+    }
+    if (!autoRun) {
+        parkLabels = makeRow(n);
+        parkButtons = makeRow(n);
+        restoreButtons = makeRow(n);
+    }
+    if (generator) {
+        plusButtons = makeRow(n);
+        minusButtons = makeRow(n);
+        goButtons = makeRow(n);
+        recordStatCopies = makeRow(5);
+    }
+    if (filter) {
+        testCount.setText(QStringLiteral("49"));
+    }
+
+    if (autoRun) {
+        // The automatic-run windows have no lock: only the quit buttons and
+        // the run and container buttons.
+        quitButton.setTooltip(QStringLiteral("Programm beenden"));
+        quitButtonSmall.setText(QStringLiteral("Command2"));
+        quitButtonSmall.setVisible(p.game == Game::Saturday);
+        static const char *kRunCaptions[] = {"50 x", "100  x", "150 x", "200 x", "250 x",
+                                             "500 x", "750 x", "1000 x", "1.500 x", "2.000 x"};
+        for (const char *c : kRunCaptions)
+            runButtons.push_back(std::make_unique<Field>(QString::fromUtf8(c)));
+        openContainerButton.setText(p.game == Game::Saturday
+                                        ? QStringLiteral(" Sammelcontainer öffnen")
+                                        : QStringLiteral(" Sammelcontainer  öffnen"));
+        closeContainerButton.setText(QStringLiteral("Sammelcontainer  schließen"));
+        closeContainerButton.setEnabled(false);
+        toContainerButton.setText(QStringLiteral("In den Sammelcontainer"));
+        toContainerButton.setEnabled(false);
+        countButton.setText(QString::fromUtf8(p.countButtonCaption));
+        countButton.setTooltip(QStringLiteral("Anzahl der Datensätze in den Datenbanken"));
+        countButton.setEnabled(false);
+        container.setVisible(false);
+        runOfLabel.setText(QString());
+        return;
+    }
+
+    // The locked set, in window order.
+    for (int k = 0; k < n; ++k) {
+        lockable(*numberGroup[size_t(k)], QString());
+        lockable(*parkButtons[size_t(k)],
+                 filter ? QString::number(k + 1) : QStringLiteral("%1.").arg(k + 1),
+                 QStringLiteral("Zahl in Parkposition setzen"));
+        const bool blankTip = p.group == WindowGroup::Twelve || QLatin1String(p.form) == "frmAnF"
+                              || QLatin1String(p.form) == "frmAnFfFa";
+        lockable(*restoreButtons[size_t(k)], QString(),
+                 blankTip ? QStringLiteral(" Zahl zurück setzen oder löschen")
+                          : QStringLiteral("Zahl zurück setzen oder löschen"));
+        if (generator) {
+            lockable(*plusButtons[size_t(k)], QStringLiteral("+"), QStringLiteral("plus 1"));
+            lockable(*minusButtons[size_t(k)], QStringLiteral("-"), QStringLiteral("minus 1"));
+            lockable(*goButtons[size_t(k)], QStringLiteral("go"));
+            goButtons[size_t(k)]->setBack(kColourGo);
+        }
+    }
+    for (auto &f : recordStatCopies)
+        lockable(*f, QString());
+
+    lockable(helpPicture, QString(), QStringLiteral("Hilfe"));
+    lockable(closeButton, QStringLiteral("Schließen"), QStringLiteral("Fenster schließen"));
+    lockable(quitButton, QString(), QStringLiteral("Programm beenden"));
+    lockable(maximiseButton, QString(), QString::fromUtf8(p.maximiseTooltip));
+    lockable(restoreSizeButton, QString(), QString::fromUtf8(p.restoreSizeTooltip));
+    lockable(menuButton, QStringLiteral("Menü"), QStringLiteral("Menüauswahl"));
+    lockable(checkButton, QStringLiteral("prüfen"), QStringLiteral("Eingetragene Zahlen werden geprüft"));
+    lockable(clearButton, QString(), QStringLiteral("Alle Einträge löschen"));
+    lockable(countButton, QString::fromUtf8(p.countButtonCaption),
+             QStringLiteral("Anzahl der Datensätze in den Datenbanken"));
+    lockable(recheckBoardButton, QStringLiteral("Datensatz prüfen"));
+    lockable(clearBoardButton, QStringLiteral("Anzeigetafel leeren"));
+    lockable(toContainerButton, QStringLiteral("In den Sammelcontainer"));
+    lockable(recheckContainerButton, QStringLiteral("Datensatz prüfen"));
+    lockable(markButton, QStringLiteral("merken"));
+    lockable(unmarkButton, QStringLiteral(" Markierung entfernen"));
+    const bool wideDelete = p.group == WindowGroup::Twenty || filter;
+    lockable(deleteButton, wideDelete ? QStringLiteral("Datensatz  löschen") : QStringLiteral("Datensatz löschen"),
+             QStringLiteral("Ausgewählter Datensatz wird gelöscht."));
+
+    if (generator) {
+        lockable(slideButton, QStringLiteral("1-49"));
+        lockable(randomButton, QStringLiteral("Zufällige Kombination"));
+        lockable(allGoButton, QStringLiteral("Alle (go) prüfen"));
+    }
+    if (p.group == WindowGroup::Six) {
+        lockable(checkDrawButton, QStringLiteral("Prüfen"));
+        lockable(removeMarksButton, QStringLiteral("Markierungen entfernen"));
+    }
+    if (filter) {
+        lockable(parkAllButton, QStringLiteral("1-49"), QStringLiteral("1-49 in Parkposition"));
+        lockable(fillAllButton, QStringLiteral("1-49"), QStringLiteral("1-49 eintragen"));
+        lockable(sweepAddButton, QString());
+        lockable(sweepParkButton, QString());
+        if (!p.yearAnalysis) {
+            lockable(newHistoryButton, QStringLiteral("Neu"), QStringLiteral("Alle  Markierungen werden entfernt"));
+            lockable(newContainerButton, QStringLiteral("Neu"));
+            lockable(coveringOn, QString());
+            lockable(coveringOff, QString());
+        }
+    }
+}
+
+void AnalysisWindow::LockControls()
+{
+    if (m_profile.isAuto())
+        return;
+    for (Field *f : m_locked)
+        f->setEnabled(false);
+    board.setEnabled(false);
+    container.setEnabled(false);
+}
+
+void AnalysisWindow::UnlockControls()
+{
+    if (m_profile.isAuto())
+        return;
+    for (Field *f : m_locked)
+        f->setEnabled(true);
+    board.setEnabled(true);
+    container.setEnabled(true);
+}
+
+int AnalysisWindow::lockedVisibleCount() const
+{
+    if (m_profile.isAuto())
+        return 0;
+    int count = 2; // board and container grids
+    for (const Field *f : m_locked)
+        count += f->visible() ? 1 : 0;
+    return count;
+}
+
+bool AnalysisWindow::yieldEvents()
+{
+    const bool goOn = m_host.yieldEvents();
+    return goOn && !m_stop && !m_host.exiting();
+}
+
+AnalysisWindow::RunScope::~RunScope()
+{
+    if (--m_w.m_busy == 0)
+        emit m_w.idle();
+}
+
+} // namespace zq

@@ -1,0 +1,151 @@
+#pragma once
+// The state of one analysis window as the operations see it: every control
+// that an operation reads or writes is a Field or a grid here. Hidden
+// controls exist only as fields. Operations are free functions in the
+// subsystem folders, taking the window; views show the fields.
+
+#include "analysis/Field.h"
+#include "analysis/WindowProfile.h"
+#include "store/GridModel.h"
+
+#include <QObject>
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace zq {
+
+class Host;
+
+// A row of like controls, one per slot.
+using FieldRow = std::vector<std::unique_ptr<Field>>;
+
+// The draw being compared.
+struct DrawFields {
+    Field date;
+    std::array<Field, 6> numbers;
+    FieldRow hitFlags;   // one per slot, "1" or empty
+    Field hitCount;
+};
+
+struct WinCounters {
+    Field six, five, four, three;   // "6 er" .. "3 er"
+    Field total;                    // "Gewinntreffer" (hidden)
+};
+
+class AnalysisWindow : public QObject {
+    Q_OBJECT
+public:
+    AnalysisWindow(const WindowProfile &profile, Host &host, QString folder);
+    ~AnalysisWindow() override;
+
+    const WindowProfile &profile() const { return m_profile; }
+    Host &host() const { return m_host; }
+    // The program folder joined with a file name.
+    QString dataPath(const char *fileName) const;
+
+    // The three grids.
+    GridModel history;
+    GridModel board;
+    GridModel container;
+
+    // Number group and its companions, one per slot (49 in the filter windows).
+    FieldRow numberGroup;      // the slots ("Prüfkästchen")
+    FieldRow parkLabels;       // none in the automatic-run windows
+    FieldRow recordLabels;     // saved copy of the group
+    FieldRow parkButtons;
+    FieldRow restoreButtons;
+    FieldRow plusButtons;      // 6-, 12-, 20-number windows
+    FieldRow minusButtons;
+    FieldRow goButtons;
+    FieldRow recordStatCopies; // five fields, 6-, 12-, 20-number windows
+    std::array<QString, 49> buckets;
+
+    DrawFields draw;
+    WinCounters counters;
+    Field drawCounter;
+    Field runCounter;
+    Field runOfLabel;          // automatic-run windows: " von N "
+    Field waitText;
+    Field selectedContainerRow;
+    Field recordCountField;
+    Field stepOne{QStringLiteral("1")};
+    Field stepMinusOne{QStringLiteral("-1")};
+    Field testCount;           // filter windows: "Zahlenanzahl"
+    Field excludedCount;       // filter windows: "ausgeschieden"
+
+    // The seconds list: its entries and the shown text.
+    QStringList secondsItems;
+    Field seconds;
+
+    // Frame controls.
+    Field closeButton, restoreSizeButton, maximiseButton, quitButton, menuButton, helpPicture;
+    Field quitButtonSmall;     // automatic-run windows: "Command2"
+
+    // Operation buttons.
+    Field checkButton, clearButton, countButton;
+    Field recheckBoardButton, clearBoardButton, toContainerButton;
+    Field recheckContainerButton, markButton, unmarkButton, deleteButton;
+    Field slideButton, randomButton, allGoButton;
+    Field checkDrawButton, removeMarksButton;              // 6-number windows
+    Field parkAllButton, fillAllButton, sweepAddButton, sweepParkButton; // filter windows
+    Field newHistoryButton, newContainerButton;            // frmmMMAM, frmaamma
+    Field coveringOn, coveringOff;                         // option buttons; text "1" when selected
+    // Automatic-run windows.
+    std::vector<std::unique_ptr<Field>> runButtons;        // "50 x" .. "2.000 x"
+    Field openContainerButton, closeContainerButton;
+
+    static const std::array<int, 10> kRunSizes;
+
+    // Controls that a run disables, in window order (grids excluded).
+    const std::vector<Field *> &lockedFields() const { return m_locked; }
+    // Disables the locked set; not counted: one unlock undoes any number.
+    void LockControls();
+    void UnlockControls();
+    // Number of visible controls in the locked set, the two record grids included.
+    int lockedVisibleCount() const;
+
+    // A run is working in this window (the window may not go away under it).
+    bool busy() const { return m_busy > 0; }
+    // Set when the window closes or the program ends during a run.
+    bool stopRequested() const { return m_stop; }
+    void requestStop() { m_stop = true; }
+    // Lets events through; false when the run must stop now.
+    bool yieldEvents();
+
+    // Marks the scope of an operation that may let events through.
+    class RunScope {
+    public:
+        explicit RunScope(AnalysisWindow &w) : m_w(w) { ++m_w.m_busy; }
+        ~RunScope();
+        RunScope(const RunScope &) = delete;
+        RunScope &operator=(const RunScope &) = delete;
+    private:
+        AnalysisWindow &m_w;
+    };
+
+signals:
+    // Window-level requests the view carries out.
+    void closeRequested();
+    void exitRequested(bool forced);
+    void menuRequested();
+    void helpRequested();
+    void maximiseRequested();
+    void defaultSizeRequested();
+    // The last run scope ended.
+    void idle();
+
+private:
+    void buildControls();
+    Field *lockable(Field &f, const QString &text, const QString &tooltip = {});
+
+    const WindowProfile &m_profile;
+    Host &m_host;
+    QString m_folder;
+    std::vector<Field *> m_locked;
+    int m_busy = 0;
+    bool m_stop = false;
+};
+
+} // namespace zq

@@ -1,0 +1,36 @@
+#pragma once
+// Everything an operation needs from outside its window's state: message
+// boxes, questions, the input box, the hourglass, letting pending events
+// through, the clock and the random generator. The program implements it on
+// Qt; tests script it.
+
+#include <QDateTime>
+#include <QString>
+
+namespace zq {
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // An OK box; an empty title shows the program's name, "Zahlenquirl".
+    virtual void message(const QString &text, const QString &title = {}) = 0;
+    // An OK/Cancel question; true on OK only.
+    virtual bool question(const QString &title, const QString &text) = 0;
+    virtual QString inputBox(const QString &prompt, const QString &title,
+                             const QString &defaultText) = 0;
+    // Shows or removes the hourglass pointer.
+    virtual void setHourglass(bool on) = 0;
+    // Lets pending window events through. Returns false once the program is
+    // ending, so that a run stops at that point.
+    virtual bool yieldEvents() = 0;
+    // The program is ending (forced exit): no run may go on.
+    virtual bool exiting() const = 0;
+    virtual QDateTime now() = 0;
+    // Next number of the random generator, in [0, 1).
+    virtual double random() = 0;
+    // Seeds the random generator from the clock.
+    virtual void randomize() = 0;
+};
+
+} // namespace zq

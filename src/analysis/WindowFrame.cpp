@@ -1,0 +1,81 @@
+#include "analysis/WindowFrame.h"
+
+#include "analysis/AnalysisWindow.h"
+#include "analysis/Host.h"
+#include "store/WindowDatabases.h"
+
+namespace zq {
+namespace {
+const QString kConfirmText = QStringLiteral("Wenn ja , dann bestätigen Sie bitte mit OK");
+}
+
+void LoadAnalysisWindow(AnalysisWindow &w)
+{
+    const WindowProfile &p = w.profile();
+    w.seconds.setText(w.secondsItems.first());
+    w.history.setRows(1);
+    w.history.setCols(8);
+    if (p.group == WindowGroup::Twenty || p.isAuto()) {
+        w.board.setRows(1);
+        w.board.setCols(7);
+    } else if (p.isFilter()) {
+        for (GridModel *g : {&w.board, &w.container}) {
+            g->setRows(1);
+            g->setCols(56);
+        }
+    }
+    if (!p.isAuto()) {
+        LoadHistoryGrid(w);
+        LoadContainerGrid(w);
+    }
+    LoadBoardGrid(w);
+    if (p.isFilter() && !p.yearAnalysis) {
+        w.coveringOn.setText(QString());
+        w.coveringOff.setText(QStringLiteral("1"));
+    }
+    w.host().setHourglass(false);
+}
+
+void ConfirmCloseWindow(AnalysisWindow &w)
+{
+    if (w.host().question(QStringLiteral("Soll das Fenster wirklich geschlossen werden ?"), kConfirmText))
+        emit w.closeRequested();
+}
+
+void ConfirmExitProgram(AnalysisWindow &w)
+{
+    if (w.host().question(QStringLiteral("Wollen Sie das Programm wirklich beenden ?"), kConfirmText))
+        emit w.exitRequested(true);
+}
+
+void StopOrExitProgram(AnalysisWindow &w)
+{
+    const bool idle = w.runButtons.size() >= 2 && w.runButtons[0]->enabled() && w.runButtons[1]->enabled();
+    if (idle) {
+        ConfirmExitProgram(w);
+        return;
+    }
+    w.host().message(QStringLiteral("Die Schaltfläche -Stop- wurde wärend eines Durchlaufs angeklickt ,"
+                                    "das Programm wird beendet "));
+    w.requestStop();
+    emit w.exitRequested(true);
+}
+
+void ShowMainMenu(AnalysisWindow &w) { emit w.menuRequested(); }
+void OpenHelpWindow(AnalysisWindow &w) { emit w.helpRequested(); }
+void MaximiseWindow(AnalysisWindow &w) { emit w.maximiseRequested(); }
+void RestoreWindowSize(AnalysisWindow &w) { emit w.defaultSizeRequested(); }
+
+void FollowHistoryRow(AnalysisWindow &w, int n)
+{
+    GridModel &g = w.history;
+    if (n < 0 || n >= g.rows() - 1)
+        return;
+    // Up stops at the first row below the fixed rows, Down then moves one on.
+    const int afterUp = n - 1 >= g.fixedRows() ? n - 1 : n;
+    const int target = afterUp + 1;
+    g.setRow(target);
+    g.scrollIntoView(target);
+}
+
+} // namespace zq

@@ -1,0 +1,302 @@
+#include "store/GridModel.h"
+
+#include <algorithm>
+
+namespace zq {
+
+GridModel::GridModel(int rows, int cols, QObject *parent) : QObject(parent)
+{
+    setCols(cols);
+    setRows(rows);
+}
+
+void GridModel::touch()
+{
+    ++m_revision;
+    emit changed();
+}
+
+void GridModel::touchCursor()
+{
+    ++m_revision;
+    emit cursorChanged();
+}
+
+int GridModel::clampRow(int r) const { return std::clamp(r, 0, std::max(0, rows() - 1)); }
+int GridModel::clampCol(int c) const { return std::clamp(c, 0, std::max(0, m_cols - 1)); }
+
+void GridModel::setRows(int n)
+{
+    n = std::max(n, 1);
+    if (n == rows())
+        return;
+    const size_t old = m_rows.size();
+    m_rows.resize(size_t(n));
+    for (size_t r = old; r < m_rows.size(); ++r) {
+        m_rows[r].texts.resize(size_t(m_cols));
+        m_rows[r].formats.resize(size_t(m_cols));
+    }
+    m_fixedRows = std::min(m_fixedRows, n);
+    m_row = clampRow(m_row);
+    m_rowSel = clampRow(m_rowSel);
+    m_topRow = std::clamp(m_topRow, std::min(m_fixedRows, n - 1), n - 1);
+    touch();
+}
+
+void GridModel::setCols(int n)
+{
+    n = std::max(n, 1);
+    if (n == m_cols)
+        return;
+    m_cols = n;
+    for (Row &row : m_rows) {
+        row.texts.resize(size_t(n));
+        row.formats.resize(size_t(n));
+    }
+    m_colWidths.resize(size_t(n), -1);
+    m_fixedCols = std::min(m_fixedCols, n);
+    m_col = clampCol(m_col);
+    m_colSel = clampCol(m_colSel);
+    touch();
+}
+
+void GridModel::setFixedRows(int n)
+{
+    m_fixedRows = std::clamp(n, 0, rows());
+    touch();
+}
+
+void GridModel::setFixedCols(int n)
+{
+    m_fixedCols = std::clamp(n, 0, m_cols);
+    touch();
+}
+
+QString GridModel::text(int r, int c) const
+{
+    return valid(r, c) ? m_rows[size_t(r)].texts[size_t(c)] : QString();
+}
+
+void GridModel::setText(int r, int c, const QString &t)
+{
+    if (!valid(r, c))
+        return;
+    QString &cell = m_rows[size_t(r)].texts[size_t(c)];
+    if (cell == t)
+        return;
+    cell = t;
+    touch();
+}
+
+CellFormat GridModel::format(int r, int c) const
+{
+    return valid(r, c) ? m_rows[size_t(r)].formats[size_t(c)] : CellFormat{};
+}
+
+void GridModel::setFormat(int r, int c, const CellFormat &f)
+{
+    if (!valid(r, c))
+        return;
+    CellFormat &cell = m_rows[size_t(r)].formats[size_t(c)];
+    if (cell == f)
+        return;
+    cell = f;
+    touch();
+}
+
+void GridModel::setBack(int r, int c, std::int32_t bgr)
+{
+    CellFormat f = format(r, c);
+    f.back = bgr;
+    setFormat(r, c, f);
+}
+
+void GridModel::setFore(int r, int c, std::int32_t bgr)
+{
+    CellFormat f = format(r, c);
+    f.fore = bgr;
+    setFormat(r, c, f);
+}
+
+void GridModel::setAlign(int r, int c, CellAlign a)
+{
+    CellFormat f = format(r, c);
+    f.align = a;
+    setFormat(r, c, f);
+}
+
+void GridModel::setFontSize(int r, int c, float pt)
+{
+    CellFormat f = format(r, c);
+    f.fontSize = pt;
+    setFormat(r, c, f);
+}
+
+void GridModel::setBold(int r, int c, bool b)
+{
+    CellFormat f = format(r, c);
+    f.bold = b;
+    setFormat(r, c, f);
+}
+
+void GridModel::setRow(int r)
+{
+    m_row = m_rowSel = clampRow(r);
+    m_colSel = m_col;
+    touchCursor();
+}
+
+void GridModel::setCol(int c)
+{
+    m_col = m_colSel = clampCol(c);
+    m_rowSel = m_row;
+    touchCursor();
+}
+
+void GridModel::setRowSel(int r)
+{
+    m_rowSel = clampRow(r);
+    touchCursor();
+}
+
+void GridModel::setColSel(int c)
+{
+    m_colSel = clampCol(c);
+    touchCursor();
+}
+
+void GridModel::setTopRow(int r)
+{
+    const int lo = std::min(m_fixedRows, rows() - 1);
+    const int top = std::clamp(r, lo, rows() - 1);
+    if (top == m_topRow)
+        return;
+    m_topRow = top;
+    touchCursor();
+}
+
+void GridModel::scrollIntoView(int r)
+{
+    if (r < m_fixedRows || r >= rows())
+        return;
+    if (r < m_topRow)
+        setTopRow(r);
+    else if (r >= m_topRow + m_pageRows)
+        setTopRow(r - m_pageRows + 1);
+}
+
+int GridModel::colWidth(int c) const
+{
+    return c >= 0 && c < m_cols ? m_colWidths[size_t(c)] : -1;
+}
+
+void GridModel::setColWidth(int c, int twips)
+{
+    if (c < 0 || c >= m_cols || m_colWidths[size_t(c)] == twips)
+        return;
+    m_colWidths[size_t(c)] = twips;
+    touch();
+}
+
+void GridModel::setHeightTwips(int twips)
+{
+    if (m_height == twips)
+        return;
+    m_height = twips;
+    touch();
+}
+
+void GridModel::setVisible(bool v)
+{
+    if (m_visible == v)
+        return;
+    m_visible = v;
+    touch();
+}
+
+void GridModel::setEnabled(bool e)
+{
+    if (m_enabled == e)
+        return;
+    m_enabled = e;
+    touch();
+}
+
+QString GridModel::clip() const
+{
+    const int r0 = std::min(m_row, m_rowSel), r1 = std::max(m_row, m_rowSel);
+    const int c0 = std::min(m_col, m_colSel), c1 = std::max(m_col, m_colSel);
+    QString out;
+    for (int r = r0; r <= r1; ++r) {
+        if (r > r0)
+            out += QLatin1Char('\r');
+        const Row &row = m_rows[size_t(r)];
+        for (int c = c0; c <= c1; ++c) {
+            if (c > c0)
+                out += QLatin1Char('\t');
+            out += row.texts[size_t(c)];
+        }
+    }
+    return out;
+}
+
+void GridModel::setClip(const QString &text)
+{
+    const int r0 = std::min(m_row, m_rowSel), r1 = std::max(m_row, m_rowSel);
+    const int c0 = std::min(m_col, m_colSel), c1 = std::max(m_col, m_colSel);
+    int r = r0, c = c0;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i <= n && r <= r1; ++i) {
+        const bool end = i == n;
+        const QChar ch = end ? QChar() : text[i];
+        if (!end && ch != QLatin1Char('\t') && ch != QLatin1Char('\r'))
+            continue;
+        if (c <= c1)
+            m_rows[size_t(r)].texts[size_t(c)] = text.mid(start, i - start);
+        start = i + 1;
+        if (end)
+            break;
+        if (ch == QLatin1Char('\t')) {
+            ++c;
+        } else {
+            ++r;
+            c = c0;
+        }
+    }
+    touch();
+}
+
+void GridModel::clear()
+{
+    for (Row &row : m_rows) {
+        std::fill(row.texts.begin(), row.texts.end(), QString());
+        std::fill(row.formats.begin(), row.formats.end(), CellFormat{});
+    }
+    touch();
+}
+
+void GridModel::moveRow(int from, int to)
+{
+    if (from < 0 || from >= rows() || to < 0 || to >= rows() || from == to)
+        return;
+    Row moving = std::move(m_rows[size_t(from)]);
+    m_rows.erase(m_rows.begin() + from);
+    m_rows.insert(m_rows.begin() + to, std::move(moving));
+    touch();
+}
+
+void GridModel::insertRows(int pos, int count)
+{
+    if (count <= 0)
+        return;
+    const int oldRows = rows();
+    Row blank;
+    blank.texts.resize(size_t(m_cols));
+    blank.formats.resize(size_t(m_cols));
+    const int at = std::clamp(pos, 0, oldRows);
+    m_rows.insert(m_rows.begin() + at, size_t(count), blank);
+    touch();
+}
+
+} // namespace zq

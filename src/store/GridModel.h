@@ -1,0 +1,128 @@
+#pragma once
+// A grid with the semantics of the classic flex grid control: fixed rows and
+// columns, a current cell with a selection corner, cell texts and formats,
+// a top row, whole-row moves and the clip text of the selection.
+// Colours are 24-bit blue-green-red values; -1 means "the grid's default".
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace zq {
+
+enum class CellAlign : std::int8_t { Default, Left, Centre, Right };
+
+struct CellFormat {
+    std::int32_t back = -1;   // BGR, -1: default
+    std::int32_t fore = -1;   // BGR, -1: default
+    CellAlign align = CellAlign::Default;
+    float fontSize = 0;       // points, 0: default
+    bool bold = false;
+    bool operator==(const CellFormat &) const = default;
+};
+
+class GridModel : public QObject {
+    Q_OBJECT
+public:
+    explicit GridModel(int rows = 2, int cols = 2, QObject *parent = nullptr);
+
+    int rows() const { return int(m_rows.size()); }
+    int cols() const { return m_cols; }
+    void setRows(int n);
+    void setCols(int n);
+
+    int fixedRows() const { return m_fixedRows; }
+    int fixedCols() const { return m_fixedCols; }
+    void setFixedRows(int n);
+    void setFixedCols(int n);
+
+    QString text(int r, int c) const;
+    void setText(int r, int c, const QString &t);
+    CellFormat format(int r, int c) const;
+    void setFormat(int r, int c, const CellFormat &f);
+    void setBack(int r, int c, std::int32_t bgr);
+    void setFore(int r, int c, std::int32_t bgr);
+    void setAlign(int r, int c, CellAlign a);
+    void setFontSize(int r, int c, float pt);
+    void setBold(int r, int c, bool b);
+
+    // Current cell. Setting it collapses the selection onto it.
+    int row() const { return m_row; }
+    int col() const { return m_col; }
+    void setRow(int r);
+    void setCol(int c);
+    int rowSel() const { return m_rowSel; }
+    int colSel() const { return m_colSel; }
+    void setRowSel(int r);
+    void setColSel(int c);
+
+    int topRow() const { return m_topRow; }
+    void setTopRow(int r);
+    // Rows a view shows below the fixed rows; the view keeps it current.
+    int pageRows() const { return m_pageRows; }
+    void setPageRows(int n) { m_pageRows = n > 0 ? n : 1; }
+    // Moves the top row the least so that row r is in view.
+    void scrollIntoView(int r);
+
+    // Column widths in twips, -1 for the default width.
+    int colWidth(int c) const;
+    void setColWidth(int c, int twips);
+    // Grid height in twips as the window lays it out (0: as designed).
+    int heightTwips() const { return m_height; }
+    void setHeightTwips(int twips);
+    bool visible() const { return m_visible; }
+    void setVisible(bool v);
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool e);
+
+    // Text of the selected block: TAB between cells, CR between rows.
+    QString clip() const;
+    // Fills the selected block from text; what lies beyond the block is dropped.
+    void setClip(const QString &text);
+
+    // Empties every cell's text and format; counts stay.
+    void clear();
+    // Moves a whole row (texts and formats) to another position.
+    void moveRow(int from, int to);
+    // Inserts count empty rows at pos; callers use (1, 1) below the header.
+    void insertRows(int pos, int count);
+
+    // Bumped on every change; views repaint when it moved.
+    quint64 revision() const { return m_revision; }
+
+signals:
+    // Emitted after a change; a view coalesces them into one repaint.
+    void changed();
+    // The current cell or top row moved.
+    void cursorChanged();
+
+private:
+    struct Row {
+        std::vector<QString> texts;
+        std::vector<CellFormat> formats;
+    };
+    bool valid(int r, int c) const { return r >= 0 && r < rows() && c >= 0 && c < m_cols; }
+    void touch();
+    void touchCursor();
+    int clampRow(int r) const;
+    int clampCol(int c) const;
+
+    std::vector<Row> m_rows;
+    std::vector<int> m_colWidths;
+    int m_cols = 0;
+    int m_fixedRows = 1;
+    int m_fixedCols = 1;
+    int m_row = 1;
+    int m_col = 1;
+    int m_rowSel = 1;
+    int m_colSel = 1;
+    int m_topRow = 1;
+    int m_height = 0;
+    int m_pageRows = 20;
+    bool m_visible = true;
+    bool m_enabled = true;
+    quint64 m_revision = 0;
+};
+
+} // namespace zq

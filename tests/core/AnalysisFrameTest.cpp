@@ -1,0 +1,165 @@
+// The frame of an analysis window as a model: load, locking, closing and
+// ending questions, following a history row.
+
+#include "ScriptedHost.h"
+#include "analysis/AnalysisWindow.h"
+#include "analysis/WindowFrame.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace zq;
+using zq::test::ScriptedHost;
+
+namespace {
+
+struct LockCase {
+    const char *form;
+    int visibleLocked;
+};
+
+class LockedSet : public ::testing::TestWithParam<LockCase> {};
+
+TEST_P(LockedSet, LocksAndUnlocksExactlyItsControls)
+{
+    ScriptedHost host;
+    QTemporaryDir dir;
+    AnalysisWindow w(*profileByForm(QString::fromUtf8(GetParam().form)), host, dir.path());
+    EXPECT_EQ(w.lockedVisibleCount(), GetParam().visibleLocked);
+
+    w.LockControls();
+    w.LockControls();
+    for (Field *f : w.lockedFields())
+        EXPECT_FALSE(f->enabled());
+    EXPECT_FALSE(w.board.enabled());
+    EXPECT_FALSE(w.container.enabled());
+    EXPECT_TRUE(w.history.enabled()) << "the history grid stays usable during a run";
+    EXPECT_TRUE(w.seconds.enabled());
+
+    const QString textBefore = w.menuButton.text();
+    w.UnlockControls(); // one unlock undoes any number of locks
+    for (Field *f : w.lockedFields())
+        EXPECT_TRUE(f->enabled());
+    EXPECT_TRUE(w.board.enabled());
+    EXPECT_EQ(w.menuButton.text(), textBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LockedSet,
+                         ::testing::Values(LockCase{"frmSsa6a4912", 64}, LockCase{"frmAn6a49", 64},
+                                           LockCase{"frmAnAnF33", 98}, LockCase{"frmAAnA41", 98},
+                                           LockCase{"frmAnFsa", 146}, LockCase{"frmAnF", 146},
+                                           LockCase{"frmmMMAM", 173}, LockCase{"frmaamma", 173},
+                                           LockCase{"frmmamam", 169}));
+
+TEST(LockedSet, AutomaticRunWindowsHaveNoLock)
+{
+    ScriptedHost host;
+    QTemporaryDir dir;
+    AnalysisWindow w(*profileByForm(QStringLiteral("frmAnmtAu5")), host, dir.path());
+    w.LockControls();
+    for (auto &b : w.runButtons)
+        EXPECT_TRUE(b->enabled());
+    EXPECT_TRUE(w.quitButton.enabled());
+    for (auto &s : w.numberGroup)
+        EXPECT_FALSE(s->enabled()) << "automatic slots are display fields";
+}
+
+TEST(WindowLoad, FreshWindowShowsSecondsAndEmptyGrids)
+{
+    ScriptedHost host;
+    QTemporaryDir dir; // no data files at all
+    for (const WindowProfile &p : windowProfiles()) {
+        AnalysisWindow w(p, host, dir.path());
+        LoadAnalysisWindow(w);
+        SCOPED_TRACE(p.form);
+        EXPECT_EQ(w.secondsItems.size(), 20);
+        EXPECT_EQ(w.secondsItems.first(), QStringLiteral("1 Sekunden"));
+        EXPECT_EQ(w.secondsItems.last(), QStringLiteral("20 Sekunden"));
+        EXPECT_EQ(w.seconds.text(), QStringLiteral("1 Sekunden"));
+        EXPECT_EQ(w.history.rows(), 1);
+        EXPECT_EQ(w.history.cols(), 8);
+        EXPECT_EQ(w.board.rows(), 1);
+        if (p.isFilter() && !p.yearAnalysis) {
+            EXPECT_EQ(w.coveringOff.text(), QStringLiteral("1")) << "plain check is selected";
+            EXPECT_TRUE(w.coveringOn.text().isEmpty());
+        }
+        if (p.isAuto())
+            EXPECT_TRUE(w.history.text(0, 1).isEmpty()) << "automatic windows load no history";
+    }
+}
+
+TEST(WindowClose, QuestionsDecideWhatHappens)
+{
+    ScriptedHost host;
+    QTemporaryDir dir;
+    AnalysisWindow w(*profileByForm(QStringLiteral("frmAnFsa")), host, dir.path());
+    QSignalSpy close(&w, &AnalysisWindow::closeRequested);
+    QSignalSpy exit(&w, &AnalysisWindow::exitRequested);
+
+    host.answers = {false, true};
+    ConfirmCloseWindow(w);
+    EXPECT_EQ(close.count(), 0) << "Cancel keeps the window";
+    ConfirmCloseWindow(w);
+    EXPECT_EQ(close.count(), 1);
+    ASSERT_EQ(host.questions.size(), 2u);
+    EXPECT_EQ(host.questions[0].title, QStringLiteral("Soll das Fenster wirklich geschlossen werden ?"));
+    EXPECT_EQ(host.questions[0].text, QStringLiteral("Wenn ja , dann bestätigen Sie bitte mit OK"));
+
+    host.answers = {false, true};
+    ConfirmExitProgram(w);
+    EXPECT_EQ(exit.count(), 0);
+    ConfirmExitProgram(w);
+    ASSERT_EQ(exit.count(), 1);
+    EXPECT_TRUE(exit.at(0).at(0).toBool()) << "analysis windows end the program in the forced form";
+    EXPECT_EQ(host.questions[2].title, QStringLiteral("Wollen Sie das Programm wirklich beenden ?"));
+}
+
+TEST(WindowClose, StopDuringAutomaticRunEndsRunAndProgram)
+{
+    ScriptedHost host;
+    QTemporaryDir dir;
+    AnalysisWindow w(*profileByForm(QStringLiteral("frmAnmFAut4")), host, dir.path());
+    QSignalSpy exit(&w, &AnalysisWindow::exitRequested);
+
+    host.answers = {false};
+    StopOrExitProgram(w); // idle: the quit question
+    EXPECT_EQ(host.questions.size(), 1u);
+    EXPECT_EQ(exit.count(), 0);
+
+    w.runButtons[0]->setEnabled(false); // a run is working
+    w.runButtons[1]->setEnabled(false);
+    StopOrExitProgram(w);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text,
+              QStringLiteral("Die Schaltfläche -Stop- wurde wärend eines Durchlaufs angeklickt ,das Programm wird beendet "));
+    EXPECT_TRUE(host.messages[0].title.isEmpty());
+    EXPECT_TRUE(w.stopRequested());
+    EXPECT_FALSE(w.yieldEvents()) << "the run stops at its next yield";
+    ASSERT_EQ(exit.count(), 1);
+    EXPECT_TRUE(exit.at(0).at(0).toBool());
+}
+
+TEST(FollowHistoryRow, EndsWhereUpAndDownWouldLeaveIt)
+{
+    ScriptedHost host;
+    QTemporaryDir dir;
+    AnalysisWindow w(*profileByForm(QStringLiteral("frmAnFsa")), host, dir.path());
+    w.history.setRows(60);
+    w.history.setPageRows(10);
+    struct Case {
+        int n;
+        int row; // -1: unchanged
+    };
+    const Case cases[] = {{-1, -1}, {0, 1}, {1, 2}, {2, 2}, {30, 30}, {58, 58}, {59, -1}, {80, -1}};
+    for (const Case &c : cases) {
+        w.history.setRow(5);
+        FollowHistoryRow(w, c.n);
+        EXPECT_EQ(w.history.row(), c.row < 0 ? 5 : c.row) << "n = " << c.n;
+    }
+    FollowHistoryRow(w, 40);
+    EXPECT_LE(w.history.topRow(), 40);
+    EXPECT_GT(w.history.topRow() + w.history.pageRows(), 40) << "the row is scrolled into view";
+}
+
+} // namespace

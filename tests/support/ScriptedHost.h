@@ -1,0 +1,91 @@
+#pragma once
+// A Host for tests: answers are queued, messages and questions recorded, the
+// clock and the random numbers are scripted.
+
+#include "analysis/Host.h"
+
+#include <QStringList>
+#include <deque>
+#include <functional>
+
+namespace zq::test {
+
+class ScriptedHost : public Host {
+public:
+    struct Box {
+        QString title;
+        QString text;
+    };
+
+    std::vector<Box> messages;            // every OK box, in order
+    std::vector<Box> questions;           // every question, in order
+    std::deque<bool> answers;             // OK (true) / Cancel (false); empty: Cancel
+    std::deque<QString> inputs;           // answers of the input box
+    std::vector<bool> hourglass;          // every setHourglass call
+    int yields = 0;
+    bool isExiting = false;
+    QDateTime clock = QDateTime(QDate(2026, 12, 13), QTime(12, 0, 0));
+    int clockStepMs = 0;                  // the clock moves this much per now()
+    std::deque<double> randoms;           // empty: 0.5
+    int randomizeCalls = 0;
+    std::function<void()> onYield;        // runs inside yieldEvents
+    std::function<void(const Box &)> onMessage;
+
+    void message(const QString &text, const QString &title = {}) override
+    {
+        messages.push_back({title, text});
+        if (onMessage)
+            onMessage(messages.back());
+    }
+    bool question(const QString &title, const QString &text) override
+    {
+        questions.push_back({title, text});
+        if (answers.empty())
+            return false;
+        const bool a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    QString inputBox(const QString &, const QString &, const QString &def) override
+    {
+        if (inputs.empty())
+            return def;
+        QString s = inputs.front();
+        inputs.pop_front();
+        return s;
+    }
+    void setHourglass(bool on) override { hourglass.push_back(on); }
+    bool yieldEvents() override
+    {
+        ++yields;
+        if (onYield)
+            onYield();
+        return !isExiting;
+    }
+    bool exiting() const override { return isExiting; }
+    QDateTime now() override
+    {
+        const QDateTime t = clock;
+        clock = clock.addMSecs(clockStepMs);
+        return t;
+    }
+    double random() override
+    {
+        if (randoms.empty())
+            return 0.5;
+        const double r = randoms.front();
+        randoms.pop_front();
+        return r;
+    }
+    void randomize() override { ++randomizeCalls; }
+
+    QStringList messageTexts() const
+    {
+        QStringList out;
+        for (const Box &b : messages)
+            out << b.text;
+        return out;
+    }
+};
+
+} // namespace zq::test

@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the program and its tests need, if missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libgl1-mesa-dev
-          libgtest-dev libgmock-dev libbenchmark-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2)
 if [ "${1:-}" = "--with-xvfb" ]; then
   packages+=(xvfb)
 fi

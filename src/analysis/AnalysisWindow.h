@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -61,6 +62,8 @@ public:
     FieldRow goButtons;
     FieldRow recordStatCopies; // five fields, 6-, 12-, 20-number windows
     std::array<QString, 49> buckets;
+    QString sortScratch;                        // a value on its way out of bucket 1
+    std::array<QString, 20> sortedGroupCopy;    // automatic-run windows: the last sort, ascending
 
     DrawFields draw;
     WinCounters counters;
@@ -97,6 +100,9 @@ public:
     Field openContainerButton, closeContainerButton;
 
     static const std::array<int, 10> kRunSizes;
+
+    // What a click on a grid row runs (row selection); set by the binders.
+    std::function<void()> historyClicked, boardClicked, containerClicked;
 
     // Controls that a run disables, in window order (grids excluded).
     const std::vector<Field *> &lockedFields() const { return m_locked; }

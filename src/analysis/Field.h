@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace zq {
 
@@ -35,12 +36,19 @@ public:
     const QString &tooltip() const { return m_tooltip; }
     void setTooltip(const QString &t) { m_tooltip = t; }
 
+    // What a click on the control runs; set by the subsystems' binders.
+    void setAction(std::function<void()> action) { m_action = std::move(action); }
+    bool hasAction() const { return bool(m_action); }
+    // Runs the action as a user's click does: only while the control is enabled.
+    void click() { if (m_enabled && m_visible && m_action) m_action(); }
+
 signals:
     void changed();
 
 private:
     QString m_text;
     QString m_tooltip;
+    std::function<void()> m_action;
     std::int32_t m_back = -1;
     std::int32_t m_fore = -1;
     bool m_visible = true;

@@ -36,6 +36,21 @@ void LoadAnalysisWindow(AnalysisWindow &w)
     w.host().setHourglass(false);
 }
 
+void bindFrameOperations(AnalysisWindow &w)
+{
+    w.menuButton.setAction([&w] { ShowMainMenu(w); });
+    w.restoreSizeButton.setAction([&w] { RestoreWindowSize(w); });
+    w.maximiseButton.setAction([&w] { MaximiseWindow(w); });
+    w.closeButton.setAction([&w] { ConfirmCloseWindow(w); });
+    w.helpPicture.setAction([&w] { OpenHelpWindow(w); });
+    if (w.profile().isAuto()) {
+        w.quitButton.setAction([&w] { StopOrExitProgram(w); });
+        w.quitButtonSmall.setAction([&w] { StopOrExitProgram(w); });
+    } else {
+        w.quitButton.setAction([&w] { ConfirmExitProgram(w); });
+    }
+}
+
 void ConfirmCloseWindow(AnalysisWindow &w)
 {
     if (w.host().question(QStringLiteral("Soll das Fenster wirklich geschlossen werden ?"), kConfirmText))

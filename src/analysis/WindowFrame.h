@@ -7,6 +7,8 @@ namespace zq {
 class AnalysisWindow;
 
 void LoadAnalysisWindow(AnalysisWindow &w);
+// The frame buttons' operations.
+void bindFrameOperations(AnalysisWindow &w);
 void ConfirmCloseWindow(AnalysisWindow &w);
 void ConfirmExitProgram(AnalysisWindow &w);
 // The quit button of the automatic-run windows.

@@ -1,1 +1,33 @@
-int main() { return 0; }
+#include "ui/QtHost.h"
+#include "ui/Shell.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs("Zahlenquirl braucht eine grafische Anzeige (DISPLAY ist nicht gesetzt).\n",
+                   stderr);
+        return 2;
+    }
+
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Zahlenquirl"));
+
+    QTranslator qtGerman;
+    if (qtGerman.load(QStringLiteral("qtbase_de"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtGerman);
+
+    zq::QtHost host;
+    host.randomize();
+    zq::Shell shell(host, QCoreApplication::applicationDirPath());
+    QObject::connect(&shell, &zq::Shell::programEnded, &app, [] { QCoreApplication::exit(0); });
+    shell.start();
+    return app.exec();
+}

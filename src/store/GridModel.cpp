@@ -39,7 +39,7 @@ void GridModel::setRows(int n)
     m_fixedRows = std::min(m_fixedRows, n);
     m_row = clampRow(m_row);
     m_rowSel = clampRow(m_rowSel);
-    m_topRow = std::clamp(m_topRow, std::min(m_fixedRows, n - 1), n - 1);
+    m_topRow = std::clamp(m_topRow, m_fixedRows, std::max(m_fixedRows, n - 1));
     touch();
 }
 
@@ -63,6 +63,7 @@ void GridModel::setCols(int n)
 void GridModel::setFixedRows(int n)
 {
     m_fixedRows = std::clamp(n, 0, rows());
+    m_topRow = std::clamp(m_topRow, m_fixedRows, std::max(m_fixedRows, rows() - 1));
     touch();
 }
 
@@ -167,8 +168,9 @@ void GridModel::setColSel(int c)
 
 void GridModel::setTopRow(int r)
 {
-    const int lo = std::min(m_fixedRows, rows() - 1);
-    const int top = std::clamp(r, lo, rows() - 1);
+    // The top row is the first scrolling row; with no such row it stands
+    // just past the fixed rows.
+    const int top = std::clamp(r, m_fixedRows, std::max(m_fixedRows, rows() - 1));
     if (top == m_topRow)
         return;
     m_topRow = top;

@@ -1,11 +1,18 @@
 #include "ui/FieldBinding.h"
 
+#include "analysis/AnalysisWindow.h"
 #include "analysis/Field.h"
+#include "analysis/entry/SlotEntry.h"
 #include "ui/Twips.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QValidator>
+
+#include <algorithm>
+#include <memory>
 
 namespace zq {
 namespace {
@@ -37,6 +44,104 @@ QString accessibleName(const Field &f, const QString &shown)
 {
     return shown.trimmed().isEmpty() ? f.tooltip() : shown;
 }
+
+// What an edit shows between two changes, and whether the field is writing it.
+struct EditState {
+    QString shown;
+    bool syncing = false;
+};
+
+// Every change of the edit's text by the user passes the rules: the change is
+// found as the replaced range before the new cursor, and the rules give the
+// text that stands instead.
+class RulesValidator : public QValidator {
+public:
+    RulesValidator(std::shared_ptr<EditState> state, decltype(EditRules::applyEdit) apply, QObject *parent)
+        : QValidator(parent), m_state(std::move(state)), m_apply(std::move(apply)) {}
+
+    State validate(QString &input, int &pos) const override
+    {
+        const QString &before = m_state->shown;
+        if (m_state->syncing || input == before)
+            return Acceptable;
+        const int n = int(input.size());
+        const int b = int(before.size());
+        pos = std::clamp(pos, 0, n);
+        // Typing, pasting and dropping leave the cursor behind the inserted text.
+        int tail = n - pos;
+        if (tail > b || !QStringView(before).endsWith(QStringView(input).mid(pos))) {
+            tail = 0;
+            while (tail < n && tail < b && input[n - 1 - tail] == before[b - 1 - tail])
+                ++tail;
+        }
+        int head = 0;
+        const int headLimit = std::min(n - tail, b - tail);
+        while (head < headLimit && input[head] == before[head])
+            ++head;
+        int cursor = head;
+        input = m_apply(before, head, b - tail - head, input.mid(head, n - tail - head), cursor);
+        pos = std::clamp(cursor, 0, int(input.size()));
+        return Acceptable;
+    }
+
+private:
+    std::shared_ptr<EditState> m_state;
+    decltype(EditRules::applyEdit) m_apply;
+};
+
+bool isEditShortcut(const QKeyEvent *e)
+{
+    for (QKeySequence::StandardKey k : {QKeySequence::Paste, QKeySequence::Copy, QKeySequence::Cut,
+                                        QKeySequence::Undo, QKeySequence::Redo, QKeySequence::SelectAll})
+        if (e->matches(k))
+            return true;
+    return false;
+}
+
+// The character a keystroke types, or -1 for keys that type none.
+int typedKey(const QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return -1;
+    default:
+        break;
+    }
+    const QString t = e->text();
+    return t.isEmpty() ? -1 : int(t.at(0).unicode());
+}
+
+class KeyGate : public QObject {
+public:
+    KeyGate(decltype(EditRules::keyFilter) filter, QObject *parent)
+        : QObject(parent), m_filter(std::move(filter)) {}
+
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(e);
+        const int code = typedKey(key);
+        if (code < 0)
+            return false;
+        const bool accepted = m_filter(char16_t(code));
+        if (isEditShortcut(key))
+            return false; // its text, if any, passes the edit's rules
+        return !accepted;
+    }
+
+private:
+    decltype(EditRules::keyFilter) m_filter;
+};
 
 } // namespace
 
@@ -70,18 +175,40 @@ void bindLabel(QLabel *label, Field &field)
     sync();
 }
 
-void bindEdit(QLineEdit *edit, Field &field)
+void bindEdit(QLineEdit *edit, Field &field, EditRules rules)
 {
-    auto sync = [edit, &field] {
-        if (edit->text() != field.text())
+    auto state = std::make_shared<EditState>();
+    auto sync = [edit, &field, state] {
+        if (edit->text() != field.text()) {
+            state->syncing = true;
             edit->setText(field.text());
+            state->syncing = false;
+        }
         applyLook(edit, field, QPalette::Base, QPalette::Text);
         if (edit->accessibleName().isEmpty() && !field.tooltip().isEmpty())
             edit->setAccessibleName(field.tooltip());
     };
     QObject::connect(&field, &Field::changed, edit, sync);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [state](const QString &t) { state->shown = t; });
     QObject::connect(edit, &QLineEdit::textEdited, &field, [&field](const QString &t) { field.setText(t); });
+    if (rules.applyEdit)
+        edit->setValidator(new RulesValidator(state, std::move(rules.applyEdit), edit));
+    if (rules.keyFilter)
+        edit->installEventFilter(new KeyGate(std::move(rules.keyFilter), edit));
     sync();
+    state->shown = edit->text();
+}
+
+void bindSlotEdit(QLineEdit *edit, AnalysisWindow &w, int k)
+{
+    EditRules rules;
+    rules.keyFilter = [&w, k](char16_t key) { return FilterInputKeys(w, k, key) != 0; };
+    rules.applyEdit = [](const QString &before, int pos, int removed, const QString &inserted, int &cursor) {
+        TypedEdit typed = ApplyTypedEdit(before, pos, removed, inserted);
+        cursor = typed.cursor;
+        return typed.text;
+    };
+    bindEdit(edit, *w.numberGroup[size_t(k - 1)], std::move(rules));
 }
 
 } // namespace zq

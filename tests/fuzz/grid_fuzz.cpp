@@ -1,1 +1,405 @@
-int main() { return 0; }
+// Randomized test of the grid file reader: arbitrary byte strings go through a
+// file into FlexGrid_Read, and the grid must come out as a small model of the
+// format says, or untouched. A grid that was read must survive a write and a
+// second read.
+//
+//   grid_fuzz [seconds = 3] [seed]
+//
+// Exits non-zero at the first broken invariant, after printing the input.
+
+#include "store/Cp1252.h"
+#include "store/GridFile.h"
+#include "store/GridModel.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace zq;
+
+namespace {
+
+constexpr std::uint64_t kDefaultSeed = 0x5A51'2024'0601ULL;
+
+class Rng {
+public:
+    explicit Rng(std::uint64_t seed) : m_gen(seed) {}
+    // Uniform in [0, n).
+    std::size_t below(std::size_t n) { return n ? std::size_t(m_gen() % n) : 0; }
+    bool chance(int percent) { return int(below(100)) < percent; }
+    char byte() { return char(below(256)); }
+    template <typename T> const T &pick(const std::vector<T> &v) { return v[below(v.size())]; }
+
+private:
+    std::mt19937_64 m_gen;
+};
+
+// --- inputs -------------------------------------------------------------------
+
+const std::string kAlphabet = std::string("0123456789,; -+.xZ\t\r\n\x80\xFC\xFF", 24) + std::string(1, '\0');
+
+std::string cellText(Rng &rng)
+{
+    std::string s;
+    const std::size_t n = rng.below(8);
+    for (std::size_t i = 0; i < n; ++i) {
+        char ch = rng.chance(80) ? kAlphabet[rng.below(kAlphabet.size())] : rng.byte();
+        if (ch == '\t' || ch == '\r')
+            ch = 'x';
+        s += ch;
+    }
+    return s;
+}
+
+std::string body(Rng &rng, std::size_t rows, std::size_t cols)
+{
+    std::string s;
+    for (std::size_t r = 0; r < rows; ++r) {
+        if (r)
+            s += '\r';
+        for (std::size_t c = 0; c < cols; ++c) {
+            if (c)
+                s += '\t';
+            s += cellText(rng);
+        }
+    }
+    return s;
+}
+
+std::string randomBytes(Rng &rng)
+{
+    std::string s(rng.below(4096), '\0');
+    const bool biased = rng.chance(50);
+    for (char &ch : s)
+        ch = biased ? kAlphabet[rng.below(kAlphabet.size())] : rng.byte();
+    return s;
+}
+
+std::string countText(Rng &rng)
+{
+    static const std::vector<std::string> interesting = {
+        "0", "1", "2", "3", "7", "8", "26", "56", "1000", "1414", "1415", "2000", "35714", "35715",
+        "1999999", "2000000", "2000001", "65535", "65536", "2147483647", "2147483648", "4294967297",
+        "9223372036854775807", "9223372036854775808", "18446744073709551617", "999999999",
+        "00000000000000000000003", "-1", "+3", "3.0", "", " ", "x", "3x", "1 2", "\t3"};
+    std::string n;
+    if (rng.chance(70))
+        n = std::to_string(1 + rng.below(rng.chance(90) ? 40 : 300));
+    else
+        n = rng.pick(interesting);
+    if (rng.chance(15))
+        n = std::string(rng.below(3), ' ') + n + std::string(rng.below(3), ' ');
+    return n;
+}
+
+std::string headed(Rng &rng)
+{
+    static const std::vector<std::string> heads = {
+        "999999999,999999999;", "3,0;", "0,3;", " 2 , 3 ;", "-1,5;", "2,3", "0,0;", "1,1;", ";",
+        ",;", "3,;", ",3;", "3;2,", "3,2,1;", "2;3", "  ;", "1,,1;", "1;;", "2,3;;"};
+    std::string head;
+    if (rng.chance(30)) {
+        head = rng.pick(heads);
+    } else {
+        head = countText(rng) + (rng.chance(95) ? "," : "") + countText(rng) + (rng.chance(95) ? ";" : "");
+    }
+    return head + (rng.chance(70) ? body(rng, 1 + rng.below(12), 1 + rng.below(10)) : randomBytes(rng));
+}
+
+std::string mutated(Rng &rng)
+{
+    const std::size_t rows = 1 + rng.below(30), cols = 1 + rng.below(12);
+    std::string s = std::to_string(rows) + ',' + std::to_string(cols) + ';' + body(rng, rows, cols);
+    const std::size_t edits = rng.below(5);
+    for (std::size_t e = 0; e < edits && !s.empty(); ++e) {
+        const std::size_t at = rng.below(s.size());
+        switch (rng.below(7)) {
+        case 0: s[at] = rng.byte(); break;
+        case 1: s.insert(s.begin() + std::ptrdiff_t(at), kAlphabet[rng.below(kAlphabet.size())]); break;
+        case 2: s.erase(at, 1 + rng.below(16)); break;
+        case 3: s.resize(at); break;
+        case 4: s += "\r\n"; break;
+        case 5: s.insert(at, s.substr(at, rng.below(64))); break;
+        case 6: s.replace(0, s.find(';') == std::string::npos ? 0 : s.find(';'), countText(rng) + ',' + countText(rng)); break;
+        }
+    }
+    return s;
+}
+
+// --- the model ----------------------------------------------------------------
+
+// A count as the reader trusts it: blanks, decimal digits, blanks; 1..limit.
+std::optional<std::int64_t> modelCount(const std::string &part)
+{
+    std::size_t b = part.find_first_not_of(' ');
+    if (b == std::string::npos)
+        return std::nullopt;
+    const std::size_t e = part.find_last_not_of(' ');
+    const std::string digits = part.substr(b, e - b + 1);
+    if (digits.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const std::size_t nz = digits.find_first_not_of('0');
+    if (nz == std::string::npos || digits.size() - nz > 7)
+        return std::nullopt;
+    const std::int64_t v = std::stoll(digits.substr(nz));
+    if (v > kMaxFileCells)
+        return std::nullopt;
+    return v;
+}
+
+struct Expect {
+    bool read = false;
+    std::int64_t rows = 0, cols = 0, fileRows = 0, fileCols = 0;
+    std::vector<std::vector<std::string>> cells; // the file's block only
+};
+
+Expect model(const std::string &bytes, std::int64_t oldRows, std::int64_t oldCols)
+{
+    Expect x;
+    const std::size_t semi = bytes.find(';');
+    if (semi == std::string::npos)
+        return x;
+    const std::string head = bytes.substr(0, semi);
+    const std::size_t comma = head.find(',');
+    if (comma == std::string::npos)
+        return x;
+    const auto fr = modelCount(head.substr(0, comma));
+    const auto fc = modelCount(head.substr(comma + 1));
+    if (!fr || !fc || *fr * *fc > kMaxFileCells)
+        return x;
+    x.rows = std::max(oldRows, *fr);
+    x.cols = std::max(oldCols, *fc);
+    if (x.rows * x.cols > oldRows * oldCols && x.rows * x.cols > kMaxFileCells)
+        return x;
+    x.read = true;
+    x.fileRows = *fr;
+    x.fileCols = *fc;
+    const std::string text = bytes.substr(semi + 1);
+    std::size_t start = 0;
+    for (std::int64_t r = 0; r < *fr && start <= text.size(); ++r) {
+        std::size_t end = text.find('\r', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = text.substr(start, end - start);
+        std::vector<std::string> row;
+        std::size_t cs = 0;
+        for (std::int64_t c = 0; c < *fc && cs <= line.size(); ++c) {
+            std::size_t ce = line.find('\t', cs);
+            if (ce == std::string::npos)
+                ce = line.size();
+            row.push_back(line.substr(cs, ce - cs));
+            cs = ce + 1;
+        }
+        x.cells.push_back(row);
+        start = end + 1;
+    }
+    return x;
+}
+
+std::string expectedCell(const Expect &x, std::int64_t r, std::int64_t c)
+{
+    if (r < std::int64_t(x.cells.size()) && c < std::int64_t(x.cells[size_t(r)].size()))
+        return x.cells[size_t(r)][size_t(c)];
+    return {};
+}
+
+// --- checks -------------------------------------------------------------------
+
+struct State {
+    int rows, cols, row, col, rowSel, colSel;
+    std::vector<QString> texts;
+    std::vector<CellFormat> formats;
+    bool operator==(const State &) const = default;
+};
+
+State state(const GridModel &g)
+{
+    State s{g.rows(), g.cols(), g.row(), g.col(), g.rowSel(), g.colSel(), {}, {}};
+    for (int r = 0; r < g.rows(); ++r)
+        for (int c = 0; c < g.cols(); ++c) {
+            s.texts.push_back(g.text(r, c));
+            s.formats.push_back(g.format(r, c));
+        }
+    return s;
+}
+
+void prepare(GridModel &g, Rng &rng)
+{
+    static const std::vector<std::pair<int, int>> shapes = {{1, 1}, {1, 8}, {2, 2}, {5, 3},
+                                                             {10, 8}, {3, 56}, {60, 27}};
+    const auto [rows, cols] = rng.pick(shapes);
+    g.setRows(rows);
+    g.setCols(cols);
+    for (int k = 0; k < 4; ++k) {
+        const int r = int(rng.below(size_t(rows))), c = int(rng.below(size_t(cols)));
+        g.setText(r, c, QStringLiteral("old"));
+        g.setBack(r, c, 0x00FFFF);
+    }
+    g.setRow(int(rng.below(size_t(rows))));
+    g.setCol(int(rng.below(size_t(cols))));
+    g.setRowSel(int(rng.below(size_t(rows))));
+    g.setColSel(int(rng.below(size_t(cols))));
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    // A new file each time: truncating one in place makes some file systems
+    // flush it, which costs a millisecond per input.
+    QFile::remove(path);
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+std::string fault;
+
+bool fail(const std::string &what)
+{
+    fault = what;
+    return false;
+}
+
+// Reads the input into g, which the caller has prepared, and checks it
+// against x, the model's reading of the input into that grid.
+bool checkOne(const std::string &input, const Expect &x, GridModel &g, const QString &file,
+              const QString &copy)
+{
+    const QByteArray bytes(input.data(), qsizetype(input.size()));
+    if (!writeFile(file, bytes))
+        return fail("cannot write the input file");
+    const State before = state(g);
+    const std::int64_t oldCells = std::int64_t(before.rows) * before.cols;
+
+    const ReadResult res = FlexGrid_Read(file, g);
+
+    if (g.rows() < 1 || g.cols() < 1)
+        return fail("grid count below 1");
+    if (std::int64_t(g.rows()) * g.cols() > kMaxFileCells + oldCells)
+        return fail("grid grew past the cell limit");
+    if (res == ReadResult::Missing || res == ReadResult::Unreadable)
+        return fail("an existing small file was not read");
+    if ((res == ReadResult::Read) != x.read)
+        return fail(x.read ? "refused a head the model trusts" : "read a head the model refuses");
+    if (res != ReadResult::Read) {
+        if (!(state(g) == before))
+            return fail("a refused file changed the grid");
+        return true;
+    }
+
+    if (g.rows() != x.rows || g.cols() != x.cols)
+        return fail("counts differ from the model");
+    if (g.row() != 0 || g.col() != 0 || g.rowSel() != 0 || g.colSel() != 0)
+        return fail("cursor not collapsed on (0, 0)");
+    for (int r = 0; r < g.rows(); ++r)
+        for (int c = 0; c < g.cols(); ++c) {
+            if (encodeCp1252(g.text(r, c)).toStdString() != expectedCell(x, r, c))
+                return fail("cell " + std::to_string(r) + "," + std::to_string(c) + " differs from the model");
+            if (!(g.format(r, c) == CellFormat{}))
+                return fail("a cell kept its format");
+        }
+
+    // Round trip: what was read, written and read again, is the same grid.
+    const QByteArray written = gridFileBytes(g);
+    const QByteArray head = QByteArray::number(g.rows()) + ',' + QByteArray::number(g.cols()) + ';';
+    if (!written.startsWith(head))
+        return fail("written head is not the grid's counts");
+    if (!writeFile(copy, written))
+        return fail("cannot write the copy");
+    GridModel back(1, 1);
+    if (FlexGrid_Read(copy, back) != ReadResult::Read)
+        return fail("a written grid does not read back");
+    if (back.rows() != g.rows() || back.cols() != g.cols())
+        return fail("round trip changed the counts");
+    for (int r = 0; r < g.rows(); ++r)
+        for (int c = 0; c < g.cols(); ++c) {
+            QString want = g.text(r, c);
+            want.replace(QLatin1Char('\n'), QLatin1Char(' ')); // the writer blanks line feeds
+            if (back.text(r, c) != want)
+                return fail("round trip changed cell " + std::to_string(r) + "," + std::to_string(c));
+        }
+    return true;
+}
+
+void dump(const std::string &input)
+{
+    std::fprintf(stderr, "input (%zu bytes):", input.size());
+    for (std::size_t i = 0; i < std::min<std::size_t>(input.size(), 256); ++i)
+        std::fprintf(stderr, "%s%02x", i % 32 ? " " : "\n  ", unsigned(static_cast<unsigned char>(input[i])));
+    std::fprintf(stderr, "%s\n", input.size() > 256 ? "\n  ..." : "");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
+    const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 0) : kDefaultSeed;
+    std::printf("grid_fuzz: seed 0x%llx, %.1f s\n", static_cast<unsigned long long>(seed), seconds);
+    std::fflush(stdout);
+
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "no temporary folder\n");
+        return 2;
+    }
+    const QString file = dir.filePath(QStringLiteral("fuzz.dat"));
+    const QString copy = dir.filePath(QStringLiteral("copy.dat"));
+
+    Rng rng(seed);
+    QElapsedTimer clock;
+    clock.start();
+    long long cases = 0, missing = 0, giants = 0;
+    const long long maxGiants = std::max(1LL, static_cast<long long>(seconds));
+    while (clock.elapsed() < qint64(seconds * 1000) || cases == 0) {
+        // Now and then, no file at all.
+        if (rng.chance(1)) {
+            QFile::remove(file);
+            GridModel g(1, 1);
+            prepare(g, rng);
+            const State before = state(g);
+            if (FlexGrid_Read(file, g) != ReadResult::Missing || !(state(g) == before)) {
+                std::fprintf(stderr, "case %lld: a missing file was not left alone\n", cases);
+                std::printf("%lld passed, 1 failed\n", cases);
+                return 1;
+            }
+            ++missing;
+            ++cases;
+            continue;
+        }
+        std::string input;
+        switch (rng.below(3)) {
+        case 0: input = randomBytes(rng); break;
+        case 1: input = mutated(rng); break;
+        default: input = headed(rng); break;
+        }
+        GridModel g(1, 1);
+        prepare(g, rng);
+        const Expect x = model(input, g.rows(), g.cols());
+        // Huge grids that are really read cost up to half a second each: about
+        // one per second of run, so that the small inputs get the time.
+        if (x.read && x.rows * x.cols > 20000) {
+            if (giants >= maxGiants || !rng.chance(5))
+                continue;
+            ++giants;
+        }
+        if (!checkOne(input, x, g, file, copy)) {
+            std::fprintf(stderr, "case %lld (seed 0x%llx): %s\n", cases,
+                         static_cast<unsigned long long>(seed), fault.c_str());
+            dump(input);
+            std::printf("%lld passed, 1 failed\n", cases);
+            return 1;
+        }
+        ++cases;
+    }
+    std::printf("grid_fuzz: %lld inputs (%lld without a file, %lld huge) in %.1f s\n", cases, missing,
+                giants, clock.elapsed() / 1000.0);
+    std::printf("%lld passed, 0 failed\n", cases);
+    return 0;
+}

@@ -1,0 +1,378 @@
+#include "ui/AnalysisWindowView.h"
+
+#include "analysis/AnalysisWindow.h"
+#include "analysis/Operations.h"
+#include "analysis/WindowFrame.h"
+#include "ui/FieldBinding.h"
+#include "ui/GridView.h"
+#include "ui/Shell.h"
+#include "ui/Twips.h"
+#include "ui/WheelHook.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+
+namespace zq {
+
+// Places the window's controls in twips, as the windows were designed.
+struct AnalysisWindowView::Ui {
+    AnalysisWindowView &view;
+    AnalysisWindow &m;
+    std::vector<QWidget *> order; // the window's order of controls
+    GridView *historyView = nullptr;
+    GridView *boardView = nullptr;
+    GridView *containerView = nullptr;
+    QComboBox *secondsList = nullptr;
+
+    void place(QWidget *w, int left, int top, int width, int height)
+    {
+        w->setGeometry(twipsToPx(left, &view), twipsToPx(top, &view), twipsToPx(width, &view),
+                       twipsToPx(height, &view));
+        order.push_back(w);
+    }
+
+    QPushButton *button(Field &f, int left, int top, int width, int height)
+    {
+        auto *b = new QPushButton(&view);
+        b->setFocusPolicy(Qt::TabFocus);
+        bindButton(b, f);
+        QObject::connect(b, &QPushButton::clicked, &f, [&f] { f.click(); });
+        place(b, left, top, width, height);
+        return b;
+    }
+
+    QPushButton *pictureButton(Field &f, QStyle::StandardPixmap icon, int left, int top, int width,
+                               int height)
+    {
+        QPushButton *b = button(f, left, top, width, height);
+        b->setIcon(view.style()->standardIcon(icon));
+        return b;
+    }
+
+    // slot: the number of a slot of the group (1..n), whose typing follows
+    // the slots' rules; 0 for other edits.
+    QLineEdit *edit(Field &f, int left, int top, int width, int height, int slot = 0)
+    {
+        auto *e = new QLineEdit(&view);
+        e->setAlignment(Qt::AlignCenter);
+        QFont font = e->font();
+        font.setBold(true);
+        e->setFont(font);
+        if (slot > 0)
+            bindSlotEdit(e, m, slot);
+        else
+            bindEdit(e, f);
+        place(e, left, top, width, height);
+        return e;
+    }
+
+    QLabel *label(Field &f, int left, int top, int width, int height)
+    {
+        auto *l = new QLabel(&view);
+        l->setAlignment(Qt::AlignCenter);
+        bindLabel(l, f);
+        place(l, left, top, width, height);
+        return l;
+    }
+
+    QLabel *caption(const QString &text, int left, int top, int width, int height)
+    {
+        auto *l = new QLabel(text, &view);
+        place(l, left, top, width, height);
+        return l;
+    }
+
+    GridView *grid(GridModel &g, std::function<void()> &clicked, const QString &name, int left, int top,
+                   int width, int height)
+    {
+        auto *v = new GridView(&g, &view);
+        v->setAccessibleName(name);
+        v->setFixedBack(std::int32_t(m.profile().buttonColour));
+        QObject::connect(v, &GridView::cellClicked, &view, [&clicked] {
+            if (clicked)
+                clicked();
+        });
+        place(v, left, top, width, height);
+        return v;
+    }
+
+    void build();
+    void buildGenerator();
+    void buildFilter();
+    void buildAuto();
+    void buildFrame(int left, int top);
+    void buildRecordButtons(int left, int boardBottom, int containerBottom);
+    void buildSecondsList(int left, int top);
+};
+
+void AnalysisWindowView::Ui::buildFrame(int left, int top)
+{
+    button(m.menuButton, left, top, 1815, 255);
+    pictureButton(m.restoreSizeButton, QStyle::SP_TitleBarNormalButton, left, top + 360, 375, 375);
+    pictureButton(m.maximiseButton, QStyle::SP_TitleBarMaxButton, left + 375, top + 360, 495, 375);
+    pictureButton(m.closeButton, QStyle::SP_TitleBarCloseButton, left, top + 720, 855, 615);
+    pictureButton(m.helpPicture, QStyle::SP_MessageBoxInformation, left + 960, top + 720, 495, 495);
+}
+
+void AnalysisWindowView::Ui::buildSecondsList(int left, int top)
+{
+    secondsList = new QComboBox(&view);
+    secondsList->addItems(m.secondsItems);
+    secondsList->setAccessibleName(QStringLiteral("Sekunden"));
+    auto sync = [this] { secondsList->setCurrentText(m.seconds.text()); };
+    QObject::connect(&m.seconds, &Field::changed, secondsList, sync);
+    QObject::connect(secondsList, &QComboBox::currentTextChanged, &m.seconds,
+                     [this](const QString &t) { m.seconds.setText(t); });
+    sync();
+    place(secondsList, left, top, 1455, 315);
+}
+
+void AnalysisWindowView::Ui::buildRecordButtons(int left, int boardBottom, int containerBottom)
+{
+    button(m.recheckBoardButton, left, boardBottom + 60, 1695, 315);
+    button(m.clearBoardButton, left + 1800, boardBottom + 60, 1695, 315);
+    button(m.toContainerButton, left + 3600, boardBottom + 60, 2055, 315);
+    button(m.recheckContainerButton, left, containerBottom + 60, 1695, 315);
+    button(m.markButton, left + 1800, containerBottom + 60, 1095, 315);
+    button(m.unmarkButton, left + 3000, containerBottom + 60, 1815, 315);
+    button(m.deleteButton, left + 4920, containerBottom + 60, 1695, 315);
+}
+
+void AnalysisWindowView::Ui::buildGenerator()
+{
+    const WindowProfile &p = m.profile();
+    const bool twenty = p.group == WindowGroup::Twenty;
+    const int first = twenty ? 4560 : 6840;
+    historyView = grid(m.history, m.historyClicked, QStringLiteral("Ziehungen"), 120, 120, 4335, p.historyRestHeight);
+    for (int k = 0; k < p.slotCount; ++k) {
+        const int left = first + 480 * k;
+        AnalysisWindow &w = m;
+        button(*w.parkButtons[size_t(k)], left, 480, 375, 555);
+        pictureButton(*w.restoreButtons[size_t(k)], QStyle::SP_ArrowDown, left, 1080, 375, 315);
+        label(*w.parkLabels[size_t(k)], left, 1440, 375, 255);
+        edit(*w.numberGroup[size_t(k)], left, 1800, 375, 375, k + 1);
+        button(*w.plusButtons[size_t(k)], left, 2280, 375, 255);
+        button(*w.minusButtons[size_t(k)], left, 2520, 375, 255);
+        button(*w.goButtons[size_t(k)], left, 2820, 375, 255);
+    }
+    for (int i = 0; i < 5; ++i)
+        edit(*m.recordStatCopies[size_t(i)], (twenty ? 4560 : first) + 600 * i, 3180, 555, 285);
+
+    const int frameLeft = twenty ? 13440 : 4560;
+    buildFrame(frameLeft, 120);
+    pictureButton(m.quitButton, QStyle::SP_BrowserStop, frameLeft, 2280, 855, 615);
+    button(m.slideButton, 4560, twenty ? 120 : 3180, 1455, 255);
+    button(m.checkButton, 5640 + (twenty ? 1560 : 0), 3540, 1935, 375);
+    button(m.randomButton, 7680 + (twenty ? 1560 : 0), 3540, 2055, 375);
+    button(m.allGoButton, 9840 + (twenty ? 1560 : 0), 3540, 1695, 375);
+    pictureButton(m.clearButton, QStyle::SP_DialogResetButton, 4560, 3540, 495, 375);
+    button(m.countButton, 4560, 3960, 1455, 315);
+    buildSecondsList(6120, 3960);
+    if (p.group == WindowGroup::Six) {
+        button(m.checkDrawButton, 5520, 2280, 1215, 315);
+        button(m.removeMarksButton, 5520, 2640, 1215, 315);
+    }
+    const int boardTop = 4440, boardH = 2040, contTop = 7020, contH = 1560;
+    boardView = grid(m.board, m.boardClicked, QStringLiteral("Anzeigetafel"), 4560, boardTop, 9135, boardH);
+    containerView = grid(m.container, m.containerClicked, QStringLiteral("Sammelcontainer"), 4560, contTop, 9135, contH);
+    buildRecordButtons(4560, boardTop + boardH, contTop + contH);
+}
+
+void AnalysisWindowView::Ui::buildFilter()
+{
+    const WindowProfile &p = m.profile();
+    for (int k = 0; k < 49; ++k) {
+        const bool second = k >= 25;
+        const int left = 1200 + 480 * (second ? k - 25 : k);
+        const int base = second ? 2160 : 360;
+        button(*m.parkButtons[size_t(k)], left, base, 375, 555);
+        pictureButton(*m.restoreButtons[size_t(k)], QStyle::SP_ArrowDown, left, base + 600, 375, 315);
+        label(*m.parkLabels[size_t(k)], left, base + 960, 375, 255);
+        edit(*m.numberGroup[size_t(k)], left, base + 1200, 375, 375, k + 1);
+    }
+    button(m.parkAllButton, 360, 360, 615, 555);
+    button(m.fillAllButton, 360, 960, 615, 555);
+    pictureButton(m.quitButton, QStyle::SP_BrowserStop, 360, 2160, 615, 675);
+    buildFrame(13200, 120);
+    button(m.checkButton, 13200, 1560, 1935, 375);
+    pictureButton(m.clearButton, QStyle::SP_DialogResetButton, 13200, 2040, 495, 375);
+    button(m.countButton, 13800, 2040, 1335, 315);
+    button(m.sweepParkButton, 13200, 3360, 975, 375);
+    button(m.sweepAddButton, 14160, 3360, 975, 375);
+    caption(QStringLiteral("Durchlauf -"), 13200, 3120, 975, 255);
+    caption(QStringLiteral("Durchlauf +"), 14160, 3120, 975, 255);
+    caption(QStringLiteral("Zahlenanzahl    :"), 13200, 3840, 1215, 255);
+    label(m.testCount, 14400, 3840, 495, 255);
+    caption(QStringLiteral("ausgeschieden"), 13200, 4140, 1215, 255);
+    label(m.excludedCount, 14400, 4140, 495, 255);
+    buildSecondsList(13200, 4500);
+    const bool covering = !p.yearAnalysis;
+    if (covering) {
+        const int left = p.game == Game::Saturday ? 960 : 1080;
+        auto *off = new QRadioButton(QStringLiteral("nicht abdeckend prüfen"), &view);
+        auto *on = new QRadioButton(QStringLiteral("Abdeckend prüfen"), &view);
+        place(off, left, 4080, 2055, 255);
+        place(on, left, 4320, 1695, 255);
+        for (auto [radio, field] : {std::pair{off, &m.coveringOff}, std::pair{on, &m.coveringOn}}) {
+            QRadioButton *r = radio;
+            Field *f = field;
+            bindLook(r, *f);
+            auto sync = [r, f] { r->setChecked(f->text() == QLatin1String("1")); };
+            QObject::connect(f, &Field::changed, r, sync);
+            QObject::connect(r, &QRadioButton::toggled, f,
+                             [f](bool c) { f->setText(c ? QStringLiteral("1") : QString()); });
+            sync();
+        }
+    }
+    historyView = grid(m.history, m.historyClicked, QStringLiteral("Ziehungen"), 120, 4680, 4335, 5655);
+    if (covering) {
+        button(m.newHistoryButton, 3360, 4320, 855, 315);
+        button(m.newContainerButton, 13800, 6660, 855, 315);
+    }
+    const int boardTop = 4680, boardH = 1560, contTop = 6660, contH = 1560;
+    boardView = grid(m.board, m.boardClicked, QStringLiteral("Anzeigetafel"), 4560, boardTop, 8640, boardH);
+    containerView = grid(m.container, m.containerClicked, QStringLiteral("Sammelcontainer"), 4560, contTop, 8640, contH);
+    buildRecordButtons(4560, boardTop + boardH, contTop + contH);
+}
+
+void AnalysisWindowView::Ui::buildAuto()
+{
+    historyView = grid(m.history, m.historyClicked, QStringLiteral("Ziehungen"), 120, 120, 4215, 10695);
+    for (int k = 0; k < 20; ++k)
+        edit(*m.numberGroup[size_t(k)], 4560 + 480 * k, 1800, 375, 375, k + 1);
+    for (size_t i = 0; i < m.runButtons.size(); ++i)
+        button(*m.runButtons[i], 4560 + 1200 * int(i % 5), 120 + 480 * int(i / 5), 1095, 375);
+    auto *quit = pictureButton(m.quitButton, QStyle::SP_BrowserStop, 13560, 120, 1515, 1035);
+    quit->setIconSize(quit->size() / 2);
+    button(m.quitButtonSmall, 13560, 120, 255, 195);
+    label(m.runCounter, 10800, 1200, 735, 255);
+    label(m.runOfLabel, 11580, 1200, 1095, 255);
+    buildSecondsList(4560, 1200);
+    boardView = grid(m.board, m.boardClicked, QStringLiteral("Anzeigetafel"), 4560, 2400, 10455, 3960);
+    button(m.toContainerButton, 4560, 6480, 2055, 375);
+    button(m.openContainerButton, 6720, 6480, 2055, 375);
+    button(m.closeContainerButton, 8880, 6480, 2055, 375);
+    button(m.countButton, 11040, 6480, 1815, 375);
+    containerView = grid(m.container, m.containerClicked, QStringLiteral("Sammelcontainer"), 4560, 6960, 10455, 3840);
+}
+
+void AnalysisWindowView::Ui::build()
+{
+    const WindowProfile &p = m.profile();
+    if (p.isAuto())
+        buildAuto();
+    else if (p.isFilter())
+        buildFilter();
+    else
+        buildGenerator();
+    label(m.waitText, 4560, 120, 4815, 285)->setStyleSheet(QStringLiteral("font-weight: bold"));
+    m.waitText.setVisible(false);
+    setWheelOrder(&view, order);
+}
+
+AnalysisWindowView::AnalysisWindowView(const WindowProfile &profile, Shell &shell, QWidget *parent)
+    : QWidget(parent, Qt::Window),
+      m_model(std::make_unique<AnalysisWindow>(profile, shell.host(), shell.folder())),
+      m_shell(shell)
+{
+    setObjectName(QString::fromUtf8(profile.form));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(profile.caption());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, bgrColor(std::int32_t(profile.background)));
+    pal.setColor(QPalette::Button, bgrColor(std::int32_t(profile.buttonColour)));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    // The windows were laid out for a small sans-serif face at 8 points.
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(8);
+    setFont(font);
+
+    m_ui = std::make_unique<Ui>(Ui{*this, *m_model});
+    m_ui->build();
+
+    AnalysisWindow &w = *m_model;
+    connect(&w, &AnalysisWindow::closeRequested, this, &QWidget::close);
+    connect(&w, &AnalysisWindow::exitRequested, this, [this](bool forced) { m_shell.exitProgram(forced); });
+    connect(&w, &AnalysisWindow::menuRequested, this, [this] { m_shell.showMainMenu(this); });
+    connect(&w, &AnalysisWindow::helpRequested, this, [this] {
+        m_shell.openHelp(m_model->profile().isFilter() ? HelpKind::Filters : HelpKind::Generators);
+    });
+    connect(&w, &AnalysisWindow::maximiseRequested, this, [this] { setWindowState(Qt::WindowMaximized); });
+    connect(&w, &AnalysisWindow::defaultSizeRequested, this, [this] {
+        setWindowState(Qt::WindowNoState);
+        const DefaultSize &d = m_model->profile().defaultSize;
+        if (d.height > 0)
+            setOuterGeometry(d.height, d.width, d.top);
+    });
+    connect(&w, &AnalysisWindow::idle, this, [this] {
+        if (m_closePending)
+            close();
+    });
+
+    const WindowProfile &p = profile;
+    if (p.openingOuter.height > 0) {
+        resize(twipsToPx(p.openingOuter.width, this), twipsToPx(p.openingOuter.height, this));
+    } else {
+        resize(twipsToPx(p.clientSize.width, this), twipsToPx(p.clientSize.height, this));
+    }
+    bindOperations(w);
+    LoadAnalysisWindow(w);
+    if (p.openingOuter.height > 0)
+        QTimer::singleShot(0, this, [this] {
+            const DefaultSize &o = m_model->profile().openingOuter;
+            setOuterGeometry(o.height, o.width, o.top);
+        });
+    shell.registerWindow(this);
+}
+
+AnalysisWindowView::~AnalysisWindowView() = default;
+
+void AnalysisWindowView::setOuterGeometry(int heightTwips, int widthTwips, int topTwips)
+{
+    // Outer size: subtract the frame the window manager adds, if known.
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    const int extraW = frame.width() - inner.width();
+    const int extraH = frame.height() - inner.height();
+    resize(std::max(1, twipsToPx(widthTwips, this) - extraW), std::max(1, twipsToPx(heightTwips, this) - extraH));
+    move(frame.x(), twipsToPx(topTwips, this));
+}
+
+void AnalysisWindowView::closeEvent(QCloseEvent *e)
+{
+    UnhookWindowWheel();
+    if (m_model->busy()) {
+        // A run of this window is letting events through: stop it, and close
+        // once it has returned.
+        m_model->requestStop();
+        m_closePending = true;
+        hide();
+        e->ignore();
+        return;
+    }
+    e->accept();
+    m_shell.scheduleQuitCheck();
+}
+
+void AnalysisWindowView::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            HookWindowWheel(this);
+        else
+            UnhookWindowWheel();
+    }
+    QWidget::changeEvent(e);
+}
+
+} // namespace zq

@@ -1,0 +1,820 @@
+#include "ui/GridView.h"
+
+#include "store/GridModel.h"
+#include "ui/Twips.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
+
+namespace zq {
+
+namespace {
+
+constexpr std::int32_t kBackground = 0x808080;   // area beyond the last cell
+constexpr std::int32_t kGridLine = 0xC0C0C0;
+constexpr std::int32_t kFixedGridLine = 0x808080;
+constexpr std::int32_t kCellBack = 0xFFFFFF;
+constexpr std::int32_t kCellFore = 0x000000;
+
+struct Block {
+    int r0, r1, c0, c1;
+    bool contains(int r, int c) const { return r >= r0 && r <= r1 && c >= c0 && c <= c1; }
+};
+
+Block selectionOf(const GridModel &m)
+{
+    return {std::min(m.row(), m.rowSel()), std::max(m.row(), m.rowSel()),
+            std::min(m.col(), m.colSel()), std::max(m.col(), m.colSel())};
+}
+
+Qt::Alignment alignmentOf(CellAlign a)
+{
+    switch (a) {
+    case CellAlign::Centre: return Qt::AlignHCenter;
+    case CellAlign::Right: return Qt::AlignRight;
+    case CellAlign::Default:
+    case CellAlign::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+// Children of the accessible table are all model cells, row by row.
+int childIndexOf(const GridModel &m, int r, int c) { return r * m.cols() + c; }
+
+class GridAccessible;
+
+// One cell of the grid for assistive technology. It holds only its model
+// coordinates; text and state are read from the model when asked.
+class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    GridCellAccessible(GridView *view, int r, int c) : m_view(view), m_r(r), m_c(c) {}
+
+    bool isValid() const override
+    {
+        const GridModel *m = model();
+        return m && m_r < m->rows() && m_c < m->cols();
+    }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override
+    {
+        return m_view ? m_view->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return m_view ? QAccessible::queryAccessibleInterface(m_view.data()) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name && t != QAccessible::Value)
+            return QString();
+        const GridModel *m = model();
+        return m ? m->text(m_r, m_c) : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QRect rect() const override
+    {
+        if (!m_view)
+            return QRect();
+        const QRect r = m_view->cellRect(m_r, m_c);
+        if (r.isEmpty())
+            return QRect();
+        return QRect(m_view->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+
+    QAccessible::Role role() const override
+    {
+        const GridModel *m = model();
+        if (!m)
+            return QAccessible::Cell;
+        if (m_r < m->fixedRows())
+            return QAccessible::ColumnHeader;
+        if (m_c < m->fixedCols())
+            return QAccessible::RowHeader;
+        return QAccessible::Cell;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        const GridModel *m = model();
+        if (!m)
+            return s;
+        if (!m_view->isVisible() || m_view->cellRect(m_r, m_c).isEmpty())
+            s.invisible = true;
+        if (!m_view->isEnabled())
+            s.disabled = true;
+        if (isData()) {
+            s.selectable = true;
+            s.focusable = true;
+            s.selected = isSelected();
+            s.focused = m_view->hasFocus() && m->row() == m_r && m->col() == m_c;
+        }
+        return s;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface *>(this);
+        return nullptr;
+    }
+
+    bool isSelected() const override
+    {
+        const GridModel *m = model();
+        return m && isData() && selectionOf(*m).contains(m_r, m_c);
+    }
+    QList<QAccessibleInterface *> columnHeaderCells() const override;
+    QList<QAccessibleInterface *> rowHeaderCells() const override;
+    int rowIndex() const override
+    {
+        const GridModel *m = model();
+        return m && m_r >= m->fixedRows() ? m_r - m->fixedRows() : m_r;
+    }
+    int columnIndex() const override
+    {
+        const GridModel *m = model();
+        return m && m_c >= m->fixedCols() ? m_c - m->fixedCols() : m_c;
+    }
+    int rowExtent() const override { return 1; }
+    int columnExtent() const override { return 1; }
+    QAccessibleInterface *table() const override { return parent(); }
+
+    int modelRow() const { return m_r; }
+    int modelCol() const { return m_c; }
+
+private:
+    const GridModel *model() const { return m_view ? m_view->model() : nullptr; }
+    bool isData() const
+    {
+        const GridModel *m = model();
+        return m && m_r >= m->fixedRows() && m_c >= m->fixedCols();
+    }
+
+    QPointer<GridView> m_view;
+    int m_r;
+    int m_c;
+};
+
+// The grid as a table: rows and columns are the non-fixed ones, the fixed
+// row and column give the headers.
+class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit GridAccessible(GridView *view) : QAccessibleWidget(view, QAccessible::Table) {}
+    ~GridAccessible() override { dropCells(); }
+
+    GridView *view() const { return static_cast<GridView *>(widget()); }
+    GridModel *gridModel() const { return view() ? view()->model() : nullptr; }
+
+    // Cached cell interface of a model cell, or nullptr outside the grid.
+    QAccessibleInterface *cell(int r, int c) const
+    {
+        const GridModel *m = gridModel();
+        if (!m || r < 0 || c < 0 || r >= m->rows() || c >= m->cols())
+            return nullptr;
+        const quint64 key = (quint64(quint32(r)) << 32) | quint32(c);
+        if (const auto it = m_cells.constFind(key); it != m_cells.constEnd()) {
+            if (QAccessibleInterface *iface = QAccessible::accessibleInterface(*it))
+                return iface;
+        }
+        auto *iface = new GridCellAccessible(view(), r, c);
+        m_cells.insert(key, QAccessible::registerAccessibleInterface(iface));
+        return iface;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    int childCount() const override
+    {
+        const GridModel *m = gridModel();
+        return m ? m->rows() * m->cols() : 0;
+    }
+    QAccessibleInterface *child(int index) const override
+    {
+        const GridModel *m = gridModel();
+        if (!m || index < 0 || index >= childCount())
+            return nullptr;
+        return cell(index / m->cols(), index % m->cols());
+    }
+    int indexOfChild(const QAccessibleInterface *iface) const override
+    {
+        const auto *c = dynamic_cast<const GridCellAccessible *>(iface);
+        const GridModel *m = gridModel();
+        if (!c || !m || c->table() != this || !c->isValid())
+            return -1;
+        return childIndexOf(*m, c->modelRow(), c->modelCol());
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        GridView *v = view();
+        int r = 0, c = 0;
+        if (!v || !v->cellAt(v->viewport()->mapFromGlobal(QPoint(x, y)), &r, &c))
+            return nullptr;
+        return cell(r, c);
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        const GridModel *m = gridModel();
+        if (!m || !view()->hasFocus())
+            return nullptr;
+        return cell(m->row(), m->col());
+    }
+
+    // QAccessibleTableInterface
+    QAccessibleInterface *caption() const override { return nullptr; }
+    QAccessibleInterface *summary() const override { return nullptr; }
+    int rowCount() const override
+    {
+        const GridModel *m = gridModel();
+        return m ? std::max(0, m->rows() - m->fixedRows()) : 0;
+    }
+    int columnCount() const override
+    {
+        const GridModel *m = gridModel();
+        return m ? std::max(0, m->cols() - m->fixedCols()) : 0;
+    }
+    QAccessibleInterface *cellAt(int row, int column) const override
+    {
+        const GridModel *m = gridModel();
+        if (!m || row < 0 || column < 0 || row >= rowCount() || column >= columnCount())
+            return nullptr;
+        return cell(row + m->fixedRows(), column + m->fixedCols());
+    }
+    QString columnDescription(int column) const override
+    {
+        const GridModel *m = gridModel();
+        return m && m->fixedRows() > 0 ? m->text(0, column + m->fixedCols()) : QString();
+    }
+    QString rowDescription(int row) const override
+    {
+        const GridModel *m = gridModel();
+        return m && m->fixedCols() > 0 ? m->text(row + m->fixedRows(), 0) : QString();
+    }
+
+    int selectedCellCount() const override
+    {
+        const Block b = dataSelection();
+        return b.r1 < b.r0 || b.c1 < b.c0 ? 0 : (b.r1 - b.r0 + 1) * (b.c1 - b.c0 + 1);
+    }
+    QList<QAccessibleInterface *> selectedCells() const override
+    {
+        QList<QAccessibleInterface *> out;
+        const Block b = dataSelection();
+        for (int r = b.r0; r <= b.r1; ++r)
+            for (int c = b.c0; c <= b.c1; ++c)
+                out.append(cell(r, c));
+        return out;
+    }
+    int selectedColumnCount() const override { return int(selectedColumns().size()); }
+    int selectedRowCount() const override { return int(selectedRows().size()); }
+    QList<int> selectedColumns() const override
+    {
+        QList<int> out;
+        const GridModel *m = gridModel();
+        const Block b = dataSelection();
+        if (m && b.r0 == m->fixedRows() && b.r1 == m->rows() - 1)
+            for (int c = b.c0; c <= b.c1; ++c)
+                out.append(c - m->fixedCols());
+        return out;
+    }
+    QList<int> selectedRows() const override
+    {
+        QList<int> out;
+        const GridModel *m = gridModel();
+        const Block b = dataSelection();
+        if (m && b.c0 == m->fixedCols() && b.c1 == m->cols() - 1)
+            for (int r = b.r0; r <= b.r1; ++r)
+                out.append(r - m->fixedRows());
+        return out;
+    }
+    bool isColumnSelected(int column) const override { return selectedColumns().contains(column); }
+    bool isRowSelected(int row) const override { return selectedRows().contains(row); }
+    // The selection follows the program's own cursor; assistive technology
+    // only reads it.
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+
+    void modelChange(QAccessibleTableModelChangeEvent *) override { dropCells(); }
+
+private:
+    // The selected block clipped to the non-fixed cells (empty: r1 < r0).
+    Block dataSelection() const
+    {
+        const GridModel *m = gridModel();
+        if (!m)
+            return {0, -1, 0, -1};
+        Block b = selectionOf(*m);
+        b.r0 = std::max(b.r0, m->fixedRows());
+        b.c0 = std::max(b.c0, m->fixedCols());
+        return b;
+    }
+
+    void dropCells() const
+    {
+        const auto ids = m_cells.values();
+        m_cells.clear();
+        for (QAccessible::Id id : ids)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    mutable QHash<quint64, QAccessible::Id> m_cells;
+};
+
+QList<QAccessibleInterface *> GridCellAccessible::columnHeaderCells() const
+{
+    const GridModel *m = model();
+    QList<QAccessibleInterface *> out;
+    if (m && isData() && m->fixedRows() > 0)
+        if (auto *t = dynamic_cast<GridAccessible *>(parent()))
+            out.append(t->cell(0, m_c));
+    return out;
+}
+
+QList<QAccessibleInterface *> GridCellAccessible::rowHeaderCells() const
+{
+    const GridModel *m = model();
+    QList<QAccessibleInterface *> out;
+    if (m && isData() && m->fixedCols() > 0)
+        if (auto *t = dynamic_cast<GridAccessible *>(parent()))
+            out.append(t->cell(m_r, 0));
+    return out;
+}
+
+QAccessibleInterface *gridAccessibleFactory(const QString &key, QObject *object)
+{
+    if (key == QLatin1String(GridView::staticMetaObject.className()))
+        if (auto *view = qobject_cast<GridView *>(object))
+            return new GridAccessible(view);
+    return nullptr;
+}
+
+} // namespace
+
+GridView::GridView(GridModel *model, QWidget *parent) : QAbstractScrollArea(parent)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(gridAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAutoFillBackground(false);
+    m_refresh.setSingleShot(true);
+    m_refresh.setInterval(RefreshMs);
+    connect(&m_refresh, &QTimer::timeout, this, &GridView::flush);
+    setModel(model);
+}
+
+GridView::~GridView() = default;
+
+void GridView::setModel(GridModel *model)
+{
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+    m_model = model;
+    if (m_model) {
+        connect(m_model, &GridModel::changed, this, &GridView::onModelChanged);
+        connect(m_model, &GridModel::cursorChanged, this, &GridView::scheduleRefresh);
+        connect(m_model, &QObject::destroyed, this, &GridView::flush);
+        m_leftCol = m_model->fixedCols();
+        m_lastVisible = m_model->visible();
+        if (!m_lastVisible)
+            hide();
+        setEnabled(m_model->enabled());
+        m_lastHeight = m_model->heightTwips();
+    }
+    flush();
+}
+
+void GridView::setFixedBack(std::int32_t bgr)
+{
+    m_fixedBack = bgr;
+    viewport()->update();
+}
+
+void GridView::onModelChanged()
+{
+    applyFlags();
+    scheduleRefresh();
+}
+
+void GridView::scheduleRefresh()
+{
+    if (!m_refresh.isActive())
+        m_refresh.start();
+}
+
+void GridView::applyFlags()
+{
+    if (m_model->visible() != m_lastVisible) {
+        m_lastVisible = m_model->visible();
+        setVisible(m_lastVisible);
+    }
+    if (testAttribute(Qt::WA_Disabled) == m_model->enabled())
+        setEnabled(m_model->enabled());
+    if (m_model->heightTwips() != m_lastHeight) {
+        m_lastHeight = m_model->heightTwips();
+        emit heightTwipsChanged(m_lastHeight);
+    }
+}
+
+int GridView::heightTwips() const { return m_model ? m_model->heightTwips() : 0; }
+
+void GridView::flush()
+{
+    m_refresh.stop();
+    syncScrollBars();
+    notifyAccessibility();
+    viewport()->update();
+}
+
+int GridView::rowHeightPx() const { return std::max(1, twipsToPx(RowHeightTwips, this)); }
+
+int GridView::colWidthPx(int c) const
+{
+    if (!m_model)
+        return 0;
+    const int twips = m_model->colWidth(c);
+    return std::max(0, twipsToPx(twips < 0 ? DefaultColWidthTwips : twips, this));
+}
+
+int GridView::fixedRowsHeight() const
+{
+    return m_model ? m_model->fixedRows() * rowHeightPx() : 0;
+}
+
+int GridView::fixedColsWidth() const
+{
+    int w = 0;
+    for (int c = 0; m_model && c < m_model->fixedCols(); ++c)
+        w += colWidthPx(c);
+    return w;
+}
+
+int GridView::pageRows() const
+{
+    const int avail = viewport()->height() - fixedRowsHeight();
+    return std::max(1, avail / rowHeightPx());
+}
+
+int GridView::lastLeftCol() const
+{
+    if (!m_model)
+        return 0;
+    const int fc = m_model->fixedCols();
+    const int avail = viewport()->width() - fixedColsWidth();
+    int sum = 0;
+    int left = m_model->cols() - 1;
+    for (int c = m_model->cols() - 1; c >= fc; --c) {
+        sum += colWidthPx(c);
+        if (sum > avail)
+            break;
+        left = c;
+    }
+    return std::max(fc, left);
+}
+
+void GridView::setLeftCol(int c)
+{
+    if (!m_model)
+        return;
+    const int lo = m_model->fixedCols();
+    c = std::clamp(c, lo, std::max(lo, lastLeftCol()));
+    if (c == m_leftCol)
+        return;
+    m_leftCol = c;
+    flush();
+}
+
+void GridView::syncScrollBars()
+{
+    m_syncing = true;
+    QScrollBar *v = verticalScrollBar();
+    QScrollBar *h = horizontalScrollBar();
+    if (!m_model) {
+        v->setRange(0, 0);
+        h->setRange(0, 0);
+        m_syncing = false;
+        return;
+    }
+    const int rows = m_model->rows();
+    const int page = pageRows();
+    const int lo = std::min(m_model->fixedRows(), rows - 1);
+    const int top = m_model->topRow();
+    v->setRange(lo, std::max({lo, rows - page, top}));
+    v->setPageStep(page);
+    v->setSingleStep(1);
+    v->setValue(top);
+
+    const int fc = m_model->fixedCols();
+    const int last = lastLeftCol();
+    m_leftCol = std::clamp(m_leftCol, fc, std::max(fc, last));
+    h->setRange(fc, std::max(fc, last));
+    h->setPageStep(1);
+    h->setSingleStep(1);
+    h->setValue(m_leftCol);
+    m_syncing = false;
+}
+
+void GridView::scrollContentsBy(int dx, int dy)
+{
+    if (m_syncing || !m_model)
+        return;
+    if (dy != 0)
+        m_model->setTopRow(verticalScrollBar()->value());
+    if (dx != 0)
+        m_leftCol = horizontalScrollBar()->value();
+    viewport()->update();
+}
+
+void GridView::ensureRowVisible(int r)
+{
+    if (!m_model || r < m_model->fixedRows() || r >= m_model->rows())
+        return;
+    const int top = m_model->topRow();
+    const int page = pageRows();
+    if (r < top)
+        m_model->setTopRow(r);
+    else if (r >= top + page)
+        m_model->setTopRow(r - page + 1);
+}
+
+QRect GridView::cellRect(int r, int c) const
+{
+    if (!m_model || r < 0 || c < 0 || r >= m_model->rows() || c >= m_model->cols())
+        return QRect();
+    const int rh = rowHeightPx();
+    const int fr = m_model->fixedRows();
+    const int fc = m_model->fixedCols();
+    int y = 0;
+    if (r < fr) {
+        y = r * rh;
+    } else {
+        if (r < m_model->topRow())
+            return QRect();
+        y = fixedRowsHeight() + (r - m_model->topRow()) * rh;
+    }
+    int x = 0;
+    if (c < fc) {
+        for (int i = 0; i < c; ++i)
+            x += colWidthPx(i);
+    } else {
+        if (c < m_leftCol)
+            return QRect();
+        x = fixedColsWidth();
+        for (int i = m_leftCol; i < c && x < viewport()->width(); ++i)
+            x += colWidthPx(i);
+    }
+    const QRect rect(x, y, colWidthPx(c), rh);
+    if (rect.isEmpty() || !rect.intersects(viewport()->rect()))
+        return QRect();
+    return rect;
+}
+
+bool GridView::cellAt(const QPoint &pos, int *r, int *c) const
+{
+    if (!m_model || !viewport()->rect().contains(pos))
+        return false;
+    const int rh = rowHeightPx();
+    const int fixedH = fixedRowsHeight();
+    const int row = pos.y() < fixedH ? pos.y() / rh : m_model->topRow() + (pos.y() - fixedH) / rh;
+    if (row >= m_model->rows())
+        return false;
+
+    int x = 0;
+    int col = -1;
+    for (int i = 0; i < m_model->fixedCols() && col < 0; ++i) {
+        x += colWidthPx(i);
+        if (pos.x() < x)
+            col = i;
+    }
+    for (int i = m_leftCol; i < m_model->cols() && col < 0 && x <= pos.x(); ++i) {
+        x += colWidthPx(i);
+        if (pos.x() < x)
+            col = i;
+    }
+    if (col < 0)
+        return false;
+    *r = row;
+    *c = col;
+    return true;
+}
+
+void GridView::paintEvent(QPaintEvent *)
+{
+    QPainter p(viewport());
+    const QRect area = viewport()->rect();
+    p.fillRect(area, bgrColor(kBackground));
+    if (!m_model)
+        return;
+    const GridModel &m = *m_model;
+
+    // Visible columns and rows with their offsets; only what fits is visited.
+    std::vector<std::pair<int, int>> cols;
+    int x = 0;
+    for (int c = 0; c < m.fixedCols() && x < area.width(); ++c) {
+        cols.emplace_back(c, x);
+        x += colWidthPx(c);
+    }
+    for (int c = m_leftCol; c < m.cols() && x < area.width(); ++c) {
+        cols.emplace_back(c, x);
+        x += colWidthPx(c);
+    }
+    std::vector<std::pair<int, int>> rows;
+    const int rh = rowHeightPx();
+    int y = 0;
+    for (int r = 0; r < m.fixedRows() && y < area.height(); ++r, y += rh)
+        rows.emplace_back(r, y);
+    for (int r = m.topRow(); r < m.rows() && y < area.height(); ++r, y += rh)
+        rows.emplace_back(r, y);
+
+    const bool focused = hasFocus();
+    const Block sel = selectionOf(m);
+    const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor highlightText = palette().color(QPalette::Active, QPalette::HighlightedText);
+    const QFont baseFont = font();
+    float fontSize = 0;
+    bool bold = false;
+    p.setFont(baseFont);
+    QRect focusRect;
+    QColor focusColour;
+
+    for (const auto &[r, cy] : rows) {
+        for (const auto &[c, cx] : cols) {
+            const int w = colWidthPx(c);
+            if (w <= 0)
+                continue;
+            const QRect cell(cx, cy, w, rh);
+            const CellFormat f = m.format(r, c);
+            const bool fixed = r < m.fixedRows() || c < m.fixedCols();
+            const bool current = r == m.row() && c == m.col();
+            const bool selected = focused && !fixed && !current && sel.contains(r, c);
+
+            QColor back = f.back >= 0 ? bgrColor(f.back)
+                                      : bgrColor(fixed ? m_fixedBack : kCellBack);
+            QColor fore = bgrColor(f.fore >= 0 ? f.fore : kCellFore);
+            if (selected) {
+                back = highlight;
+                fore = highlightText;
+            }
+            p.fillRect(cell, back);
+            p.setPen(bgrColor(fixed ? kFixedGridLine : kGridLine));
+            p.drawLine(cell.right(), cell.top(), cell.right(), cell.bottom());
+            p.drawLine(cell.left(), cell.bottom(), cell.right(), cell.bottom());
+
+            const QString text = m.text(r, c);
+            if (!text.isEmpty()) {
+                if (f.fontSize != fontSize || f.bold != bold) {
+                    fontSize = f.fontSize;
+                    bold = f.bold;
+                    QFont font = baseFont;
+                    if (fontSize > 0)
+                        font.setPointSizeF(fontSize);
+                    font.setBold(bold || baseFont.bold());
+                    p.setFont(font);
+                }
+                p.setPen(fore);
+                p.drawText(cell.adjusted(2, 0, -3, -1),
+                           int(alignmentOf(f.align) | Qt::AlignVCenter | Qt::TextSingleLine), text);
+            }
+            if (focused && current && !fixed) {
+                focusRect = cell.adjusted(1, 1, -2, -2);
+                focusColour = fore;
+            }
+        }
+    }
+    if (!focusRect.isNull()) {
+        p.setPen(QPen(focusColour, 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(focusRect);
+    }
+}
+
+void GridView::resizeEvent(QResizeEvent *e)
+{
+    QAbstractScrollArea::resizeEvent(e);
+    syncScrollBars();
+}
+
+void GridView::mousePressEvent(QMouseEvent *e)
+{
+    m_pressRow = m_pressCol = -1;
+    if (e->button() != Qt::LeftButton || !m_model) {
+        QAbstractScrollArea::mousePressEvent(e);
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    int r = 0, c = 0;
+    if (!cellAt(e->position().toPoint(), &r, &c) || r < m_model->fixedRows()
+        || c < m_model->fixedCols()) {
+        e->accept();
+        return;
+    }
+    m_model->setRow(r);
+    m_model->setCol(c);
+    ensureRowVisible(r);
+    m_pressRow = r;
+    m_pressCol = c;
+    flush();
+    e->accept();
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() != Qt::LeftButton || m_pressRow < 0) {
+        QAbstractScrollArea::mouseReleaseEvent(e);
+        return;
+    }
+    const int r = m_pressRow, c = m_pressCol;
+    m_pressRow = m_pressCol = -1;
+    e->accept();
+    emit cellClicked(r, c);
+}
+
+void GridView::keyPressEvent(QKeyEvent *e)
+{
+    if (!m_model || m_model->fixedRows() >= m_model->rows()) {
+        QAbstractScrollArea::keyPressEvent(e);
+        return;
+    }
+    int target = m_model->row();
+    switch (e->key()) {
+    case Qt::Key_Up: --target; break;
+    case Qt::Key_Down: ++target; break;
+    case Qt::Key_PageUp: target -= pageRows(); break;
+    case Qt::Key_PageDown: target += pageRows(); break;
+    default:
+        QAbstractScrollArea::keyPressEvent(e);
+        return;
+    }
+    target = std::clamp(target, m_model->fixedRows(), m_model->rows() - 1);
+    if (target != m_model->row())
+        m_model->setRow(target);
+    ensureRowVisible(target);
+    flush();
+    e->accept();
+}
+
+void GridView::wheelEvent(QWheelEvent *e)
+{
+    e->ignore();
+}
+
+void GridView::focusInEvent(QFocusEvent *e)
+{
+    QAbstractScrollArea::focusInEvent(e);
+    m_a11yRow = m_a11yCol = -1;
+    flush();
+}
+
+void GridView::focusOutEvent(QFocusEvent *e)
+{
+    QAbstractScrollArea::focusOutEvent(e);
+    viewport()->update();
+}
+
+void GridView::notifyAccessibility()
+{
+    if (!m_model || !QAccessible::isActive())
+        return;
+    if (m_model->rows() != m_a11yRows || m_model->cols() != m_a11yCols) {
+        m_a11yRows = m_model->rows();
+        m_a11yCols = m_model->cols();
+        QAccessibleTableModelChangeEvent ev(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&ev);
+    }
+    if (hasFocus() && (m_model->row() != m_a11yRow || m_model->col() != m_a11yCol)) {
+        m_a11yRow = m_model->row();
+        m_a11yCol = m_model->col();
+        QAccessibleEvent ev(this, QAccessible::Focus);
+        ev.setChild(childIndexOf(*m_model, m_a11yRow, m_a11yCol));
+        QAccessible::updateAccessibility(&ev);
+    }
+}
+
+} // namespace zq

@@ -1,0 +1,110 @@
+#pragma once
+// Shows a GridModel the way the classic flex grid control did: fixed rows and
+// columns stay put while the rest scrolls, cells carry their own colours,
+// alignment and font, the current cell gets a focus rectangle and the
+// selected block is highlighted while the view has the focus.
+//
+// The view paints straight from the model and keeps no copy of the cells.
+// Model changes are coalesced: at most one repaint per RefreshMs, and the
+// last change is always painted. The vertical scroll position is the model's
+// top row; horizontal scrolling goes by whole columns (leftCol()).
+//
+// The wheel is left alone on purpose: the wheel hook of the active window
+// gives it to the grid (see WheelHook.h).
+//
+// The model's visible and enabled flags switch the widget. The model's
+// height in twips is not applied here, because the owning window places the
+// grid: heightTwipsChanged() tells the owner, heightTwips() reads it.
+
+#include "store/GridModel.h"
+
+#include <QAbstractScrollArea>
+#include <QPointer>
+#include <QTimer>
+#include <cstdint>
+
+namespace zq {
+
+class GridView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    static constexpr int RowHeightTwips = 240;
+    static constexpr int DefaultColWidthTwips = 960;
+    static constexpr int RefreshMs = 33;
+    static constexpr std::int32_t DefaultFixedBack = 0xE0E0E0;
+
+    explicit GridView(GridModel *model = nullptr, QWidget *parent = nullptr);
+    ~GridView() override;
+
+    GridModel *model() const { return m_model; }
+    void setModel(GridModel *model);
+
+    // Back colour (BGR) of fixed cells without a colour of their own.
+    std::int32_t fixedBack() const { return m_fixedBack; }
+    void setFixedBack(std::int32_t bgr);
+
+    // First non-fixed column shown.
+    int leftCol() const { return m_leftCol; }
+    void setLeftCol(int c);
+
+    // Sets the model's top row so that row r is fully visible.
+    void ensureRowVisible(int r);
+
+    // Geometry in viewport pixels.
+    int rowHeightPx() const;
+    int colWidthPx(int c) const;
+    // Rectangle of a cell, or an empty one when the cell is not shown.
+    QRect cellRect(int r, int c) const;
+    // Cell under a viewport point; false outside every cell.
+    bool cellAt(const QPoint &pos, int *r, int *c) const;
+    // Non-fixed rows that fit into the viewport fully (at least 1).
+    int pageRows() const;
+
+    // The model's grid height in twips (0: as the window designed it).
+    int heightTwips() const;
+
+    // Applies pending model changes now (scroll bars, repaint request).
+    void flush();
+
+signals:
+    // A mouse click on a non-fixed cell, after the model moved onto it.
+    void cellClicked(int row, int col);
+    void heightTwipsChanged(int twips);
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void onModelChanged();
+    void scheduleRefresh();
+    void applyFlags();
+    void syncScrollBars();
+    void notifyAccessibility();
+    int fixedRowsHeight() const;
+    int fixedColsWidth() const;
+    int lastLeftCol() const;
+
+    QPointer<GridModel> m_model;
+    QTimer m_refresh;
+    std::int32_t m_fixedBack = DefaultFixedBack;
+    int m_leftCol = 1;
+    int m_pressRow = -1;
+    int m_pressCol = -1;
+    bool m_syncing = false;
+    bool m_lastVisible = true;
+    int m_lastHeight = 0;
+    int m_a11yRows = -1;
+    int m_a11yCols = -1;
+    int m_a11yRow = -1;
+    int m_a11yCol = -1;
+};
+
+} // namespace zq

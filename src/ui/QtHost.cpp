@@ -1,0 +1,95 @@
+#include "ui/QtHost.h"
+
+#include "ui/Shell.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <chrono>
+
+namespace zq {
+namespace {
+
+const QString kProgramName = QStringLiteral("Zahlenquirl");
+
+} // namespace
+
+QtHost::QtHost() = default;
+
+void QtHost::message(const QString &text, const QString &title)
+{
+    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? kProgramName : title, text,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.exec();
+}
+
+bool QtHost::question(const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, title.isEmpty() ? kProgramName : title, text,
+                    QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
+QString QtHost::inputBox(const QString &prompt, const QString &title, const QString &defaultText)
+{
+    bool ok = false;
+    const QString s = QInputDialog::getText(QApplication::activeWindow(),
+                                            title.isEmpty() ? kProgramName : title, prompt,
+                                            QLineEdit::Normal, defaultText, &ok);
+    return ok ? s : QString();
+}
+
+void QtHost::setHourglass(bool on)
+{
+    if (on == m_hourglass)
+        return;
+    m_hourglass = on;
+    if (on)
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+bool QtHost::yieldEvents()
+{
+    QCoreApplication::processEvents();
+    return !exiting();
+}
+
+bool QtHost::exiting() const
+{
+    const Shell *shell = Shell::instance();
+    return shell && shell->exiting();
+}
+
+QDateTime QtHost::now()
+{
+    return QDateTime::currentDateTime();
+}
+
+double QtHost::random()
+{
+    // 53 random bits in [0, 1); never 1.0.
+    const std::uint64_t hi = m_random() >> 5;
+    const std::uint64_t lo = m_random() >> 6;
+    return (double(hi) * 67108864.0 + double(lo)) / 9007199254740992.0;
+}
+
+void QtHost::randomize()
+{
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    std::seed_seq seq{std::uint32_t(ticks), std::uint32_t(std::uint64_t(ticks) >> 32),
+                      std::uint32_t(QDateTime::currentMSecsSinceEpoch())};
+    m_random.seed(seq);
+}
+
+} // namespace zq

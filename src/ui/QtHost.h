@@ -1,0 +1,31 @@
+#pragma once
+// The Host on Qt: message boxes, questions, the input box, the wait cursor,
+// event yielding, the clock and a Mersenne-Twister random generator.
+
+#include "analysis/Host.h"
+
+#include <random>
+
+namespace zq {
+
+class QtHost : public Host {
+public:
+    QtHost();
+
+    void message(const QString &text, const QString &title = {}) override;
+    bool question(const QString &title, const QString &text) override;
+    QString inputBox(const QString &prompt, const QString &title,
+                     const QString &defaultText) override;
+    void setHourglass(bool on) override;
+    bool yieldEvents() override;
+    bool exiting() const override;
+    QDateTime now() override;
+    double random() override;
+    void randomize() override;
+
+private:
+    std::mt19937 m_random;
+    bool m_hourglass = false;
+};
+
+} // namespace zq

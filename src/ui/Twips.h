@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+#include <cmath>
+#include <cstdint>
+
+namespace zq {
+
+// Twips (1/1440 inch) to pixels at the widget's logical dpi.
+inline int twipsToPx(int twips, const QWidget *w)
+{
+    const int dpi = w ? w->logicalDpiX() : 96;
+    return static_cast<int>(std::lround(static_cast<double>(twips) * dpi / 1440.0));
+}
+
+// A 24-bit blue-green-red value (0x0000FF is red) as a QColor.
+inline QColor bgrColor(std::int32_t bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+} // namespace zq

@@ -1,0 +1,319 @@
+#include "store/GridModel.h"
+#include "ui/GridView.h"
+#include "ui/WheelHook.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+using namespace zq;
+
+namespace {
+
+constexpr int Back = 120;      // wheel turned away from the user
+constexpr int Forward = -120;
+
+// The widget under the mouse: a scroll area's viewport gets the wheel.
+QWidget *wheelTarget(QWidget *w)
+{
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(w))
+        return area->viewport();
+    return w;
+}
+
+bool wheel(QWidget *w, int delta, Qt::Orientation o = Qt::Vertical)
+{
+    QWidget *target = wheelTarget(w);
+    const QPointF pos(2, 2);
+    const QPoint angle = o == Qt::Vertical ? QPoint(0, delta) : QPoint(delta, 0);
+    QWheelEvent ev(pos, target->mapToGlobal(pos), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+    ev.setAccepted(false);
+    QApplication::sendEvent(target, &ev);
+    return ev.isAccepted();
+}
+
+std::vector<QWidget *> hookedControls()
+{
+    std::vector<QWidget *> out;
+    for (const WheelHookEntry &e : WheelHookTable)
+        if (e.hooked)
+            out.push_back(e.control.data());
+    return out;
+}
+
+const QString Text120(120, QLatin1Char('x'));
+
+class WheelHookTest : public ::testing::Test {
+protected:
+    void TearDown() override { UnhookMouseWheel(); }
+
+    std::vector<QLineEdit *> addEdits(QWidget *window, int n, int caret = 60)
+    {
+        std::vector<QLineEdit *> edits;
+        for (int i = 0; i < n; ++i) {
+            auto *e = new QLineEdit(Text120, window);
+            e->setCursorPosition(caret);
+            edits.push_back(e);
+        }
+        return edits;
+    }
+};
+
+TEST_F(WheelHookTest, HooksTheFirst49EligibleControlsInCreationOrder)
+{
+    QWidget window;
+    new QLabel(&window);
+    const auto edits = addEdits(&window, 60);
+    HookWindowWheel(&window);
+
+    const auto hooked = hookedControls();
+    ASSERT_EQ(hooked.size(), size_t(WheelHookCapacity));
+    for (int i = 0; i < WheelHookCapacity; ++i) {
+        EXPECT_EQ(WheelHookTable[size_t(i)].control, edits[size_t(i)]);
+        EXPECT_EQ(WheelHookTable[size_t(i)].kind, QStringLiteral("textbox"));
+    }
+    EXPECT_FALSE(WheelHookTable[WheelHookTableSize - 1].hooked);
+    EXPECT_TRUE(WheelHookTable[WheelHookTableSize - 1].control.isNull());
+
+    for (size_t i = 0; i < edits.size(); ++i) {
+        const bool swallowed = wheel(edits[i], Forward);
+        const bool inTable = i < size_t(WheelHookCapacity);
+        EXPECT_EQ(swallowed, inTable) << "edit " << i;
+        EXPECT_EQ(edits[i]->cursorPosition(), inTable ? 110 : 60) << "edit " << i;
+    }
+}
+
+TEST_F(WheelHookTest, WindowOrderDecidesWhichControlsAreHooked)
+{
+    QWidget window;
+    auto edits = addEdits(&window, 60);
+    std::vector<QWidget *> order(edits.rbegin(), edits.rend());
+    setWheelOrder(&window, order);
+    HookWindowWheel(&window);
+
+    const auto hooked = hookedControls();
+    ASSERT_EQ(hooked.size(), size_t(WheelHookCapacity));
+    EXPECT_EQ(hooked.front(), edits[59]);
+    EXPECT_EQ(hooked.back(), edits[11]);
+    wheel(edits[10], Forward);
+    wheel(edits[11], Forward);
+    EXPECT_EQ(edits[10]->cursorPosition(), 60);
+    EXPECT_EQ(edits[11]->cursorPosition(), 110);
+}
+
+TEST_F(WheelHookTest, InternalPartsOfControlsAreNotCounted)
+{
+    QWidget window;
+    auto *list = new QListWidget(&window);
+    list->addItems({QStringLiteral("a"), QStringLiteral("b")});
+    new QSpinBox(&window);                  // its editor is no control of the window
+    auto *combo = new QComboBox(&window);
+    combo->setEditable(true);
+    combo->addItem(QStringLiteral("1 Sekunden"));
+    combo->view();                          // creates the popup list
+    auto *grid = new GridView(nullptr, &window);
+    const auto edits = addEdits(&window, 50);
+    window.show();
+    HookWindowWheel(&window);
+
+    const auto hooked = hookedControls();
+    ASSERT_EQ(hooked.size(), size_t(WheelHookCapacity));
+    EXPECT_EQ(hooked[0], list);
+    EXPECT_EQ(hooked[1], combo);
+    EXPECT_EQ(hooked[2], grid);
+    EXPECT_EQ(WheelHookTable[0].kind, QStringLiteral("listbox"));
+    EXPECT_EQ(WheelHookTable[1].kind, QStringLiteral("combobox"));
+    EXPECT_EQ(WheelHookTable[2].kind, QStringLiteral("flexgrid"));
+    EXPECT_EQ(hooked[48], edits[45]);
+}
+
+TEST_F(WheelHookTest, GridTopRowStepsWithinItsBounds)
+{
+    QWidget window;
+    GridModel model(10, 3);
+    auto *grid = new GridView(&model, &window);
+    grid->resize(200, 100);
+    window.show();
+    HookWindowWheel(&window);
+
+    ASSERT_EQ(model.topRow(), 1);
+    wheel(grid, Back);
+    EXPECT_EQ(model.topRow(), 1);
+    wheel(grid, -360);   // three notches in one event: still one step
+    EXPECT_EQ(model.topRow(), 2);
+    for (int i = 0; i < 20; ++i)
+        wheel(grid, Forward);
+    EXPECT_EQ(model.topRow(), 9);
+    wheel(grid->verticalScrollBar(), Back);   // over the grid's own scroll bar
+    EXPECT_EQ(model.topRow(), 8);
+}
+
+TEST_F(WheelHookTest, CaretMovesByFiftyWithinTheText)
+{
+    const std::vector<std::function<QWidget *(QWidget *)>> makers = {
+        [](QWidget *p) { return new QLineEdit(Text120, p); },
+        [](QWidget *p) { return new QPlainTextEdit(Text120, p); },
+        [](QWidget *p) { return new QTextEdit(Text120, p); },
+    };
+    struct Case {
+        int caret;
+        int delta;
+        int want;
+    };
+    const Case cases[] = {
+        {51, Back, 1},
+        {50, Back, 50},
+        {60, Forward, 110},
+        {110, Forward, 110},
+        {69, Forward, 119},
+        {70, Forward, 70},
+    };
+    for (const auto &make : makers) {
+        QWidget window;
+        QWidget *box = make(&window);
+        HookWindowWheel(&window);
+        ASSERT_EQ(hookedControls(), std::vector<QWidget *>{box});
+        for (const Case &k : cases) {
+            int pos = 0;
+            if (auto *e = qobject_cast<QLineEdit *>(box)) {
+                e->setCursorPosition(k.caret);
+                wheel(e, k.delta);
+                pos = e->cursorPosition();
+            } else if (auto *e = qobject_cast<QTextEdit *>(box)) {
+                QTextCursor c = e->textCursor();
+                c.setPosition(k.caret);
+                e->setTextCursor(c);
+                wheel(e, k.delta);
+                pos = e->textCursor().position();
+            } else if (auto *e = qobject_cast<QPlainTextEdit *>(box)) {
+                QTextCursor c = e->textCursor();
+                c.setPosition(k.caret);
+                e->setTextCursor(c);
+                wheel(e, k.delta);
+                pos = e->textCursor().position();
+            }
+            EXPECT_EQ(pos, k.want) << box->metaObject()->className() << " from " << k.caret;
+        }
+        UnhookMouseWheel();
+    }
+}
+
+TEST_F(WheelHookTest, SlidersListsAndComboBoxesStepByOne)
+{
+    QWidget window;
+    auto *slider = new QSlider(Qt::Horizontal, &window);
+    slider->setRange(0, 10);
+    auto *bar = new QScrollBar(Qt::Vertical, &window);
+    bar->setRange(0, 10);
+    bar->setValue(10);
+    auto *list = new QListWidget(&window);
+    for (int i = 0; i < 30; ++i)
+        list->addItem(QString::number(i));
+    list->setGeometry(0, 0, 100, 80);
+    auto *combo = new QComboBox(&window);
+    combo->addItems({QStringLiteral("1"), QStringLiteral("2")});
+    window.resize(300, 300);
+    window.show();
+    HookWindowWheel(&window);
+    ASSERT_EQ(hookedControls().size(), 4u);
+    const auto top = [&] { return list->indexAt(QPoint(1, 1)).row(); };
+    const auto comboTop = [&] { return combo->property("zqWheelTopIndex").toInt(); };
+
+    wheel(slider, Back);
+    EXPECT_EQ(slider->value(), 0);
+    wheel(slider, -480);
+    EXPECT_EQ(slider->value(), 1);
+    wheel(bar, Forward);
+    EXPECT_EQ(bar->value(), 10);
+    wheel(bar, Back);
+    EXPECT_EQ(bar->value(), 9);
+
+    ASSERT_EQ(top(), 0);
+    wheel(list, Back);
+    EXPECT_EQ(top(), 0);
+    wheel(list, Forward);
+    EXPECT_EQ(top(), 1);
+    wheel(list, Back);
+    EXPECT_EQ(top(), 0);
+
+    wheel(combo, Back);
+    EXPECT_EQ(comboTop(), 0);
+    wheel(combo, Forward);
+    wheel(combo, Forward);
+    EXPECT_EQ(comboTop(), 1);
+    EXPECT_EQ(combo->currentIndex(), 0);
+}
+
+TEST_F(WheelHookTest, OnlyTheLastHookedWindowReacts)
+{
+    QWidget a, b;
+    QLineEdit *ea = addEdits(&a, 1)[0];
+    QLineEdit *eb = addEdits(&b, 1)[0];
+    HookWindowWheel(&a);
+    HookWindowWheel(&b);
+    wheel(ea, Forward);
+    wheel(eb, Forward);
+    EXPECT_EQ(ea->cursorPosition(), 60);
+    EXPECT_EQ(eb->cursorPosition(), 110);
+
+    HookWindowWheel(&b);   // the same window again: the same entries
+    EXPECT_EQ(hookedControls(), std::vector<QWidget *>{eb});
+
+    UnhookWindowWheel();
+    EXPECT_TRUE(hookedControls().empty());
+    wheel(eb, Back);
+    EXPECT_EQ(eb->cursorPosition(), 110);
+
+    HookMouseWheel(nullptr);   // no window: nothing happens
+    EXPECT_TRUE(hookedControls().empty());
+}
+
+TEST_F(WheelHookTest, OtherEventsAndGoneControlsAreUnaffected)
+{
+    QWidget window;
+    auto edits = addEdits(&window, 3);
+    auto *slider = new QSlider(Qt::Horizontal, &window);
+    slider->setRange(0, 10);
+    HookWindowWheel(&window);
+
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(edits[0], &press);
+    EXPECT_EQ(edits[0]->text().size(), 121);
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(slider, &up);
+    EXPECT_EQ(slider->value(), 1);
+    // A sideways wheel is the control's own business.
+    EXPECT_FALSE(wheel(edits[1], Forward, Qt::Horizontal));
+    EXPECT_EQ(edits[1]->cursorPosition(), 60);
+
+    // A disabled control gets no step.
+    edits[2]->setEnabled(false);
+    wheel(edits[2], Forward);
+    EXPECT_EQ(edits[2]->cursorPosition(), 60);
+
+    delete edits[1];
+    EXPECT_TRUE(WheelHookTable[1].control.isNull());
+    ScrollByWheel(1, Forward);
+    wheel(slider, Forward);
+    EXPECT_EQ(slider->value(), 2);
+    UnhookMouseWheel();
+    EXPECT_TRUE(hookedControls().empty());
+}
+
+} // namespace

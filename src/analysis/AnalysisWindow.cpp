@@ -1,6 +1,7 @@
 #include "analysis/AnalysisWindow.h"
 
 #include "analysis/Host.h"
+#include "store/ContainerRegistry.h"
 
 #include <QDir>
 
@@ -16,9 +17,13 @@ AnalysisWindow::AnalysisWindow(const WindowProfile &profile, Host &host, QString
         secondsItems << QStringLiteral("%1 Sekunden").arg(i);
     seconds.setText(secondsItems.first());
     buildControls();
+    registerContainerWindow(*this);
 }
 
-AnalysisWindow::~AnalysisWindow() = default;
+AnalysisWindow::~AnalysisWindow()
+{
+    unregisterContainerWindow(*this);
+}
 
 QString AnalysisWindow::dataPath(const char *fileName) const
 {

@@ -1,12 +1,30 @@
 #pragma once
-// Loading and saving a window's draw history, display board and container.
+// A window's three databases: loading the draw history, the display board and
+// the collection container from their files, saving the container, and
+// counting the records of the grids.
 
 namespace zq {
 
 class AnalysisWindow;
 
+// Reads the history file into the history grid; headers and widths.
 void LoadHistoryGrid(AnalysisWindow &w);
+// Reads the board file into the board; headers, widths, header formats.
 void LoadBoardGrid(AnalysisWindow &w);
+// Reads the container file into the container, cut to its header row first;
+// except in the automatic-run windows it then paints and counts the records.
+// Forgets the clicked container row.
 void LoadContainerGrid(AnalysisWindow &w);
+
+// Writes the container to its file, or shows "Fehler beim Speichern!". After
+// a good write every other window that shows the same file reads it again
+// (an automatic-run window only while its container is open).
+void SaveContainerGrid(AnalysisWindow &w);
+
+// Counts the container's records (at most kMaxScanRows) into the record
+// count field; the current row ends on the last record counted.
+void CountRecordsContainer(AnalysisWindow &w);
+// The count button: three boxes with the counts of history, board, container.
+void CountRecordsAll(AnalysisWindow &w);
 
 } // namespace zq

@@ -1,0 +1,42 @@
+#pragma once
+// Selecting, painting and deleting the records of the board and the
+// container, and opening and closing the automatic-run windows' container.
+
+namespace zq {
+
+class AnalysisWindow;
+class GridModel;
+
+// Paints the statistics cells of every container record (at most
+// kMaxScanRows), the records marked "X" white on blue.
+void RecolourMarkedRecords(AnalysisWindow &w);
+
+// True when the grid's current row is a record. Otherwise tells the user
+// "Sie haben keinen Datensatz ausgewählt", tints the header and answers false.
+// The automatic-run windows test nothing.
+bool SelectedRecordGuard(AnalysisWindow &w, GridModel &grid);
+
+// The delete button: guard, question, then DeleteContainerRecord on OK.
+void ConfirmDeleteContainerRecord(AnalysisWindow &w);
+// Removes the clicked record, or without a clicked record the current one,
+// and saves. Never more than one record, never the header.
+void DeleteContainerRecord(AnalysisWindow &w);
+
+// Automatic-run windows: show the container freshly read, or hide it.
+void OpenContainer(AnalysisWindow &w);
+void CloseContainer(AnalysisWindow &w);
+
+// A record was inserted at row 1 of the container: the clicked record moved
+// one row down, and the remembered row follows it.
+void noteContainerRowInserted(AnalysisWindow &w);
+
+// Grid clicks.
+void MarkHistoryRow(AnalysisWindow &w);     // the draw white on black
+void MarkBoardRow(AnalysisWindow &w);       // the numbers yellow
+void SelectContainerRow(AnalysisWindow &w); // remembers the row, numbers yellow
+
+// Colours of a marked history row (CoverageMarks): black with white text.
+inline constexpr int kCoverageBack = 0x000000;
+inline constexpr int kCoverageFore = 0xFFFFFF;
+
+} // namespace zq

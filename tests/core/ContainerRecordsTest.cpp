@@ -1,0 +1,318 @@
+// Row selection by clicks, the selected-record guard, deleting container
+// records, and the automatic-run windows' container.
+
+#include "DatabaseFixture.h"
+#include "ScriptedHost.h"
+#include "analysis/AnalysisWindow.h"
+#include "analysis/Operations.h"
+#include "analysis/WindowFrame.h"
+#include "analysis/records/ContainerRecords.h"
+#include "store/GridFile.h"
+#include "store/WindowDatabases.h"
+
+#include <gtest/gtest.h>
+
+using namespace zq;
+using namespace zq::test;
+
+namespace {
+
+const QString kNoRecord = QStringLiteral("Sie haben keinen Datensatz ausgewählt");
+
+// A loaded window whose container holds records "1" .. "n" (column 0), newest first.
+struct Loaded {
+    ScriptedHost host;
+    Folder folder;
+    std::unique_ptr<AnalysisWindow> w;
+    QString file;
+
+    Loaded(const char *form, int n)
+    {
+        w = makeWindow(form, host, folder.dir.path());
+        const bool filter = w->profile().isFilter();
+        GridRows rows{{}};
+        for (int i = 1; i <= n; ++i)
+            rows.push_back(record(QString::number(i), {QString::number(i + 10)}, {}, filter));
+        file = folder.path(w->profile().containerFile);
+        if (n > 0)
+            writeFile(file, gridBytes(rows));
+        bindDatabaseOperations(*w);
+        LoadAnalysisWindow(*w);
+    }
+    void click(GridModel &g, std::function<void()> &hook, int row)
+    {
+        g.setRow(row);
+        hook();
+    }
+    QStringList records() const { return totals(w->container, w->profile().isFilter()); }
+};
+
+// ---- clicks --------------------------------------------------------------
+
+TEST(RowSelection, HistoryClickMarksTheDrawWhiteOnBlack)
+{
+    Loaded t("frmmMMAM", 0);
+    AnalysisWindow &w = *t.w;
+    w.history.setRows(4);
+    w.history.setBack(2, 7, 0x00FFFF); // a hit colour
+    for (int twice = 0; twice < 2; ++twice)
+        t.click(w.history, w.historyClicked, 2);
+    t.click(w.history, w.historyClicked, 3);
+    for (int r : {2, 3}) {
+        for (int c = 0; c <= 6; ++c) {
+            EXPECT_EQ(w.history.format(r, c).back, kCoverageBack);
+            EXPECT_EQ(w.history.format(r, c).fore, kCoverageFore);
+        }
+    }
+    EXPECT_EQ(w.history.format(2, 7).back, 0x00FFFF) << "the hit cell keeps its colour";
+    EXPECT_EQ(w.history.format(1, 0), CellFormat{});
+    EXPECT_EQ(w.history.row(), 3);
+    EXPECT_EQ(w.history.col(), 0);
+
+    LoadHistoryGrid(w); // a reload removes every mark
+    EXPECT_EQ(w.history.format(0, 0).back, -1);
+}
+
+TEST(RowSelection, BoardAndContainerClicksTintTheNumberPart)
+{
+    struct Case {
+        const char *form;
+        int first, last;     // tinted columns
+        std::int32_t boardFore;
+        bool containerTint;
+    };
+    const Case cases[] = {{"frmSsa6a4912", 5, 25, -1, true},
+                          {"frmAnFsa", 5, 25, -1, true},
+                          {"frmaamma", 6, 54, -1, true},
+                          {"frmAnmtAu5", 5, 25, 0x800000, false}};
+    for (const Case &tc : cases) {
+        SCOPED_TRACE(tc.form);
+        Loaded t(tc.form, 6);
+        AnalysisWindow &w = *t.w;
+        if (w.profile().isAuto())
+            OpenContainer(w);
+        w.board.setRows(4);
+        w.board.setBack(2, 0, 0x123456);
+        t.click(w.board, w.boardClicked, 2);
+        for (int c = 0; c < w.board.cols(); ++c) {
+            const bool tinted = c >= tc.first && c <= tc.last;
+            EXPECT_EQ(w.board.format(2, c).back, tinted ? 0x00FFFF : (c == 0 ? 0x123456 : -1)) << "column " << c;
+            EXPECT_EQ(w.board.format(2, c).fore, tinted ? tc.boardFore : -1) << "column " << c;
+        }
+        EXPECT_EQ(w.board.row(), 2);
+        EXPECT_EQ(w.board.col(), tc.last);
+
+        if (!w.containerClicked) {
+            EXPECT_FALSE(tc.containerTint);
+            continue;
+        }
+        t.click(w.container, w.containerClicked, 3);
+        t.click(w.container, w.containerClicked, 5);
+        t.click(w.container, w.containerClicked, 5);
+        EXPECT_EQ(w.selectedContainerRow.text(), QStringLiteral("5"));
+        for (int r : {3, 5})
+            for (int c = tc.first; c <= tc.last; ++c)
+                EXPECT_EQ(w.container.format(r, c).back, 0x00FFFF) << "row " << r << " col " << c;
+        EXPECT_EQ(w.container.format(4, tc.first).back, -1);
+        EXPECT_EQ(w.container.format(5, tc.last + 1).back, -1);
+        EXPECT_EQ(w.container.format(5, tc.first - 1).back, 0xC0FFFF) << "statistics cells keep their colours";
+        EXPECT_EQ(w.container.col(), tc.last);
+
+        t.click(w.container, w.containerClicked, 0);
+        EXPECT_EQ(w.selectedContainerRow.text(), QStringLiteral("0"));
+    }
+}
+
+// ---- guard ---------------------------------------------------------------
+
+TEST(SelectedRecordGuard, RefusesTheHeaderAndTintsIt)
+{
+    struct Case {
+        const char *form;
+        std::int32_t tint;
+        int lastTinted;
+        int lastCentred; // -1: none
+    };
+    const Case cases[] = {{"frmAnFsa", 0xE0E0E0, 25, 25}, {"frmSsa6a4912", 0xE0E0E0, 18, 17},
+                          {"frmAnF", 0xFFC0C0, 26, -1},   {"frmAnMI6a492", 0xC0C0C0, 20, -1},
+                          {"frmmamam", 0xFFC0C0, 26, -1}};
+    for (const Case &tc : cases) {
+        SCOPED_TRACE(tc.form);
+        Loaded t(tc.form, 1);
+        AnalysisWindow &w = *t.w;
+        ASSERT_EQ(w.board.row(), 0) << "after the load the board's header is current";
+        for (int twice = 0; twice < 2; ++twice)
+            EXPECT_FALSE(SelectedRecordGuard(w, w.board));
+        EXPECT_EQ(t.host.messageTexts(), (QStringList{kNoRecord, kNoRecord}));
+        EXPECT_TRUE(t.host.messages[0].title.isEmpty());
+        for (int c = 0; c < w.board.cols(); ++c) {
+            const CellFormat f = w.board.format(0, c);
+            EXPECT_EQ(f.back, c <= tc.lastTinted ? tc.tint : -1) << "column " << c;
+            const bool statHead = c < (w.profile().isFilter() ? 6 : 5);
+            EXPECT_EQ(f.align, c <= tc.lastCentred || statHead ? CellAlign::Centre : CellAlign::Default)
+                << "column " << c;
+        }
+        t.host.messages.clear();
+        EXPECT_TRUE(SelectedRecordGuard(w, w.container)) << "the container's last record is current";
+        EXPECT_EQ(w.container.col(), 0);
+        EXPECT_TRUE(t.host.messages.empty());
+
+        // The test is on the text: a record holding the header text is refused.
+        w.container.setText(1, 0, w.profile().recordHeader());
+        w.container.setRow(1);
+        EXPECT_FALSE(SelectedRecordGuard(w, w.container));
+        EXPECT_EQ(w.container.format(1, tc.lastTinted).back, tc.tint);
+    }
+}
+
+// ---- delete --------------------------------------------------------------
+
+TEST(DeleteRecord, RemovesTheClickedRecordAndWritesTheFile)
+{
+    Loaded t("frmSsa6a4912", 5);
+    AnalysisWindow &w = *t.w;
+    t.click(w.container, w.containerClicked, 2);
+    w.container.setRow(5); // a count moved the current row away
+    t.host.answers = {true};
+    t.host.hourglass.clear();
+    w.deleteButton.click();
+
+    ASSERT_EQ(t.host.questions.size(), 1u);
+    EXPECT_EQ(t.host.questions[0].title, QStringLiteral("Soll der Datensatz wirklich gelöscht werden ?"));
+    EXPECT_EQ(t.host.questions[0].text, QStringLiteral("Wenn ja , dann bestätigen Sie bitte mit OK"));
+    EXPECT_EQ(t.records(), (QStringList{"1", "3", "4", "5"}));
+    EXPECT_EQ(w.container.row(), 4);
+    EXPECT_TRUE(w.selectedContainerRow.text().isEmpty());
+    EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false}));
+
+    GridRows expected{{"Gewinntreffer", "6 er", "5 er", "4 er", "3 er", "Z-1", "Z-2", "Z-3", "Z-4", "Z-5", "Z-6"}};
+    for (int i : {1, 3, 4, 5})
+        expected.push_back(record(QString::number(i), {QString::number(i + 10)}));
+    EXPECT_EQ(readFile(t.file), gridBytes(expected, 27));
+}
+
+TEST(DeleteRecord, CancelChangesNothing)
+{
+    Loaded t("frmSsa6a4912", 3);
+    AnalysisWindow &w = *t.w;
+    const QByteArray before = readFile(t.file);
+    t.click(w.container, w.containerClicked, 1);
+    t.host.answers = {false};
+    t.host.hourglass.clear();
+    w.deleteButton.click();
+    EXPECT_EQ(t.records(), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(readFile(t.file), before);
+    EXPECT_EQ(w.selectedContainerRow.text(), QStringLiteral("1"));
+    EXPECT_EQ(w.container.row(), 1);
+    EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false})) << "no hourglass is left behind";
+}
+
+TEST(DeleteRecord, FollowsTheClickedRecordPastInsertsAbove)
+{
+    Loaded t("frmAnFfFa", 4);
+    AnalysisWindow &w = *t.w;
+    t.click(w.container, w.containerClicked, 2); // record "2"
+    for (const char *added : {"new1", "new2"}) {
+        MSFlexGrid_InsertRow(w.container, 1, 1);
+        w.container.setText(1, 0, QString::fromUtf8(added));
+        noteContainerRowInserted(w);
+        CountRecordsContainer(w);
+    }
+    EXPECT_EQ(w.selectedContainerRow.text(), QStringLiteral("4"));
+    t.host.answers = {true, true};
+    w.deleteButton.click();
+    EXPECT_EQ(t.records(), (QStringList{"new2", "new1", "1", "3", "4"}));
+
+    // No click since: the current record, which the guard approved, goes.
+    w.container.setRow(3);
+    w.deleteButton.click();
+    EXPECT_EQ(t.records(), (QStringList{"new2", "new1", "3", "4"}));
+}
+
+TEST(DeleteRecord, WithoutAClickRemovesTheOldestAfterTheLoad)
+{
+    for (const char *form : {"frmAnAnF33", "frmAn6a49"}) {
+        SCOPED_TRACE(form);
+        Loaded t(form, 3);
+        AnalysisWindow &w = *t.w;
+        if (QLatin1String(form) == QLatin1String("frmAn6a49"))
+            w.container.setRow(0); // this window counts before its guard
+        t.host.answers = {true};
+        w.deleteButton.click();
+        EXPECT_EQ(t.records(), (QStringList{"1", "2"}));
+        EXPECT_TRUE(t.host.messages.empty());
+    }
+}
+
+TEST(DeleteRecord, EmptyContainerIsRefusedAndLastRecordLeavesTheHeader)
+{
+    Loaded t("frmAnF", 1);
+    AnalysisWindow &w = *t.w;
+    t.host.answers = {true};
+    w.deleteButton.click();
+    EXPECT_EQ(w.container.rows(), 1);
+    EXPECT_EQ(w.container.row(), 0);
+    EXPECT_TRUE(readFile(t.file).startsWith("1,27;Gewinntreffer"));
+
+    w.deleteButton.click();
+    EXPECT_EQ(t.host.messageTexts(), QStringList{kNoRecord});
+    EXPECT_EQ(t.host.questions.size(), 1u) << "no question after the refusal";
+}
+
+TEST(DeleteRecord, CountsEveryRowBeyondMaxScanRows)
+{
+    Loaded t("frmaamma", 0);
+    AnalysisWindow &w = *t.w;
+    const int n = kMaxScanRows + 100;
+    w.container.setRows(n + 1);
+    for (int r = 1; r <= n; ++r)
+        w.container.setText(r, 1, QString::number(r));
+    CountRecordsContainer(w);
+    ASSERT_EQ(w.container.row(), kMaxScanRows);
+
+    t.host.answers = {true, true};
+    w.deleteButton.click(); // no click: the current row 12500
+    EXPECT_EQ(w.container.rows(), n);
+    EXPECT_EQ(w.container.text(kMaxScanRows, 1), QString::number(kMaxScanRows + 1));
+    EXPECT_EQ(w.container.text(n - 1, 1), QString::number(n));
+
+    t.click(w.container, w.containerClicked, n - 50);
+    w.deleteButton.click();
+    EXPECT_EQ(w.container.rows(), n - 1);
+    EXPECT_EQ(w.container.text(n - 50, 1), QString::number(n - 48));
+    EXPECT_EQ(w.container.text(n - 2, 1), QString::number(n));
+    EXPECT_TRUE(readFile(t.file).startsWith(QByteArray::number(n - 1) + ",56;"));
+}
+
+// ---- automatic-run windows' container ---------------------------------------
+
+TEST(AutomaticContainer, OpenReadsTheFileAndCloseHidesIt)
+{
+    Loaded t("frmAnmtAu5", 2);
+    AnalysisWindow &w = *t.w;
+    EXPECT_FALSE(w.container.visible());
+    EXPECT_EQ(w.container.rows(), 1) << "the container is read only when opened";
+    EXPECT_FALSE(w.toContainerButton.enabled());
+
+    w.openContainerButton.click();
+    EXPECT_TRUE(t.host.messages.empty());
+    EXPECT_TRUE(w.container.visible());
+    EXPECT_TRUE(w.toContainerButton.enabled());
+    EXPECT_TRUE(w.closeContainerButton.enabled());
+    EXPECT_EQ(t.records(), (QStringList{"1", "2"}));
+    EXPECT_EQ(w.container.row(), 0);
+
+    // Opening again says so and reads the file again.
+    writeFile(t.file, gridBytes({{}, record("9", {"1"})}));
+    w.openContainerButton.click();
+    EXPECT_EQ(t.host.messageTexts(), QStringList{QStringLiteral(" Datenbank ist bereits geöffnet ")});
+    EXPECT_EQ(t.records(), QStringList{"9"});
+
+    w.closeContainerButton.click();
+    EXPECT_FALSE(w.container.visible());
+    EXPECT_FALSE(w.toContainerButton.enabled());
+    EXPECT_FALSE(w.closeContainerButton.enabled());
+    EXPECT_EQ(t.records(), QStringList{"9"}) << "closing keeps the rows";
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#pragma once
+// Small grid files for the window database tests, written into a temporary
+// folder, and a window made in that folder.
+
+#include "ScriptedHost.h"
+#include "analysis/AnalysisWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace zq::test {
+
+using GridRows = std::vector<QStringList>;
+
+// The bytes of a grid file: "rows,cols;" then the cells, TAB between cells,
+// CR between rows. cols 0: the widest row.
+inline QByteArray gridBytes(const GridRows &rows, int cols = 0)
+{
+    for (const QStringList &r : rows)
+        cols = std::max(cols, int(r.size()));
+    QByteArray out = QByteArray::number(qsizetype(rows.size())) + ',' + QByteArray::number(cols) + ';';
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (r > 0)
+            out += '\r';
+        for (int c = 0; c < cols; ++c) {
+            if (c > 0)
+                out += '\t';
+            if (c < rows[r].size())
+                out += rows[r][c].toLatin1();
+        }
+    }
+    return out;
+}
+
+inline void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    f.write(bytes);
+}
+
+inline QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A record: the statistics cells, the numbers from column 5 (filter: 6) on,
+// and the mark in column 25 (filter: 55).
+inline QStringList record(const QString &total, const QStringList &numbers, const QString &mark = {},
+                          bool filter = false)
+{
+    QStringList r;
+    if (filter)
+        r << QStringLiteral("49");
+    r << total << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("1") << QStringLiteral("2");
+    r << numbers;
+    const int markCol = filter ? 55 : 25;
+    while (r.size() < markCol)
+        r << QString();
+    r << mark;
+    return r;
+}
+
+// Column 0 (filter windows: column 1, the total) of every record row.
+inline QStringList totals(const GridModel &g, bool filter = false)
+{
+    QStringList out;
+    for (int r = 1; r < g.rows(); ++r)
+        out << g.text(r, filter ? 1 : 0);
+    return out;
+}
+
+struct Folder {
+    QTemporaryDir dir;
+    QString path(const char *file) const { return QDir(dir.path()).filePath(QString::fromUtf8(file)); }
+};
+
+inline std::unique_ptr<AnalysisWindow> makeWindow(const char *form, Host &host, const QString &folder)
+{
+    return std::make_unique<AnalysisWindow>(*profileByForm(QString::fromUtf8(form)), host, folder);
+}
+
+} // namespace zq::test

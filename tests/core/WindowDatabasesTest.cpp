@@ -1,0 +1,540 @@
+// Loading the history, board and container of an analysis window, saving the
+// container, the record counts, and files that cannot be read.
+
+#include "DatabaseFixture.h"
+#include "ScriptedHost.h"
+#include "analysis/AnalysisWindow.h"
+#include "analysis/Operations.h"
+#include "analysis/WindowFrame.h"
+#include "analysis/records/ContainerRecords.h"
+#include "store/GridFile.h"
+#include "store/WindowDatabases.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace zq;
+using namespace zq::test;
+
+namespace {
+
+// Test names by window form.
+const auto kByForm = [](const auto &info) { return std::string(info.param.form); };
+
+bool hourglassShown(const ScriptedHost &host)
+{
+    return std::find(host.hourglass.begin(), host.hourglass.end(), true) != host.hourglass.end();
+}
+
+GridRows draws(int n)
+{
+    GridRows rows{{"Datum", "a", "b", "c", "d", "e", "f", "g"}};
+    for (int i = 1; i <= n; ++i)
+        rows.push_back({QStringLiteral("%1.01.2024").arg(i), "1", "2", "3", "4", "5", QString::number(i + 5), ""});
+    return rows;
+}
+
+// ---- history ------------------------------------------------------------
+
+struct HistoryCase {
+    const char *form;
+    int trefferWidth; // -1: left as it was
+    bool centred;
+    bool hourglass;
+};
+
+class HistoryLoad : public ::testing::TestWithParam<HistoryCase> {};
+
+TEST_P(HistoryLoad, ShowsFileWithHeadersAndWidths)
+{
+    const HistoryCase &tc = GetParam();
+    ScriptedHost host;
+    Folder folder;
+    auto w = makeWindow(tc.form, host, folder.dir.path());
+    const bool autoRun = w->profile().isAuto();
+    writeFile(folder.path(w->profile().historyFile), gridBytes(draws(3)));
+
+    // As a check leaves it: a longer grid, hit counts and their colours.
+    w->history.setRows(10);
+    for (int r = 1; r < 10; ++r) {
+        w->history.setText(r, 7, QStringLiteral("3"));
+        w->history.setBack(r, 7, 0xFFFF00);
+    }
+    LoadHistoryGrid(*w);
+
+    const GridModel &g = w->history;
+    EXPECT_EQ(g.rows(), autoRun ? 10 : 4) << "only the automatic-run windows keep extra rows";
+    EXPECT_EQ(g.text(1, 0), QStringLiteral("1.01.2024"));
+    EXPECT_EQ(g.text(3, 6), QStringLiteral("8"));
+    for (int r = 1; r < g.rows(); ++r) {
+        EXPECT_TRUE(g.text(r, 7).isEmpty()) << "row " << r;
+        EXPECT_EQ(g.format(r, 7), CellFormat{}) << "row " << r;
+    }
+    const QStringList header{autoRun ? "    Datum " : "  Ziehung", "Z-1", "Z-2", "Z-3", "Z-4", "Z-5", "Z-6", "Treffer"};
+    for (int c = 0; c < 8; ++c)
+        EXPECT_EQ(g.text(0, c), header[c]);
+    EXPECT_EQ(g.colWidth(0), 900);
+    for (int c = 1; c <= 6; ++c)
+        EXPECT_EQ(g.colWidth(c), 340);
+    EXPECT_EQ(g.colWidth(7), tc.trefferWidth);
+    EXPECT_EQ(g.format(0, 7).align, tc.centred ? CellAlign::Centre : CellAlign::Default);
+    EXPECT_EQ(g.fixedRows(), 1);
+    EXPECT_EQ(g.fixedCols(), 1);
+    EXPECT_EQ(g.row(), 0);
+    EXPECT_EQ(g.col(), 7);
+    EXPECT_EQ(hourglassShown(host), tc.hourglass);
+}
+
+TEST_P(HistoryLoad, MissingFileLeavesHeaderRowOrOldRows)
+{
+    ScriptedHost host;
+    Folder folder;
+    auto w = makeWindow(GetParam().form, host, folder.dir.path());
+    w->history.setRows(5);
+    w->history.setText(2, 1, QStringLiteral("kept"));
+    LoadHistoryGrid(*w);
+    if (w->profile().isAuto()) {
+        EXPECT_EQ(w->history.rows(), 5);
+        EXPECT_EQ(w->history.text(2, 1), QStringLiteral("kept"));
+    } else {
+        EXPECT_EQ(w->history.rows(), 1);
+    }
+    EXPECT_EQ(w->history.text(0, 7), QStringLiteral("Treffer"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, HistoryLoad,
+                         ::testing::Values(HistoryCase{"frmSsa6a4912", 900, true, false},
+                                           HistoryCase{"frmAAnA41", -1, true, true},
+                                           HistoryCase{"frmAnFsa", 640, false, true},
+                                           HistoryCase{"frmmMMAM", 640, false, false},
+                                           HistoryCase{"frmmamam", 640, false, true},
+                                           HistoryCase{"frmAnmFAut4", 580, false, true}),
+                         kByForm);
+
+// ---- board --------------------------------------------------------------
+
+struct BoardCase {
+    const char *form;
+    std::array<int, 5> statWidths; // columns 0 to 4; the filter windows have their own table
+    int currentCol;
+    bool hourglass;
+};
+
+class BoardLoad : public ::testing::TestWithParam<BoardCase> {};
+
+TEST_P(BoardLoad, ShowsRecordsWithHeadersWidthsAndFormats)
+{
+    const BoardCase &tc = GetParam();
+    ScriptedHost host;
+    Folder folder;
+    auto w = makeWindow(tc.form, host, folder.dir.path());
+    const WindowProfile &p = w->profile();
+    const bool filter = p.isFilter();
+    const int stat = filter ? 6 : 5; // first number column
+
+    // A file narrower than the records: header texts in the file beyond the
+    // window's own headers stay.
+    GridRows rows{QStringList(filter ? 56 : 26, QString())};
+    rows[0][filter ? 55 : 25] = QStringLiteral("Mark");
+    rows[0][0] = QStringLiteral("old");
+    rows.push_back(record("12", {"1", "2", "3", "4", "5", "6"}, {}, filter));
+    rows.push_back(record("7", {"7", "8", "9", "10", "11", "12"}, {}, filter));
+    writeFile(folder.path(p.boardFile), gridBytes(rows, filter ? 56 : 26));
+    LoadAnalysisWindow(*w);
+
+    const GridModel &g = w->board;
+    EXPECT_EQ(g.rows(), 3);
+    EXPECT_EQ(g.cols(), filter ? 56 : 27) << "widened to the record columns";
+    EXPECT_EQ(g.fixedRows(), 1);
+    EXPECT_EQ(g.fixedCols(), stat);
+    EXPECT_EQ(totals(g, filter), (QStringList{"12", "7"}));
+    EXPECT_EQ(g.row(), 0);
+    EXPECT_EQ(g.col(), tc.currentCol);
+
+    QStringList statHeads{"Gewinntreffer", "6 er", "5 er", "4 er", "3 er"};
+    if (filter)
+        statHeads.prepend(QStringLiteral("Zahlenanzahl"));
+    for (int c = 0; c < stat; ++c) {
+        EXPECT_EQ(g.text(0, c), statHeads[c]);
+        EXPECT_EQ(g.format(0, c).align, CellAlign::Centre);
+        EXPECT_EQ(g.format(0, c).fontSize, 8.0f);
+        EXPECT_EQ(g.format(0, c).back, -1);
+    }
+    EXPECT_EQ(g.format(0, stat - 5).fore, -1) << "Gewinntreffer keeps the grid's text colour";
+    EXPECT_EQ(g.format(0, stat - 4).fore, 0x0000FF);
+    EXPECT_EQ(g.format(0, stat - 3).fore, 0x0000FF);
+    EXPECT_EQ(g.format(0, stat - 2).fore, 0xFF0000);
+    EXPECT_EQ(g.format(0, stat - 1).fore, 0xFF0000);
+    for (int k = 1; k <= p.slotCount; ++k)
+        EXPECT_EQ(g.text(0, stat - 1 + k), QStringLiteral("Z-%1").arg(k));
+    EXPECT_EQ(g.format(0, stat).align, CellAlign::Default) << "number headers get no format";
+    EXPECT_EQ(g.text(0, filter ? 55 : 25), QStringLiteral("Mark"));
+    if (p.slotCount < 20)
+        EXPECT_TRUE(g.text(0, 4 + p.slotCount + 1).isEmpty());
+
+    if (filter) {
+        const int expected[] = {1060, 1020, 1020, 1020, 1020, 1020, 340, 340, 340, 340, 340, 340, 340, 340};
+        for (int c = 0; c < 14; ++c)
+            EXPECT_EQ(g.colWidth(c), expected[c]) << "column " << c;
+        for (int c = 14; c <= 54; ++c) {
+            const bool wide = c == 25 || c == 35 || c == 45 || c == 51 || c == 53 || c == 54;
+            EXPECT_EQ(g.colWidth(c), wide ? 500 : 440) << "column " << c;
+        }
+        EXPECT_EQ(g.colWidth(55), -1);
+    } else {
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(g.colWidth(c), tc.statWidths[size_t(c)]) << "column " << c;
+        for (int c = 5; c <= 24; ++c)
+            EXPECT_EQ(g.colWidth(c), c <= 13 ? 340 : 440) << "column " << c;
+        EXPECT_EQ(g.colWidth(25), 500);
+        EXPECT_EQ(g.colWidth(26), -1);
+    }
+    EXPECT_EQ(hourglassShown(host), tc.hourglass);
+    EXPECT_FALSE(host.hourglass.back()) << "the window load ends with the default pointer";
+}
+
+TEST_P(BoardLoad, MissingFileGivesHeaderRowOnly)
+{
+    ScriptedHost host;
+    Folder folder;
+    auto w = makeWindow(GetParam().form, host, folder.dir.path());
+    LoadAnalysisWindow(*w);
+    EXPECT_EQ(w->board.rows(), 1);
+    EXPECT_EQ(w->board.cols(), w->profile().recordColumns());
+    EXPECT_EQ(w->board.text(0, 0), w->profile().recordHeader());
+    EXPECT_EQ(w->board.col(), GetParam().currentCol);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, BoardLoad,
+                         ::testing::Values(BoardCase{"frmSsa6a4912", {1020, 640, 540, 540, 640}, 26, true},
+                                           BoardCase{"frmAn5F3", {1020, 640, 540, 540, 640}, 26, true},
+                                           BoardCase{"frmAnFsa", {1020, 440, 440, 440, 440}, 26, true},
+                                           BoardCase{"frmAnFfFa", {1020, 440, 440, 440, 480}, 26, true},
+                                           BoardCase{"frmaamma", {}, 26, true},
+                                           BoardCase{"frmAnmtAu5", {1250, 540, 540, 440, 480}, 4, true},
+                                           BoardCase{"frmAnmFAut4", {1250, 540, 540, 440, 480}, 4, false}),
+                         kByForm);
+
+// ---- container ----------------------------------------------------------
+
+struct ContainerCase {
+    const char *form;
+    std::int32_t sixFiveHead;
+};
+
+class ContainerLoad : public ::testing::TestWithParam<ContainerCase> {};
+
+TEST_P(ContainerLoad, ShowsRecordsAndEndsOnTheLastOne)
+{
+    ScriptedHost host;
+    Folder folder;
+    auto w = makeWindow(GetParam().form, host, folder.dir.path());
+    const WindowProfile &p = w->profile();
+    const bool filter = p.isFilter();
+    const int stat = filter ? 6 : 5;
+    writeFile(folder.path(p.containerFile),
+              gridBytes({{}, record("9", {"1"}, {}, filter), record("8", {"2"}, "X", filter),
+                         record("7", {"3"}, {}, filter)}));
+    w->selectedContainerRow.setText(QStringLiteral("2"));
+    LoadContainerGrid(*w);
+
+    const GridModel &g = w->container;
+    EXPECT_EQ(g.rows(), 4);
+    EXPECT_EQ(g.cols(), p.recordColumns());
+    EXPECT_EQ(g.fixedCols(), stat);
+    EXPECT_EQ(totals(g, filter), (QStringList{"9", "8", "7"}));
+    EXPECT_EQ(g.text(0, stat - 5), QStringLiteral("Gewinntreffer"));
+    EXPECT_EQ(g.text(0, stat - 1 + p.slotCount), QStringLiteral("Z-%1").arg(p.slotCount));
+    EXPECT_EQ(g.format(0, stat - 4).fore, GetParam().sixFiveHead);
+    EXPECT_EQ(g.format(0, stat - 1).fore, 0xFF0000);
+    EXPECT_EQ(g.format(0, stat - 1).fontSize, 8.0f);
+    EXPECT_TRUE(w->selectedContainerRow.text().isEmpty()) << "a load forgets the clicked row";
+    if (p.isAuto()) {
+        EXPECT_EQ(g.row(), 0);
+        EXPECT_EQ(g.format(2, 0), CellFormat{}) << "automatic-run windows paint no record";
+        EXPECT_TRUE(w->recordCountField.text().isEmpty());
+        EXPECT_FALSE(g.visible()) << "the load does not open the container";
+        EXPECT_FALSE(hourglassShown(host));
+    } else {
+        EXPECT_EQ(w->recordCountField.text(), QStringLiteral("3"));
+        EXPECT_EQ(g.row(), 3);
+        EXPECT_EQ(g.col(), 25);
+        EXPECT_TRUE(g.visible());
+        EXPECT_EQ(g.format(2, 0).back, 0xFF0000) << "the marked record";
+        EXPECT_EQ(g.format(1, stat - 1).back, 0xC0FFFF);
+        EXPECT_EQ(hourglassShown(host), !(filter && !p.yearAnalysis));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, ContainerLoad,
+                         ::testing::Values(ContainerCase{"frmAn6a49", 0x0000FF}, ContainerCase{"frmAnAnF33", 0x0000FF},
+                                           ContainerCase{"frmAnF", 0x0000FF}, ContainerCase{"frmmMMAM", 0x0000FF},
+                                           ContainerCase{"frmmamam", 0x0000FF},
+                                           ContainerCase{"frmAnmtAu5", 0x0000C0}),
+                         kByForm);
+
+TEST(ContainerLoad, MarkedRecordsArePaintedWhiteOnBlue)
+{
+    struct Case {
+        const char *form;
+        std::array<std::int32_t, 6> back; // statistics cells of an unmarked record
+        std::array<std::int32_t, 6> fore;
+    };
+    const Case cases[] = {
+        {"frmAnFsa", {0xC0FFFF, 0xC0FFFF, 0xC0FFFF, 0xC0FFFF, 0xC0FFFF}, {0x400040, 0x0000FF, 0x0000FF, 0xFF0000, 0xFF0000}},
+        {"frmaamma", {0xC0C0C0, 0xC0C0C0, 0xC0FFFF, 0xC0FFFF, 0xC0FFFF, 0xC0FFFF},
+         {0x400040, 0x400040, 0x0000FF, 0x0000FF, 0xFF0000, 0xFF0000}},
+    };
+    for (const Case &tc : cases) {
+        SCOPED_TRACE(tc.form);
+        ScriptedHost host;
+        Folder folder;
+        auto w = makeWindow(tc.form, host, folder.dir.path());
+        const bool filter = w->profile().isFilter();
+        const int stats = filter ? 6 : 5;
+        const QString marks[] = {"", "X", "x", "XX", "X "};
+        GridRows rows{{}};
+        for (const QString &m : marks)
+            rows.push_back(record("5", {"1", "2"}, m, filter));
+        writeFile(folder.path(w->profile().containerFile), gridBytes(rows));
+        LoadContainerGrid(*w);
+
+        for (int r = 1; r <= 5; ++r) {
+            const bool marked = r == 2;
+            for (int c = 0; c < stats; ++c) {
+                const CellFormat f = w->container.format(r, c);
+                EXPECT_EQ(f.back, marked ? 0xFF0000 : tc.back[size_t(c)]) << "row " << r << " col " << c;
+                EXPECT_EQ(f.fore, marked ? 0xFFFFFF : tc.fore[size_t(c)]) << "row " << r << " col " << c;
+                EXPECT_EQ(f.align, CellAlign::Centre);
+            }
+            EXPECT_EQ(w->container.format(r, stats), CellFormat{}) << "number cells are not painted";
+            EXPECT_EQ(w->container.text(r, w->profile().markColumn()), marks[r - 1]) << "marks stay as they are";
+        }
+    }
+}
+
+// ---- counts -------------------------------------------------------------
+
+TEST(RecordCounts, ThreeBoxesWithTheWindowsLabels)
+{
+    struct Case {
+        const char *form;
+        QStringList boxes;
+    };
+    const Case cases[] = {
+        {"frmAAnA41",
+         {" Anzahl der Datensätze in Datenbank  - Mittwochslotto - :  --- 4 --- ",
+          " Anzahl der Datensätze in Datenbank  - Anzeigeteafel -:  ---  --- ",
+          " Anzahl der Datensätze in Datenbank  - Sammelcontainer - :  --- 2 --- "}},
+        {"frmAnmtAu5",
+         {" Anzahl der Datensätze in Datenbank  - Samstagslotto ab 1955 :  --- 4 --- ",
+          " Anzahl der Datensätze in Datenbank  - Anzeigetafel  :  ---  --- ",
+          " Anzahl der Datensätze in Datenbank  - Sammelcontainer :  --- 2 --- "}},
+    };
+    for (const Case &tc : cases) {
+        SCOPED_TRACE(tc.form);
+        ScriptedHost host;
+        Folder folder;
+        auto w = makeWindow(tc.form, host, folder.dir.path());
+        const WindowProfile &p = w->profile();
+        writeFile(folder.path(p.historyFile), gridBytes(draws(4)));
+        writeFile(folder.path(p.containerFile), gridBytes({{}, record("1", {"1"}), record("2", {"2"})}));
+        LoadAnalysisWindow(*w);
+        LoadHistoryGrid(*w);
+        LoadContainerGrid(*w);
+        bindDatabaseOperations(*w);
+        w->countButton.setEnabled(true);
+
+        for (int twice = 0; twice < 2; ++twice) {
+            host.messages.clear();
+            w->countButton.click();
+            EXPECT_EQ(host.messageTexts(), tc.boxes);
+            for (const auto &box : host.messages)
+                EXPECT_TRUE(box.title.isEmpty());
+        }
+        EXPECT_EQ(w->history.row(), 4);
+        EXPECT_EQ(w->history.col(), 7);
+        EXPECT_EQ(w->board.row(), 0);
+        EXPECT_EQ(w->board.col(), p.isAuto() ? 26 : 25);
+        EXPECT_EQ(w->container.row(), 2);
+        EXPECT_EQ(w->container.col(), p.isAuto() ? 24 : 25);
+        EXPECT_EQ(w->recordCountField.text(), QStringLiteral("2")) << "the container's count stays";
+    }
+}
+
+TEST(RecordCounts, StopAtMaxScanRows)
+{
+    ScriptedHost host;
+    Folder folder;
+    auto w = makeWindow("frmAnFsa", host, folder.dir.path());
+    LoadAnalysisWindow(*w);
+    for (int extra : {0, 1, 90}) {
+        w->container.setRows(kMaxScanRows + 1 + extra);
+        w->recordCountField.setText(QStringLiteral("17"));
+        CountRecordsContainer(*w);
+        EXPECT_EQ(w->recordCountField.text(), QStringLiteral("12500"));
+        EXPECT_EQ(w->container.row(), kMaxScanRows);
+    }
+    w->container.setRows(1);
+    CountRecordsContainer(*w);
+    EXPECT_TRUE(w->recordCountField.text().isEmpty()) << "no record: empty, not 0";
+    EXPECT_EQ(w->container.row(), 0);
+}
+
+// ---- files that cannot be read -----------------------------------------
+
+TEST(UnreadableFiles, LeaveEveryGridAsWithoutAFile)
+{
+    enum class Kind { Directory, Garbage };
+    for (Kind kind : {Kind::Directory, Kind::Garbage}) {
+        for (const WindowProfile &p : windowProfiles()) {
+            SCOPED_TRACE(p.form);
+            ScriptedHost host;
+            Folder folder;
+            for (const char *f : {p.historyFile, p.boardFile, p.containerFile}) {
+                if (kind == Kind::Directory)
+                    ASSERT_TRUE(QDir(folder.dir.path()).mkpath(QString::fromUtf8(f)));
+                else
+                    writeFile(folder.path(f), QByteArray("\x01\x02no head here\r\n", 16));
+            }
+            AnalysisWindow w(p, host, folder.dir.path());
+            bindDatabaseOperations(w);
+            LoadAnalysisWindow(w);
+            if (p.isAuto()) {
+                LoadHistoryGrid(w);
+                OpenContainer(w);
+            }
+            EXPECT_EQ(w.history.rows(), 1);
+            EXPECT_EQ(w.history.text(0, 7), QStringLiteral("Treffer"));
+            EXPECT_EQ(w.board.rows(), 1);
+            EXPECT_EQ(w.board.text(0, 0), p.recordHeader());
+            EXPECT_EQ(w.container.rows(), 1);
+            EXPECT_EQ(w.container.cols(), p.recordColumns());
+            EXPECT_EQ(w.container.text(0, 0), p.recordHeader());
+            EXPECT_EQ(w.container.row(), 0);
+            EXPECT_TRUE(w.recordCountField.text().isEmpty());
+            EXPECT_TRUE(host.messages.empty());
+        }
+    }
+}
+
+// ---- saving -------------------------------------------------------------
+
+TEST(SaveContainer, WritesTheWholeGrid)
+{
+    ScriptedHost host;
+    Folder folder;
+    auto w = makeWindow("frmSsa6a4912", host, folder.dir.path());
+    const QString file = folder.path(w->profile().containerFile);
+    writeFile(file, gridBytes({{}, record("3", {"1", "2", "3", "4", "5", "6"})}));
+    LoadAnalysisWindow(*w);
+    w->container.setRow(1);
+    w->container.setCol(7);
+
+    host.hourglass.clear();
+    SaveContainerGrid(*w);
+    EXPECT_EQ(readFile(file), gridFileBytes(w->container));
+    EXPECT_TRUE(readFile(file).startsWith("2,27;Gewinntreffer\t6 er\t5 er\t4 er\t3 er\tZ-1\t"));
+    EXPECT_EQ(w->container.row(), 1);
+    EXPECT_EQ(w->container.col(), 7);
+    EXPECT_EQ(host.hourglass, std::vector<bool>{false});
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST(SaveContainer, FailureShowsTheErrorBoxAndKeepsTheGrid)
+{
+    ScriptedHost host;
+    Folder folder;
+    auto w = makeWindow("frmAnFsa", host, folder.dir.path());
+    LoadAnalysisWindow(*w);
+    MSFlexGrid_InsertRow(w->container, 1, 1);
+    w->container.setText(1, 0, QStringLiteral("4"));
+    ASSERT_TRUE(QDir(folder.dir.path()).mkpath(QString::fromUtf8(w->profile().containerFile)));
+
+    host.hourglass.clear();
+    SaveContainerGrid(*w);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(host.messages[0].text.startsWith(QStringLiteral("Fehler beim Speichern!\n")))
+        << host.messages[0].text.toStdString();
+    EXPECT_TRUE(host.messages[0].title.isEmpty());
+    EXPECT_EQ(w->container.rows(), 2);
+    EXPECT_EQ(host.hourglass, std::vector<bool>{false});
+}
+
+// ---- windows that share a container file -------------------------------
+
+TEST(SharedContainer, ASaveReloadsTheOtherWindows)
+{
+    const std::pair<const char *, const char *> pairs[] = {{"frmAnFsa", "frmAnmtAu5"}, {"frmAnFfFa", "frmAnmFAut4"}};
+    for (auto [generatorForm, autoForm] : pairs) {
+        SCOPED_TRACE(generatorForm);
+        ScriptedHost host;
+        Folder folder, elsewhere;
+        auto gen = makeWindow(generatorForm, host, folder.dir.path());
+        auto autoWin = makeWindow(autoForm, host, folder.dir.path());
+        auto stranger = makeWindow(generatorForm, host, elsewhere.dir.path());
+        const QString file = folder.path(gen->profile().containerFile);
+        writeFile(file, gridBytes({{}, record("1", {"1"})}));
+        for (AnalysisWindow *w : {gen.get(), autoWin.get(), stranger.get()}) {
+            bindDatabaseOperations(*w);
+            LoadAnalysisWindow(*w);
+        }
+
+        // A closed automatic container is not read.
+        MSFlexGrid_InsertRow(gen->container, 1, 1);
+        gen->container.setText(1, 0, QStringLiteral("2"));
+        SaveContainerGrid(*gen);
+        EXPECT_EQ(autoWin->container.rows(), 1);
+
+        OpenContainer(*autoWin);
+        EXPECT_EQ(totals(autoWin->container), (QStringList{"2", "1"}));
+
+        // The automatic window adds a record: the generator window follows,
+        // repainted and counted, and forgets its clicked row.
+        gen->container.setRow(2);
+        gen->containerClicked();
+        MSFlexGrid_InsertRow(autoWin->container, 1, 1);
+        autoWin->container.setText(1, 0, QStringLiteral("3"));
+        host.hourglass.clear();
+        SaveContainerGrid(*autoWin);
+        EXPECT_EQ(totals(gen->container), (QStringList{"3", "2", "1"}));
+        EXPECT_EQ(gen->recordCountField.text(), QStringLiteral("3"));
+        EXPECT_EQ(gen->container.format(1, 1).back, 0xC0FFFF);
+        EXPECT_TRUE(gen->selectedContainerRow.text().isEmpty());
+        EXPECT_TRUE(host.hourglass.empty()) << "the automatic window's save leaves the pointer alone";
+        EXPECT_EQ(stranger->container.rows(), 1) << "a window of another folder has another file";
+
+        // A window that is gone is not reloaded.
+        autoWin.reset();
+        SaveContainerGrid(*gen);
+        EXPECT_EQ(readFile(file), gridFileBytes(gen->container));
+    }
+}
+
+TEST(SharedContainer, ReloadAfterTheFileShrankKeepsNoOldRows)
+{
+    ScriptedHost host;
+    Folder folder;
+    auto w = makeWindow("frmmMMAM", host, folder.dir.path());
+    const QString file = folder.path(w->profile().containerFile);
+    GridRows five{{}};
+    for (int i = 1; i <= 5; ++i)
+        five.push_back(record(QString::number(i), {"1"}, {}, true));
+    writeFile(file, gridBytes(five));
+    bindDatabaseOperations(*w);
+    LoadAnalysisWindow(*w);
+    ASSERT_EQ(w->container.rows(), 6);
+
+    writeFile(file, gridBytes({{}, record("7", {"2"}, {}, true), record("8", {"3"}, {}, true)}));
+    w->newContainerButton.click();
+    EXPECT_EQ(w->container.rows(), 3);
+    EXPECT_EQ(totals(w->container, true), (QStringList{"7", "8"}));
+    EXPECT_EQ(w->recordCountField.text(), QStringLiteral("2"));
+
+    SaveContainerGrid(*w);
+    EXPECT_TRUE(readFile(file).startsWith("3,56;"));
+}
+
+} // namespace

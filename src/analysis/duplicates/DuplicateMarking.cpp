@@ -1,0 +1,22 @@
+#include "analysis/duplicates/DuplicateMarking.h"
+
+#include "analysis/AnalysisWindow.h"
+
+#include <QHash>
+
+namespace zq {
+
+void MarkDuplicateInputs(AnalysisWindow &w)
+{
+    if (w.profile().isFilter())
+        return;
+    QHash<QString, int> uses;
+    for (const auto &slot : w.numberGroup)
+        ++uses[slot->text()];
+    for (const auto &slot : w.numberGroup) {
+        const bool repeated = !slot->text().isEmpty() && uses.value(slot->text()) > 1;
+        slot->setBack(repeated ? kSlotRed : kSlotWhite);
+    }
+}
+
+} // namespace zq

@@ -1,0 +1,50 @@
+#include "analysis/entry/Clearing.h"
+
+#include "analysis/AnalysisWindow.h"
+#include "analysis/Host.h"
+#include "analysis/check/DrawHits.h"
+#include "analysis/duplicates/DuplicateMarking.h"
+
+namespace zq {
+namespace {
+
+void emptyAll(FieldRow &row)
+{
+    for (auto &f : row)
+        f->setText(QString());
+}
+
+} // namespace
+
+void ClearInputs(AnalysisWindow &w)
+{
+    const WindowProfile &p = w.profile();
+    if (p.isAuto()) {
+        emptyAll(w.numberGroup);
+        MarkDuplicateInputs(w);
+        CountDrawHits(w);
+        return;
+    }
+    const size_t buckets = p.isFilter() ? w.buckets.size() : 20;
+    for (size_t v = 0; v < buckets; ++v)
+        w.buckets[v].clear();
+    emptyAll(w.numberGroup);
+    for (Field *f : {&w.counters.total, &w.counters.six, &w.counters.five, &w.counters.four,
+                     &w.counters.three})
+        f->setText(QString());
+    if (p.group == WindowGroup::Six || p.group == WindowGroup::Twelve)
+        w.drawCounter.setText(QString());
+    emptyAll(w.parkLabels);
+    emptyAll(w.recordLabels);
+    MarkDuplicateInputs(w);
+    CountDrawHits(w);
+}
+
+void ConfirmClearInputs(AnalysisWindow &w)
+{
+    if (w.host().question(QStringLiteral("Wollen Sie wirklich alle Einträge entfernen ?"),
+                          QStringLiteral("Wenn ja , bestätigen Sie bitte mit OK")))
+        ClearInputs(w);
+}
+
+} // namespace zq

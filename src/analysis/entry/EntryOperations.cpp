@@ -1,0 +1,36 @@
+#include "analysis/AnalysisWindow.h"
+#include "analysis/Operations.h"
+#include "analysis/entry/Clearing.h"
+#include "analysis/entry/FilterTestSet.h"
+#include "analysis/entry/Parking.h"
+#include "analysis/entry/Sliding.h"
+#include "analysis/entry/SlotEntry.h"
+
+namespace zq {
+
+void bindEntryOperations(AnalysisWindow &w)
+{
+    const WindowProfile &p = w.profile();
+    if (p.isAuto())
+        return; // display slots only: no buttons of number entry
+    for (size_t i = 0; i < w.numberGroup.size(); ++i) {
+        const int k = int(i) + 1;
+        if (i < w.parkButtons.size())
+            w.parkButtons[i]->setAction([&w, k] { ParkSlotNumber(w, k); });
+        if (i < w.restoreButtons.size())
+            w.restoreButtons[i]->setAction([&w, k] { RestoreSlotNumber(w, k); });
+        if (i < w.plusButtons.size())
+            w.plusButtons[i]->setAction([&w, k] { StepSlotUp(w, k); });
+        if (i < w.minusButtons.size())
+            w.minusButtons[i]->setAction([&w, k] { StepSlotDown(w, k); });
+    }
+    w.clearButton.setAction([&w] { ConfirmClearInputs(w); });
+    if (p.isFilter()) {
+        w.parkAllButton.setAction([&w] { ParkAllNumbers(w); });
+        w.fillAllButton.setAction([&w] { FillAllNumbers(w); });
+    } else {
+        w.slideButton.setAction([&w] { SlideGroupByOne(w); });
+    }
+}
+
+} // namespace zq

@@ -1,0 +1,20 @@
+#include "analysis/entry/MissingNumbers.h"
+
+#include "analysis/AnalysisWindow.h"
+#include "analysis/Host.h"
+
+namespace zq {
+
+bool CheckMissingNumbers(AnalysisWindow &w)
+{
+    bool missing = false;
+    for (size_t k = 0; k < w.numberGroup.size(); ++k) {
+        if (!w.numberGroup[k]->text().isEmpty())
+            continue;
+        w.host().message(QStringLiteral("Es fehlt die %1. Zahl ").arg(k + 1));
+        missing = true;
+    }
+    return missing;
+}
+
+} // namespace zq

@@ -1,0 +1,46 @@
+#include "analysis/savedgroup/SavedGroup.h"
+
+#include "analysis/AnalysisWindow.h"
+#include "store/TextNumber.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace zq {
+namespace {
+// The filter windows compare their first twenty test fields only.
+constexpr size_t kComparedFilterFields = 20;
+} // namespace
+
+void CopyInputsToLabels(AnalysisWindow &w)
+{
+    const size_t n = std::min(w.numberGroup.size(), w.recordLabels.size());
+    for (size_t k = 0; k < n; ++k)
+        w.recordLabels[k]->setText(w.numberGroup[k]->text());
+}
+
+void CopyLabelsToInputs(AnalysisWindow &w)
+{
+    const size_t n = std::min(w.numberGroup.size(), w.recordLabels.size());
+    for (size_t k = 0; k < n; ++k)
+        w.numberGroup[k]->setText(w.recordLabels[k]->text());
+}
+
+void CountLabelMatches(AnalysisWindow &w)
+{
+    size_t n = std::min({w.numberGroup.size(), w.recordLabels.size(), w.draw.hitFlags.size()});
+    if (w.profile().isFilter())
+        n = std::min(n, kComparedFilterFields);
+    QSet<QString> labels;
+    for (size_t k = 0; k < n; ++k)
+        labels.insert(w.recordLabels[k]->text());
+    std::int64_t count = 0;
+    for (size_t j = 0; j < n; ++j) {
+        const bool flagged = labels.contains(w.numberGroup[j]->text());
+        w.draw.hitFlags[j]->setText(flagged ? QStringLiteral("1") : QString());
+        count += flagged ? 1 : 0;
+    }
+    w.draw.hitCount.setText(plainDecimal(count));
+}
+
+} // namespace zq

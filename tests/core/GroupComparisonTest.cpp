@@ -1,0 +1,280 @@
+// Comparing the slots: duplicate marking, the hits of one draw (slots and
+// the filter windows' test fields) and the comparison with the saved group.
+
+#include "ScriptedHost.h"
+#include "analysis/AnalysisWindow.h"
+#include "analysis/check/DrawHits.h"
+#include "analysis/duplicates/DuplicateMarking.h"
+#include "analysis/entry/Clearing.h"
+#include "analysis/savedgroup/SavedGroup.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace zq;
+using zq::test::ScriptedHost;
+
+namespace {
+
+struct Window {
+    ScriptedHost host;
+    QTemporaryDir dir;
+    AnalysisWindow w;
+
+    explicit Window(const char *form) : w(*profileByForm(QString::fromUtf8(form)), host, dir.path()) {}
+    Field &slot(int k) { return *w.numberGroup[size_t(k - 1)]; }
+    void setSlots(const QStringList &texts)
+    {
+        for (int k = 0; k < texts.size(); ++k)
+            w.numberGroup[size_t(k)]->setText(texts[k]);
+    }
+    void setLabels(const QStringList &texts)
+    {
+        for (int k = 0; k < texts.size(); ++k)
+            w.recordLabels[size_t(k)]->setText(texts[k]);
+    }
+    void setDraw(const QStringList &numbers)
+    {
+        for (int d = 0; d < 6; ++d)
+            w.draw.numbers[size_t(d)].setText(numbers.value(d));
+    }
+    // Slot numbers (1-based) whose hit flag is "1"; every other flag must be empty.
+    std::vector<int> flagged() const
+    {
+        std::vector<int> out;
+        for (size_t k = 0; k < w.draw.hitFlags.size(); ++k) {
+            const QString &f = w.draw.hitFlags[k]->text();
+            if (f == QLatin1String("1"))
+                out.push_back(int(k) + 1);
+            else
+                EXPECT_TRUE(f.isEmpty()) << "flag " << k + 1 << " holds " << f.toStdString();
+        }
+        return out;
+    }
+    std::vector<int> red() const
+    {
+        std::vector<int> out;
+        for (size_t k = 0; k < w.numberGroup.size(); ++k) {
+            const std::int32_t back = w.numberGroup[k]->back();
+            EXPECT_TRUE(back == kSlotRed || back == kSlotWhite) << "slot " << k + 1;
+            if (back == kSlotRed)
+                out.push_back(int(k) + 1);
+        }
+        return out;
+    }
+};
+
+// ---- Duplicate marking --------------------------------------------------------
+
+struct MarkCase {
+    QStringList group;
+    std::vector<int> red;
+};
+
+TEST(DuplicateMarking, RedExactlyWhereTheTextRepeats)
+{
+    const MarkCase cases[] = {
+        {{}, {}},                                              // all empty
+        {{"", "3", "", "9"}, {}},                              // empty slots never pair
+        {{"7", "7"}, {1, 2}},
+        {{"7", "07"}, {}},
+        {{"7", "7 "}, {}},
+        {{"7", "7  ", "07", "8"}, {}},
+        {{"7", "1", "7", "2", "7"}, {1, 3, 5}},
+        {{"7", "12", "7", "12", "13"}, {1, 2, 3, 4}},
+        {{"", "", "5", "", "5"}, {3, 5}},
+    };
+    for (const char *form : {"frmSsa6a4912", "frmAnAnF33", "frmAnF", "frmAnmFAut4"}) {
+        for (const MarkCase &c : cases) {
+            Window win(form);
+            win.setSlots(c.group);
+            MarkDuplicateInputs(win.w);
+            EXPECT_EQ(win.red(), c.red) << form << ": " << c.group.join('|').toStdString();
+        }
+    }
+}
+
+TEST(DuplicateMarking, SetsEachColourOnceAndOnlyOnChange)
+{
+    Window win("frmAnFsa");
+    win.setSlots({"7", "7", "8"});
+    MarkDuplicateInputs(win.w);
+    QSignalSpy red(&win.slot(1), &Field::changed);
+    QSignalSpy white(&win.slot(3), &Field::changed);
+    QSignalSpy empty(&win.slot(20), &Field::changed);
+    win.slot(4).setText(QStringLiteral("9"));
+    MarkDuplicateInputs(win.w);
+    MarkDuplicateInputs(win.w);
+    EXPECT_EQ(red.count(), 0) << "a slot that stays red is not repainted";
+    EXPECT_EQ(white.count(), 0);
+    EXPECT_EQ(empty.count(), 0) << "an empty slot is not painted red and back";
+}
+
+TEST(DuplicateMarking, FilterWindowsNeverMark)
+{
+    Window filter("frmmMMAM");
+    filter.setSlots({"7", "7"});
+    MarkDuplicateInputs(filter.w);
+    EXPECT_EQ(filter.slot(1).back(), -1);
+}
+
+// ---- Hits of one draw -------------------------------------------------------------
+
+struct HitCase {
+    const char *form;
+    QStringList group;
+    QStringList draw;
+    std::vector<int> flagged;
+    const char *count;
+};
+
+TEST(DrawHits, FlagsSlotsEqualToADrawnNumber)
+{
+    const QStringList full = [] {
+        QStringList l;
+        for (int k = 1; k <= 49; ++k)
+            l << QString::number(k);
+        return l;
+    }();
+    QStringList parked = full;
+    parked[6].clear();
+    parked[45].clear();
+    QStringList twoSevens = full;
+    twoSevens[7] = QStringLiteral("7");
+    QStringList threeParked = full;
+    threeParked[0].clear();
+    threeParked[1].clear();
+    threeParked[2].clear();
+
+    const HitCase cases[] = {
+        {"frmSsa6a4912", {"3", "7", "8", "12", "40", ""}, {"3", "7", "12", "25", "33", "41"}, {1, 2, 4}, "3"},
+        {"frmSsa6a4912", {"3", "7", "8", "12", "40", ""}, {}, {6}, "1"},
+        {"frmSsa6a4912", {"3", "7", "8", "12", "40", "41"}, {}, {}, "0"},
+        {"frmAnAnF33", {"07", "7 ", "7"}, {"7", "1", "2", "3", "4", "5"}, {3}, "1"},
+        {"frmAn5F3", {"1", "7", "2", "3", "7"}, {"7", "20", "21", "22", "23", "24"}, {2, 5}, "2"},
+        {"frmAnFsa", QStringList(20, QStringLiteral("7")), {"1", "7", "2", "3", "4", "5"},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, "20"},
+        {"frmAnmtAu5", {"9", "9"}, {"9", "9", "1", "2", "3", "4"}, {1, 2}, "2"}, // damaged draw: counted once
+        {"frmmMMAM", full, {"3", "7", "19", "25", "40", "46"}, {3, 7, 19, 25, 40, 46}, "6"},
+        {"frmmMMAM", parked, {"3", "7", "19", "25", "40", "46"}, {3, 19, 25, 40}, "4"},
+        {"frmmamam", full, {}, {}, "0"},
+        {"frmmamam", threeParked, {}, {1, 2, 3}, "3"},
+        {"frmaamma", threeParked, {"10", "11", "", "12", "13", "14"}, {1, 2, 3, 10, 11, 12, 13, 14}, "8"},
+        {"frmaamma", twoSevens, {"7", "1", "2", "3", "4", "5"}, {1, 2, 3, 4, 5, 7, 8}, "7"},
+        {"frmaamma", QStringList(49, QStringLiteral("07")), {"7", "1", "2", "3", "4", "5"}, {}, "0"},
+        {"frmaamma", {}, {}, [] {
+             std::vector<int> all;
+             for (int k = 1; k <= 49; ++k)
+                 all.push_back(k);
+             return all;
+         }(), "49"},
+    };
+    for (const HitCase &c : cases) {
+        Window win(c.form);
+        SCOPED_TRACE(c.form + (": " + c.group.join('|').toStdString()));
+        for (auto &flag : win.w.draw.hitFlags)
+            flag->setText(QStringLiteral("1")); // left by an earlier count
+        win.setSlots(c.group);
+        win.setDraw(c.draw);
+        MarkDuplicateInputs(win.w);
+        const auto colours = win.w.numberGroup[0]->back();
+        CountDrawHits(win.w);
+        EXPECT_EQ(win.flagged(), c.flagged);
+        EXPECT_EQ(win.w.draw.hitCount.text(), QString::fromUtf8(c.count));
+        EXPECT_EQ(win.w.numberGroup[0]->back(), colours);
+        CountDrawHits(win.w); // a second count gives the same
+        EXPECT_EQ(win.w.draw.hitCount.text(), QString::fromUtf8(c.count));
+        EXPECT_EQ(win.slot(1).text(), c.group.value(0)) << "no slot changes";
+    }
+}
+
+// ---- Saved group ---------------------------------------------------------------------
+
+TEST(SavedGroup, CopiesTravelUnchanged)
+{
+    Window win("frmAnAnF33");
+    const QStringList texts = {"07", "", "7  ", "Z-3", "49", "", "1", "2", "3", "4", "5", "100"};
+    win.setSlots(texts);
+    CopyInputsToLabels(win.w);
+    for (int k = 0; k < 12; ++k)
+        EXPECT_EQ(win.w.recordLabels[size_t(k)]->text(), texts[k]);
+    win.setSlots(QStringList(12, QStringLiteral("9")));
+    CopyLabelsToInputs(win.w);
+    for (int k = 0; k < 12; ++k)
+        EXPECT_EQ(win.slot(k + 1).text(), texts[k]);
+    EXPECT_EQ(win.slot(1).back(), kSlotWhite) << "copying marks nothing";
+
+    win.host.answers = {true};
+    ClearInputs(win.w);
+    win.setSlots(texts);
+    CopyLabelsToInputs(win.w);
+    EXPECT_TRUE(win.slot(1).text().isEmpty()) << "cleared labels empty the slots";
+
+    Window filter("frmmMMAM");
+    filter.slot(49).setText(QStringLiteral("49"));
+    CopyInputsToLabels(filter.w);
+    EXPECT_EQ(filter.w.recordLabels[48]->text(), QStringLiteral("49"));
+}
+
+struct MatchCase {
+    const char *form;
+    QStringList group;
+    QStringList labels;
+    std::vector<int> flagged;
+    const char *count;
+};
+
+TEST(SavedGroup, CountLabelMatchesFlagsSlotsFoundAmongTheLabels)
+{
+    const MatchCase cases[] = {
+        {"frmSsa6a4912", {"1", "2", "3", "4", "5", "6"}, {"6", "5", "9", "9", "1", "1"}, {1, 5, 6}, "3"},
+        {"frmSsa6a4912", {"7", "7", "8", "9", "10", "11"}, {"7", "12", "13", "14", "15", "16"}, {1, 2}, "2"},
+        {"frmSsa6a4912", {"07", "7 "}, {"7", "1", "2", "3", "4", "5"}, {}, "0"},
+        {"frmAnAnF33", {}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}, {}, "0"},
+        {"frmAnAnF33", {}, {"1", "2", "3"}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "12"},
+    };
+    for (const MatchCase &c : cases) {
+        Window win(c.form);
+        SCOPED_TRACE(c.group.join('|').toStdString());
+        for (auto &flag : win.w.draw.hitFlags)
+            flag->setText(QStringLiteral("1"));
+        win.setSlots(c.group);
+        win.setLabels(c.labels);
+        win.setDraw({"1", "2", "3", "4", "5", "6"});
+        CountLabelMatches(win.w);
+        EXPECT_EQ(win.flagged(), c.flagged);
+        EXPECT_EQ(win.w.draw.hitCount.text(), QString::fromUtf8(c.count));
+        EXPECT_EQ(win.w.draw.numbers[0].text(), QStringLiteral("1")) << "the draw is not touched";
+    }
+}
+
+TEST(SavedGroup, FreshCopyMatchesEverySlot)
+{
+    for (const char *form : {"frmAn6a49", "frmAAnA41", "frmAnFfFa", "frmAnmFAut4", "frmmamam"}) {
+        Window win(form);
+        win.setSlots({"7", "7", "", "07"});
+        CopyInputsToLabels(win.w);
+        CountLabelMatches(win.w);
+        const int n = int(win.w.numberGroup.size());
+        EXPECT_EQ(win.w.draw.hitCount.text(), QString::number(std::min(n, 20))) << form;
+    }
+}
+
+TEST(SavedGroup, FilterWindowsCompareTheFirstTwentyFieldsOnly)
+{
+    Window filter("frmmMMAM");
+    filter.slot(21).setText(QStringLiteral("21"));
+    filter.w.recordLabels[20]->setText(QStringLiteral("21"));
+    filter.w.draw.hitFlags[30]->setText(QStringLiteral("1")); // field 31, left by a draw count
+    for (int k = 1; k <= 20; ++k) {
+        filter.slot(k).setText(QString::number(k));
+        filter.w.recordLabels[size_t(k - 1)]->setText(QString::number(k));
+    }
+    CountLabelMatches(filter.w);
+    EXPECT_EQ(filter.w.draw.hitCount.text(), QStringLiteral("20"));
+    EXPECT_TRUE(filter.w.draw.hitFlags[20]->text().isEmpty()) << "field 21 is not compared";
+    EXPECT_EQ(filter.w.draw.hitFlags[30]->text(), QStringLiteral("1")) << "flags 21..49 keep their values";
+}
+
+} // namespace

@@ -7,9 +7,11 @@ constexpr std::int64_t kLimit = 999'999'999'999'999'999LL;
 
 std::int64_t numericValue(const QString &text)
 {
+    // Blanks are skipped wherever they stand, as the classic Val() did.
+    auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+    while (i < n && isBlank(text[i]))
         ++i;
     bool negative = false;
     if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
@@ -19,6 +21,8 @@ std::int64_t numericValue(const QString &text)
     std::int64_t value = 0;
     for (; i < n; ++i) {
         const char16_t u = text[i].unicode();
+        if (isBlank(text[i]))
+            continue;
         if (u < u'0' || u > u'9')
             break;
         if (value <= kLimit / 10)

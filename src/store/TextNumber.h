@@ -1,7 +1,7 @@
 #pragma once
 // The numeric rules of every text field: a text's value is its leading
-// decimal number (leading blanks skipped, an optional sign, then digits up to
-// the first other character); a text without one counts 0. Sums are written
+// decimal number (blanks skipped wherever they stand, an optional sign, then
+// digits up to the first other character); a text without one counts 0. Sums are written
 // back as plain decimal. Values saturate, so no text can overflow.
 
 #include <QString>

@@ -28,7 +28,7 @@ constexpr std::int64_t kSaturated = 999'999'999'999'999'999LL;
 INSTANTIATE_TEST_SUITE_P(
     Table, NumericValue,
     ::testing::Values(ValueCase{"", 0}, ValueCase{",", 0}, ValueCase{",5", 0}, ValueCase{"7", 7},
-                      ValueCase{"07", 7}, ValueCase{"7,", 7}, ValueCase{"  7", 7}, ValueCase{"-3", -3},
+                      ValueCase{"07", 7}, ValueCase{"7,", 7}, ValueCase{"  7", 7}, ValueCase{"1 2", 12}, ValueCase{"7  ", 7}, ValueCase{"-3", -3},
                       ValueCase{"abc", 0}, ValueCase{"49  ", 49}, ValueCase{"4,9", 4},
                       ValueCase{"12abc", 12}, ValueCase{"-", 0}, ValueCase{" ", 0},
                       ValueCase{"ungültig", 0},

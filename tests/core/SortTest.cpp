@@ -1,0 +1,334 @@
+// The bucket sort: placement chain, minimum extraction and read-out in every
+// window group.
+
+#include "ScriptedHost.h"
+#include "analysis/AnalysisWindow.h"
+#include "analysis/duplicates/DuplicateMarking.h"
+#include "analysis/sort/BucketSort.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+using namespace zq;
+using zq::test::ScriptedHost;
+
+namespace {
+
+struct Window {
+    explicit Window(const char *form)
+        : w(std::make_unique<AnalysisWindow>(*profileByForm(QString::fromUtf8(form)), host, dir.path()))
+    {
+    }
+    void setSlots(const QStringList &texts)
+    {
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            w->numberGroup[size_t(i)]->setText(texts[i]);
+    }
+    QStringList slotTexts() const
+    {
+        QStringList out;
+        for (const auto &s : w->numberGroup)
+            out << s->text();
+        return out;
+    }
+    QStringList labelTexts() const
+    {
+        QStringList out;
+        for (const auto &l : w->parkLabels)
+            out << l->text();
+        return out;
+    }
+    // Non-empty buckets as number -> text.
+    std::map<int, QString> filledBuckets() const
+    {
+        std::map<int, QString> out;
+        for (int v = 1; v <= 49; ++v)
+            if (!w->buckets[size_t(v - 1)].isEmpty())
+                out[v] = w->buckets[size_t(v - 1)];
+        return out;
+    }
+    void sort()
+    {
+        ClearBucketsAndPlace(*w);
+        SortGroup(*w);
+    }
+
+    ScriptedHost host;
+    QTemporaryDir dir;
+    std::unique_ptr<AnalysisWindow> w;
+};
+
+// A list of n texts: the given ones, then empty texts.
+QStringList padded(QStringList texts, int n)
+{
+    while (texts.size() < n)
+        texts << QString();
+    return texts;
+}
+
+const char *const kForms[] = {"frmSsa6a4912", "frmAnAnF33", "frmAnFsa", "frmAnmtAu5", "frmmMMAM"};
+
+// ---------------------------------------------------------------- placement
+
+struct PlaceCase {
+    const char *text;
+    const char *after;
+    int bucket; // 0: none
+};
+
+const PlaceCase kPlaceCases[] = {
+    {"", "0", 0},      {"0", "0", 0},      {"00", "0", 0},     {",", "0", 0},
+    {",5", "0", 0},    {".5", "0", 0},     {"Z-", "0", 0},     {"abc", "0", 0},
+    {"1", "1", 1},     {"07", "7", 7},     {"7,", "7", 7},     {"7 ", "7", 7},
+    {"7  ", "7", 7},   {" 7", "7", 7},     {"17", "17", 17},   {"17  ", "17", 17},
+    {"49", "49", 49},  {"50", "50", 0},    {"98", "98", 0},    {"99", "99", 0},
+    {"-3", "-3", 0},   {"100", "100", 0},
+};
+
+TEST(PlacementChain, EachTextInFirstAndLastLinkOfEveryWindowGroup)
+{
+    for (const char *form : kForms) {
+        Window win(form);
+        const int n = PlacementChainLength(win.w->profile());
+        for (int k : {1, n}) {
+            for (const PlaceCase &c : kPlaceCases) {
+                SCOPED_TRACE(::testing::Message() << form << " slot " << k << " text \"" << c.text << '"');
+                for (auto &s : win.w->numberGroup)
+                    s->setText(QStringLiteral("33"));
+                win.w->numberGroup[size_t(k - 1)]->setText(QString::fromUtf8(c.text));
+                ClearBucketsAndPlace(*win.w);
+                EXPECT_EQ(win.w->numberGroup[size_t(k - 1)]->text(), QString::fromUtf8(c.after));
+                std::map<int, QString> expected{{33, QStringLiteral("33")}};
+                if (c.bucket)
+                    expected[c.bucket] = QString::number(c.bucket);
+                EXPECT_EQ(win.filledBuckets(), expected);
+            }
+        }
+    }
+}
+
+struct ChainCase {
+    const char *form;
+    int length;
+};
+
+class ChainLength : public ::testing::TestWithParam<ChainCase> {};
+
+TEST_P(ChainLength, RewritesItsSlotsOnlyAndNeverEmptiesABucket)
+{
+    Window win(GetParam().form);
+    const int n = GetParam().length;
+    ASSERT_EQ(PlacementChainLength(win.w->profile()), n);
+    const int fields = int(win.w->numberGroup.size());
+    for (int k = 1; k <= fields; ++k)
+        win.w->numberGroup[size_t(k - 1)]->setText(QStringLiteral("0%1").arg(k % 10));
+    for (auto &s : win.w->numberGroup)
+        s->setBack(kSlotRed);
+    win.w->buckets[32] = QStringLiteral("33");
+    win.w->buckets[0] = QStringLiteral("stale");
+
+    BucketPlaceInputs(*win.w);
+    for (int k = 1; k <= fields; ++k) {
+        const QString expected = k <= n ? QString::number(k % 10) : QStringLiteral("0%1").arg(k % 10);
+        EXPECT_EQ(win.w->numberGroup[size_t(k - 1)]->text(), expected) << "slot " << k;
+        EXPECT_EQ(win.w->numberGroup[size_t(k - 1)]->back(), kSlotRed) << "placing marks nothing";
+    }
+    EXPECT_EQ(win.w->buckets[32], QStringLiteral("33")) << "the chain never empties a bucket";
+    EXPECT_EQ(win.w->buckets[0], QStringLiteral("1")) << "slot 1 holds 1 and overwrites bucket 1";
+
+    ClearBucketsAndPlace(*win.w);
+    std::map<int, QString> expected;
+    for (int v = 1; v <= std::min(n, 9); ++v)
+        expected[v] = QString::number(v);
+    EXPECT_EQ(win.filledBuckets(), expected) << "the clearing step empties first";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ChainLength,
+                         ::testing::Values(ChainCase{"frmSsa6a4912", 6}, ChainCase{"frmAnMI6a492", 6},
+                                           ChainCase{"frmAn5F3", 12}, ChainCase{"frmAnF", 20},
+                                           ChainCase{"frmAnmFAut4", 20}, ChainCase{"frmmMMAM", 20},
+                                           ChainCase{"frmaamma", 20}));
+
+// ------------------------------------------------------- minimum extraction
+
+struct ExtractCase {
+    const char *name;
+    std::map<int, QString> before;
+    std::map<int, QString> after;
+};
+
+TEST(ExtractMinBucket, TwoPassesOverBuckets2To49)
+{
+    const auto t = [](const char *s) { return QString::fromUtf8(s); };
+    const std::vector<ExtractCase> cases = {
+        {"all empty", {}, {}},
+        {"bucket 1 already holds 1", {{1, t("1")}, {4, t("4")}, {9, t("9")}}, {{1, t("1")}, {4, t("4")}, {9, t("9")}}},
+        {"smallest moves", {{4, t("4")}, {9, t("9")}}, {{1, t("4")}, {9, t("9")}}},
+        {"only 49", {{49, t("49")}}, {{1, t("49")}}},
+        {"copies of bucket 1 go", {{1, t("7")}, {7, t("7")}, {9, t("9")}}, {{1, t("7")}, {9, t("9")}}},
+        {"same text twice comes out once", {{5, t("5")}, {8, t("5")}, {9, t("9")}}, {{1, t("5")}, {9, t("9")}}},
+        {"position wins, not value", {{2, t("30")}, {3, t("3")}}, {{1, t("30")}, {3, t("3")}}},
+    };
+    for (const ExtractCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        Window win("frmAnFsa");
+        for (const auto &[v, text] : c.before)
+            win.w->buckets[size_t(v - 1)] = text;
+        ExtractMinBucket(*win.w);
+        EXPECT_EQ(win.filledBuckets(), c.after);
+        ExtractMinBucket(*win.w);
+        EXPECT_EQ(win.filledBuckets(), c.after) << "a second call changes nothing";
+    }
+}
+
+TEST(ExtractMinBucket, TakeEmptyCallHandsOutAscending)
+{
+    Window win("frmAnFsa");
+    const int numbers[] = {48, 2, 17, 33, 9, 41, 25, 3, 12, 30, 5, 44, 19, 27, 36, 8, 22, 14, 39, 49};
+    for (int v : numbers)
+        win.w->buckets[size_t(v - 1)] = QString::number(v);
+    ExtractMinBucket(*win.w);
+    QStringList out;
+    for (int i = 0; i < 21; ++i) {
+        out << win.w->buckets[0];
+        win.w->buckets[0].clear();
+        ExtractMinBucket(*win.w);
+    }
+    std::vector<int> sorted(std::begin(numbers), std::end(numbers));
+    std::sort(sorted.begin(), sorted.end());
+    QStringList expected;
+    for (int v : sorted)
+        expected << QString::number(v);
+    expected << QString();
+    EXPECT_EQ(out, expected);
+}
+
+// ------------------------------------------------------- sort and read-out
+
+struct SortCase {
+    const char *form;
+    QStringList before;
+    QStringList after; // padded with empty slots
+};
+
+class SortGroupTest : public ::testing::TestWithParam<SortCase> {};
+
+TEST_P(SortGroupTest, SlotsLabelsBucketsAndColours)
+{
+    const SortCase &c = GetParam();
+    Window win(c.form);
+    const int n = win.w->profile().slotCount;
+    win.setSlots(c.before);
+    MarkDuplicateInputs(*win.w);
+    // Stale state that must not reach the slots: what a "go" row leaves in
+    // the buckets, and a parked number.
+    win.w->buckets[0] = QStringLiteral("44");
+    win.w->buckets[29] = QStringLiteral("30");
+    win.w->parkLabels[size_t(n - 1)]->setText(QStringLiteral("33"));
+    win.w->parkLabels[size_t(n - 1)]->setVisible(true);
+
+    win.sort();
+    const QStringList expected = padded(c.after, n);
+    EXPECT_EQ(win.slotTexts(), expected);
+    EXPECT_TRUE(win.filledBuckets().empty());
+    EXPECT_TRUE(win.w->sortScratch.isEmpty());
+    for (auto &s : win.w->numberGroup)
+        EXPECT_EQ(s->back(), kSlotWhite);
+    const bool twenty = win.w->profile().group == WindowGroup::Twenty;
+    EXPECT_EQ(win.labelTexts(), twenty ? padded({}, n) : expected);
+    for (auto &l : win.w->parkLabels)
+        EXPECT_EQ(l->visible(), twenty) << "6 and 12: hidden; 20: still shown";
+
+    win.sort();
+    EXPECT_EQ(win.slotTexts(), expected) << "sorting a sorted group changes nothing";
+}
+
+const QStringList kTwentyRolled = {"17", "3 ", "45", "8 ", "22", "31", "12", "5 ", "40", "29",
+                                   "1 ", "38", "49", "2 ", "33", "9 ", "26", "14", "47", "20"};
+const QStringList kTwentySorted = {"1",  "2",  "3",  "5",  "8",  "9",  "12", "14", "17", "20",
+                                   "22", "26", "29", "31", "33", "38", "40", "45", "47", "49"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, SortGroupTest,
+    ::testing::Values(
+        SortCase{"frmSsa6a4912", {"12", "5", "12", "", "49", "3"}, {"3", "5", "12", "49"}},
+        SortCase{"frmAn6a49", {"9", "07", "7", "", "60", "9"}, {"7", "9"}},
+        SortCase{"frmAnMI6a492", {"", "", "", "", "", ""}, {}},
+        SortCase{"frmSsa6a4912", {"0", "50", "abc", "99", "1", "-3"}, {"1"}},
+        SortCase{"frmAnAnF33",
+                 {"17  ", "3  ", "45  ", "8  ", "22  ", "31  ", "12  ", "5  ", "40  ", "29  ", "1  ", "38  "},
+                 {"1", "3", "5", "8", "12", "17", "22", "29", "31", "38", "40", "45"}},
+        SortCase{"frmAAnA41", {"7 ", "7  ", "07", "7,", "7", "30", "", "2"}, {"2", "7", "30"}},
+        SortCase{"frmAnFsa", kTwentyRolled, kTwentySorted},
+        SortCase{"frmAnFfFa", {"44", "", "3", "17", "3", "99"}, {"3", "17", "44"}}));
+
+// ---------------------------------------------------- automatic-run windows
+
+TEST(AutomaticSort, SlotsKeepTheirOrderAsPlainDecimal)
+{
+    Window win("frmAnmtAu5");
+    QStringList rolled;
+    for (const QString &s : kTwentyRolled)
+        rolled << s + QStringLiteral("  ");
+    win.setSlots(rolled);
+    win.w->sortedGroupCopy.fill(QStringLiteral("stale"));
+    win.w->buckets[44] = QStringLiteral("45x");
+
+    win.sort();
+    QStringList bare;
+    for (const QString &s : kTwentyRolled)
+        bare << s.trimmed();
+    EXPECT_EQ(win.slotTexts(), bare) << "the group keeps its generated order";
+    EXPECT_EQ(QStringList(win.w->sortedGroupCopy.begin(), win.w->sortedGroupCopy.end()), kTwentySorted);
+    EXPECT_TRUE(win.filledBuckets().empty());
+    EXPECT_TRUE(win.w->sortScratch.isEmpty());
+
+    win.sort();
+    EXPECT_EQ(win.slotTexts(), bare);
+    EXPECT_EQ(QStringList(win.w->sortedGroupCopy.begin(), win.w->sortedGroupCopy.end()), kTwentySorted);
+}
+
+TEST(AutomaticSort, RepeatsAndNonNumbersStayInTheirSlotsButNotInTheCopy)
+{
+    struct Case {
+        QStringList before, after, copy; // slots beyond `before` are empty and come out "0"
+    };
+    const std::vector<Case> cases = {
+        {{"12", "07", "", "12", "99", "0", "50", "-3", "1", "7  "},
+         {"12", "7", "0", "12", "99", "0", "50", "-3", "1", "7"},
+         {"1", "7", "12"}},
+        {{"abc", "0", "99"}, {"0", "0", "99"}, {}},
+    };
+    for (const Case &c : cases) {
+        Window win("frmAnmFAut4");
+        win.w->sortedGroupCopy.fill(QStringLiteral("stale"));
+        win.setSlots(padded(c.before, 20));
+        win.sort();
+        QStringList after = c.after;
+        while (after.size() < 20)
+            after << QStringLiteral("0");
+        EXPECT_EQ(win.slotTexts(), after);
+        EXPECT_EQ(QStringList(win.w->sortedGroupCopy.begin(), win.w->sortedGroupCopy.end()), padded(c.copy, 20));
+        EXPECT_TRUE(win.filledBuckets().empty());
+    }
+}
+
+// ----------------------------------------------------------- filter windows
+
+TEST(FilterSort, SortGroupDoesNothing)
+{
+    Window win("frmmamam");
+    win.setSlots({"9", "07", "3"});
+    win.w->buckets[2] = QStringLiteral("3");
+    win.w->parkLabels[0]->setText(QStringLiteral("5"));
+    SortGroup(*win.w);
+    EXPECT_EQ(win.slotTexts(), padded({"9", "07", "3"}, 49));
+    EXPECT_EQ(win.filledBuckets(), (std::map<int, QString>{{3, QStringLiteral("3")}}));
+    EXPECT_EQ(win.labelTexts(), padded({"5"}, 49));
+}
+
+} // namespace

@@ -135,8 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         // No quoting: separators inside a cell become blanks.
         WriteCase{"SeparatorsInCellBecomeBlanks", {{"a\tb\rc\nd", "\r\n"}}, "1,2;a b c d\t  "},
         WriteCase{"Cp1252", {{QString::fromUtf8("ungültig"), QString::fromUtf8("5 €"), QString::fromUtf8("Ω")}},
-                  "1,3;ung\xFCltig\t5 \x80\t?"}),
-    [](const auto &info) { return std::string(info.param.name); });
+                  "1,3;ung\xFCltig\t5 \x80\t?"}));
 
 TEST_F(GridFileTest, SaveReplacesLongerFileWhole)
 {
@@ -232,8 +231,7 @@ TEST_P(GridFileFailedSave, KeepsOldFileAndReports)
 
 INSTANTIATE_TEST_SUITE_P(Cases, GridFileFailedSave,
                          ::testing::Values(Block::TargetIsDirectory, Block::ReadOnlyFolder,
-                                           Block::TempNameTooLong, Block::NoSuchFolder),
-                         [](const auto &info) { return blockName(info.param); });
+                                           Block::TempNameTooLong, Block::NoSuchFolder));
 
 // --- reading -----------------------------------------------------------------
 
@@ -361,8 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
         SameAs{"LeadingZeros", "002,03;a\tb\tc", "2,3;a\tb\tc"},
         SameAs{"SurplusRowsAndCellsDropped", "1,2;a\tb\tc\rd\te", "1,2;a\tb"},
         SameAs{"CutOffFile", "3,3;a\tb", "3,3;a\tb\t\r\t\t\r\t\t"},
-        SameAs{"LeadingBlanksBeforeHead", "  2,1;a\rb", "2,1;a\rb"}),
-    [](const auto &info) { return std::string(info.param.name); });
+        SameAs{"LeadingBlanksBeforeHead", "  2,1;a\rb", "2,1;a\rb"}));
 
 TEST_F(GridFileTest, OnlyCrAndTabSeparate)
 {
@@ -416,8 +413,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoChange{"Int64Overflow", "99999999999999999999,1;a", ReadResult::NoHead},
         NoChange{"RowsOverLimit", "2000001,1;a", ReadResult::NoHead},
         NoChange{"CellsOverLimit", "1000,2001;a", ReadResult::NoHead},
-        NoChange{"GrowsGridOverLimit", "700000,1;a", ReadResult::NoHead}),
-    [](const auto &info) { return std::string(info.param.name); });
+        NoChange{"GrowsGridOverLimit", "700000,1;a", ReadResult::NoHead}));
 
 TEST_F(GridFileTest, CellLimitIsInclusive)
 {
@@ -475,7 +471,6 @@ TEST_P(GridFileUnreadable, LeavesGridAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GridFileUnreadable,
-                         ::testing::Values(Unreadable::Directory, Unreadable::Oversized),
-                         [](const auto &info) { return ::testing::PrintToString(info.param); });
+                         ::testing::Values(Unreadable::Directory, Unreadable::Oversized));
 
 } // namespace

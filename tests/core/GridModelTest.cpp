@@ -72,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         InsertCase{"BeyondRowCountAppends", {"H", "a"}, 9, 2, "H,a,_,_"},
         InsertCase{"TwoInTheMiddle", {"H", "a", "b", "c"}, 2, 2, "H,a,_,_,b,c"},
         InsertCase{"AtTop", {"H", "a"}, 0, 1, "_,H,a"},
-        InsertCase{"NoRows", {"H", "a"}, 1, 0, "H,a"}),
-    [](const auto &info) { return std::string(info.param.name); });
+        InsertCase{"NoRows", {"H", "a"}, 1, 0, "H,a"}));
 
 TEST(GridModel, CountsNeverBelowOne)
 {

@@ -74,8 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
     Shipped, HistoryFile,
     ::testing::Values(Shipped{"LottoSam1955_2.dat", 3693, "18.07.2026", "09.10.1955", ""},
                       Shipped{"LottoSam2000.dat", 1386, "18.07.2026", "01.01.2000", ""},
-                      Shipped{"LottoMit1999.dat", 1338, "22.07.2026", "06.12.2000", "Treffer"}),
-    [](const auto &info) { return std::string(info.param.file).substr(0, std::string(info.param.file).find('.')); });
+                      Shipped{"LottoMit1999.dat", 1338, "22.07.2026", "06.12.2000", "Treffer"}));
 
 TEST(HistoryFiles, SaturdaysSince2000AreTheTailOfTheMainFile)
 {

@@ -38,8 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Eighteen digits are still exact.
                       ValueCase{"999999999999999998", 999'999'999'999'999'998LL},
                       ValueCase{"123456789012345678", 123'456'789'012'345'678LL},
-                      ValueCase{"1000000000000000000", kSaturated}),
-    [](const auto &info) { return "Row" + std::to_string(info.index); });
+                      ValueCase{"1000000000000000000", kSaturated}));
 
 TEST(TextNumber, PlainDecimalHasNoPadding)
 {

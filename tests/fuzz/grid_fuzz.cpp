@@ -128,7 +128,9 @@ std::string mutated(Rng &rng)
         case 3: s.resize(at); break;
         case 4: s += "\r\n"; break;
         case 5: s.insert(at, s.substr(at, rng.below(64))); break;
-        case 6: s.replace(0, s.find(';') == std::string::npos ? 0 : s.find(';'), countText(rng) + ',' + countText(rng)); break;
+        case 6: // a new head over the old one
+            s.replace(0, std::min(s.find(';'), s.size()), countText(rng) + ',' + countText(rng));
+            break;
         }
     }
     return s;

@@ -1,8 +1,35 @@
 #include "store/GridModel.h"
 
 #include <algorithm>
+#include <array>
 
 namespace zq {
+namespace {
+
+// Cells of one or two digits are the numbers of draws and records: share one
+// string per text instead of allocating one per cell.
+QString cellText(const QString &text, qsizetype start, qsizetype length)
+{
+    static const std::array<QString, 110> shared = [] {
+        std::array<QString, 110> t;
+        for (int i = 0; i < 10; ++i)
+            t[size_t(i)] = QString::number(i);
+        for (int i = 0; i < 100; ++i)
+            t[size_t(10 + i)] = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        return t;
+    }();
+    auto digit = [&](qsizetype i) {
+        const char16_t u = text[start + i].unicode();
+        return u >= u'0' && u <= u'9' ? int(u - u'0') : -1;
+    };
+    if (length == 1 && digit(0) >= 0)
+        return shared[size_t(digit(0))];
+    if (length == 2 && digit(0) >= 0 && digit(1) >= 0)
+        return shared[size_t(10 + digit(0) * 10 + digit(1))];
+    return text.mid(start, length);
+}
+
+} // namespace
 
 GridModel::GridModel(int rows, int cols, QObject *parent) : QObject(parent)
 {
@@ -255,7 +282,7 @@ void GridModel::setClip(const QString &text)
         if (!end && ch != QLatin1Char('\t') && ch != QLatin1Char('\r'))
             continue;
         if (c <= c1)
-            m_rows[size_t(r)].texts[size_t(c)] = text.mid(start, i - start);
+            m_rows[size_t(r)].texts[size_t(c)] = cellText(text, start, i - start);
         start = i + 1;
         if (end)
             break;

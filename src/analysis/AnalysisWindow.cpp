@@ -80,7 +80,22 @@ void AnalysisWindow::buildControls()
     }
     if (filter) {
         testCount.setText(QStringLiteral("49"));
+        for (Field *f : {&testCount, &excludedCount}) {
+            f->setFore(0x0040C0);
+            f->setBold(true);
+        }
     }
+    for (Field *f : {&counters.six, &counters.five, &counters.four, &counters.three}) {
+        f->setBack(0xFFFFFF);
+        f->setFore(0x0000FF);
+        f->setBold(true);
+        f->setVisible(!autoRun);
+    }
+    counters.total.setVisible(false);
+    drawCounter.setBack(std::int32_t(p.buttonColour));
+    drawCounter.setFore(0x0040C0);
+    drawCounter.setBold(true);
+    drawCounter.setVisible(!autoRun);
 
     if (autoRun) {
         // The automatic-run windows have no lock: only the quit buttons and
@@ -90,8 +105,15 @@ void AnalysisWindow::buildControls()
         quitButtonSmall.setVisible(p.game == Game::Saturday);
         static const char *kRunCaptions[] = {"50 x", "100  x", "150 x", "200 x", "250 x",
                                              "500 x", "750 x", "1000 x", "1.500 x", "2.000 x"};
-        for (const char *c : kRunCaptions)
-            runButtons.push_back(std::make_unique<Field>(QString::fromUtf8(c)));
+        for (size_t i = 0; i < kRunSizes.size(); ++i) {
+            runButtons.push_back(std::make_unique<Field>(QString::fromUtf8(kRunCaptions[i])));
+            runButtons.back()->setTooltip(QStringLiteral("%1 x 20 Zahlenkombinationen").arg(kRunSizes[i]));
+        }
+        openContainerButton.setEnabled(false);
+        historyTitle.setText(p.game == Game::Saturday ? QStringLiteral("Samstagslotto ab 1955")
+                                                      : QStringLiteral(" Mittwochslotto "));
+        historyTitle.setVisible(false);
+        history.setVisible(false);
         openContainerButton.setText(p.game == Game::Saturday
                                         ? QStringLiteral(" Sammelcontainer öffnen")
                                         : QStringLiteral(" Sammelcontainer  öffnen"));
@@ -150,7 +172,8 @@ void AnalysisWindow::buildControls()
 
     if (generator) {
         lockable(slideButton, QStringLiteral("1-49"));
-        lockable(randomButton, QStringLiteral("Zufällige Kombination"));
+        lockable(randomButton, QStringLiteral("Zufällige Kombination"),
+                 QStringLiteral("Es werden zufällige Kombinationen erstellt und geprüft"));
         lockable(allGoButton, QStringLiteral("Alle (go) prüfen"));
     }
     if (p.group == WindowGroup::Six) {

@@ -98,6 +98,7 @@ public:
     // Automatic-run windows.
     std::vector<std::unique_ptr<Field>> runButtons;        // "50 x" .. "2.000 x"
     Field openContainerButton, closeContainerButton;
+    Field historyTitle;        // above the history grid, shown during a run
 
     static const std::array<int, 10> kRunSizes;
 

@@ -89,6 +89,50 @@ struct AnalysisWindowView::Ui {
         return l;
     }
 
+    // Olive bold captions beside the counters.
+    QLabel *oliveCaption(const QString &text, int left, int top, int width, Qt::Alignment align)
+    {
+        QLabel *l = caption(text, left, top, width, 255);
+        l->setAlignment(align | Qt::AlignVCenter);
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, bgrColor(0x008080));
+        l->setPalette(pal);
+        return l;
+    }
+
+    // The counters' line: "6 er" .. "3 er", then "Ergebnis von", the draw
+    // counter and "Ziehungen".
+    void buildCounters(int left, int top, int drawCounterWidth)
+    {
+        Field *counters[] = {&m.counters.six, &m.counters.five, &m.counters.four, &m.counters.three};
+        const char *names[] = {"6 er", "5 er", "4 er", "3 er"};
+        int x = left;
+        for (int i = 0; i < 4; ++i) {
+            label(*counters[i], x, top, 495, 255);
+            oliveCaption(QString::fromUtf8(names[i]), x + 495, top, 375, Qt::AlignHCenter);
+            x += 870;
+        }
+        oliveCaption(QStringLiteral("Ergebnis von"), x, top, 1215, Qt::AlignRight);
+        label(m.drawCounter, x + 1215, top, drawCounterWidth, 255);
+        oliveCaption(QStringLiteral("Ziehungen"), x + 1215 + drawCounterWidth, top, 975, Qt::AlignLeft);
+    }
+
+    // The title label above a record grid.
+    QLabel *gridTitle(const QString &text, GridModel &g, int left, int top)
+    {
+        QLabel *l = caption(text, left, top, 2415, 255);
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        auto sync = [l, &g] { l->setVisible(g.visible()); };
+        QObject::connect(&g, &GridModel::changed, l, sync);
+        sync();
+        return l;
+    }
+
     GridView *grid(GridModel &g, std::function<void()> &clicked, const QString &name, int left, int top,
                    int width, int height)
     {
@@ -169,18 +213,22 @@ void AnalysisWindowView::Ui::buildGenerator()
     buildFrame(frameLeft, 120);
     pictureButton(m.quitButton, QStyle::SP_BrowserStop, frameLeft, 2280, 855, 615);
     button(m.slideButton, 4560, twenty ? 120 : 3180, 1455, 255);
-    button(m.checkButton, 5640 + (twenty ? 1560 : 0), 3540, 1935, 375);
-    button(m.randomButton, 7680 + (twenty ? 1560 : 0), 3540, 2055, 375);
-    button(m.allGoButton, 9840 + (twenty ? 1560 : 0), 3540, 1695, 375);
+    const int shift = twenty ? 1560 : 0;
     pictureButton(m.clearButton, QStyle::SP_DialogResetButton, 4560, 3540, 495, 375);
-    button(m.countButton, 4560, 3960, 1455, 315);
-    buildSecondsList(6120, 3960);
+    button(m.checkButton, 5640 + shift, 3540, 1935, 375);
+    button(m.randomButton, 7680 + shift, 3540, 2055, 375);
+    button(m.allGoButton, 9840 + shift, 3540, 1695, 375);
+    button(m.countButton, twenty ? 7680 : 11640, twenty ? 3180 : 3540, 1335, 315);
+    buildSecondsList(twenty ? 9120 : 9960, 3180);
     if (p.group == WindowGroup::Six) {
-        button(m.checkDrawButton, 5520, 2280, 1215, 315);
-        button(m.removeMarksButton, 5520, 2640, 1215, 315);
+        button(m.checkDrawButton, 4560, 1560, 2160, 315);
+        button(m.removeMarksButton, 4560, 1920, 2160, 315);
     }
-    const int boardTop = 4440, boardH = 2040, contTop = 7020, contH = 1560;
+    buildCounters(4560, 3990, twenty ? 735 : 1095);
+    const int boardTop = 4560, boardH = 1920, contTop = 7080, contH = 1500;
+    gridTitle(QStringLiteral("Anzeigetafel"), m.board, 4560, boardTop - 255);
     boardView = grid(m.board, m.boardClicked, QStringLiteral("Anzeigetafel"), 4560, boardTop, 9135, boardH);
+    gridTitle(QStringLiteral("Sammelcontainer"), m.container, 4560, contTop - 255);
     containerView = grid(m.container, m.containerClicked, QStringLiteral("Sammelcontainer"), 4560, contTop, 9135, contH);
     buildRecordButtons(4560, boardTop + boardH, contTop + contH);
 }
@@ -236,6 +284,7 @@ void AnalysisWindowView::Ui::buildFilter()
         button(m.newHistoryButton, 3360, 4320, 855, 315);
         button(m.newContainerButton, 13800, 6660, 855, 315);
     }
+    buildCounters(4560, 4080, 735);
     const int boardTop = 4680, boardH = 1560, contTop = 6660, contH = 1560;
     boardView = grid(m.board, m.boardClicked, QStringLiteral("Anzeigetafel"), 4560, boardTop, 8640, boardH);
     containerView = grid(m.container, m.containerClicked, QStringLiteral("Sammelcontainer"), 4560, contTop, 8640, contH);
@@ -244,23 +293,30 @@ void AnalysisWindowView::Ui::buildFilter()
 
 void AnalysisWindowView::Ui::buildAuto()
 {
-    historyView = grid(m.history, m.historyClicked, QStringLiteral("Ziehungen"), 120, 120, 4215, 10695);
+    QLabel *title = label(m.historyTitle, 120, 120, 4215, 255);
+    QFont f = title->font();
+    f.setBold(true);
+    title->setFont(f);
+    historyView = grid(m.history, m.historyClicked, QStringLiteral("Ziehungen"), 120, 375, 4215, 10440);
     for (int k = 0; k < 20; ++k)
-        edit(*m.numberGroup[size_t(k)], 4560 + 480 * k, 1800, 375, 375, k + 1);
-    for (size_t i = 0; i < m.runButtons.size(); ++i)
-        button(*m.runButtons[i], 4560 + 1200 * int(i % 5), 120 + 480 * int(i / 5), 1095, 375);
+        edit(*m.numberGroup[size_t(k)], 4560 + 420 * k, 1800, 375, 375);
+    // The stop button, with the run buttons in one column below it.
     auto *quit = pictureButton(m.quitButton, QStyle::SP_BrowserStop, 13560, 120, 1515, 1035);
     quit->setIconSize(quit->size() / 2);
-    button(m.quitButtonSmall, 13560, 120, 255, 195);
-    label(m.runCounter, 10800, 1200, 735, 255);
-    label(m.runOfLabel, 11580, 1200, 1095, 255);
-    buildSecondsList(4560, 1200);
-    boardView = grid(m.board, m.boardClicked, QStringLiteral("Anzeigetafel"), 4560, 2400, 10455, 3960);
+    button(m.quitButtonSmall, 13560, 120, 255, 195)->raise();
+    for (size_t i = 0; i < m.runButtons.size(); ++i)
+        button(*m.runButtons[i], 13560, 1260 + 420 * int(i), 1515, 375);
+    button(m.countButton, 13560, 1260 + 4200, 1515, 375);
+    label(m.runCounter, 4560, 1200, 735, 255);
+    label(m.runOfLabel, 5340, 1200, 1095, 255);
+    buildSecondsList(4560, 600);
+    gridTitle(QStringLiteral("Anzeigetafel"), m.board, 4560, 2640 - 255);
+    boardView = grid(m.board, m.boardClicked, QStringLiteral("Anzeigetafel"), 4560, 2640, 8880, 3720);
     button(m.toContainerButton, 4560, 6480, 2055, 375);
     button(m.openContainerButton, 6720, 6480, 2055, 375);
     button(m.closeContainerButton, 8880, 6480, 2055, 375);
-    button(m.countButton, 11040, 6480, 1815, 375);
-    containerView = grid(m.container, m.containerClicked, QStringLiteral("Sammelcontainer"), 4560, 6960, 10455, 3840);
+    gridTitle(QStringLiteral("Sammelcontainer"), m.container, 4560, 7200 - 255);
+    containerView = grid(m.container, m.containerClicked, QStringLiteral("Sammelcontainer"), 4560, 7200, 8880, 3600);
 }
 
 void AnalysisWindowView::Ui::build()
@@ -272,7 +328,18 @@ void AnalysisWindowView::Ui::build()
         buildFilter();
     else
         buildGenerator();
-    label(m.waitText, 4560, 120, 4815, 285)->setStyleSheet(QStringLiteral("font-weight: bold"));
+    // Where the wait text shows during a run.
+    int waitLeft = 6840, waitTop = 120;
+    if (p.isAuto()) {
+        waitLeft = 4560;
+        waitTop = 2280 - 285;
+    } else if (p.isFilter()) {
+        waitLeft = 5040;
+        waitTop = 3840;
+    } else if (p.group == WindowGroup::Twenty) {
+        waitLeft = 6120;
+    }
+    label(m.waitText, waitLeft, waitTop, 4815, 285)->setStyleSheet(QStringLiteral("font-weight: bold"));
     m.waitText.setVisible(false);
     setWheelOrder(&view, order);
 }

@@ -28,7 +28,11 @@ void applyLook(QWidget *w, const Field &f, QPalette::ColorRole backRole, QPalett
     } else {
         pal.setColor(backRole, base.color(backRole));
     }
-    pal.setColor(foreRole, f.fore() >= 0 ? bgrColor(f.fore()) : base.color(foreRole));
+    // The disabled look keeps its own greyed lettering.
+    const QColor fore = f.fore() >= 0 ? bgrColor(f.fore()) : base.color(QPalette::Active, foreRole);
+    pal.setColor(QPalette::Active, foreRole, fore);
+    pal.setColor(QPalette::Inactive, foreRole, fore);
+    pal.setColor(QPalette::Disabled, foreRole, base.color(QPalette::Disabled, foreRole));
     w->setPalette(pal);
     if (w->font().bold() != f.bold()) {
         QFont font = w->font();

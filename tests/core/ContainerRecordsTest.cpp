@@ -293,7 +293,9 @@ TEST(AutomaticContainer, OpenReadsTheFileAndCloseHidesIt)
     EXPECT_FALSE(w.container.visible());
     EXPECT_EQ(w.container.rows(), 1) << "the container is read only when opened";
     EXPECT_FALSE(w.toContainerButton.enabled());
+    EXPECT_FALSE(w.openContainerButton.enabled()) << "opening waits for the first repeat run";
 
+    w.openContainerButton.setEnabled(true); // as a finished run leaves it
     w.openContainerButton.click();
     EXPECT_TRUE(t.host.messages.empty());
     EXPECT_TRUE(w.container.visible());

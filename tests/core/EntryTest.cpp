@@ -290,7 +290,6 @@ struct ClearCase {
     const char *form;
     bool emptiesDrawCounter;
     int emptiedBuckets;
-    const char *emptyHitCount; // against empty draw numbers
 };
 
 class Clearing : public ::testing::TestWithParam<ClearCase> {};
@@ -339,7 +338,7 @@ TEST_P(Clearing, AsksThenEmptiesTheGroupAndKeepsTheRest)
     EXPECT_EQ(w.drawCounter.text(), c.emptiesDrawCounter ? QString() : QStringLiteral("120"));
     for (int v = 0; v < 49; ++v)
         EXPECT_EQ(w.buckets[size_t(v)].isEmpty(), v < c.emptiedBuckets) << "bucket " << v + 1;
-    EXPECT_EQ(w.draw.hitCount.text(), q(c.emptyHitCount)) << "every empty slot hits an empty draw";
+    EXPECT_EQ(w.draw.hitCount.text(), QStringLiteral("0")) << "empty slots never hit, not even an empty draw";
     // Kept.
     EXPECT_EQ(w.runCounter.text(), QStringLiteral("5"));
     EXPECT_EQ(w.testCount.text(), QStringLiteral("39"));
@@ -352,10 +351,8 @@ TEST_P(Clearing, AsksThenEmptiesTheGroupAndKeepsTheRest)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Clearing,
-                         ::testing::Values(ClearCase{"frmSsa6a4912", true, 20, "6"},
-                                           ClearCase{"frmAn5F3", true, 20, "12"},
-                                           ClearCase{"frmAnFfFa", false, 20, "20"},
-                                           ClearCase{"frmmMMAM", false, 49, "49"}));
+                         ::testing::Values(ClearCase{"frmSsa6a4912", true, 20}, ClearCase{"frmAn5F3", true, 20},
+                                           ClearCase{"frmAnFfFa", false, 20}, ClearCase{"frmmMMAM", false, 49}));
 
 TEST(Clearing, EmptySlotsHitNothingOnceADrawIsLoaded)
 {

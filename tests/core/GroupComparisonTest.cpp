@@ -149,7 +149,7 @@ TEST(DrawHits, FlagsSlotsEqualToADrawnNumber)
 
     const HitCase cases[] = {
         {"frmSsa6a4912", {"3", "7", "8", "12", "40", ""}, {"3", "7", "12", "25", "33", "41"}, {1, 2, 4}, "3"},
-        {"frmSsa6a4912", {"3", "7", "8", "12", "40", ""}, {}, {6}, "1"},
+        {"frmSsa6a4912", {"3", "7", "8", "12", "40", ""}, {}, {}, "0"}, // empty never hits
         {"frmSsa6a4912", {"3", "7", "8", "12", "40", "41"}, {}, {}, "0"},
         {"frmAnAnF33", {"07", "7 ", "7"}, {"7", "1", "2", "3", "4", "5"}, {3}, "1"},
         {"frmAn5F3", {"1", "7", "2", "3", "7"}, {"7", "20", "21", "22", "23", "24"}, {2, 5}, "2"},
@@ -159,16 +159,11 @@ TEST(DrawHits, FlagsSlotsEqualToADrawnNumber)
         {"frmmMMAM", full, {"3", "7", "19", "25", "40", "46"}, {3, 7, 19, 25, 40, 46}, "6"},
         {"frmmMMAM", parked, {"3", "7", "19", "25", "40", "46"}, {3, 19, 25, 40}, "4"},
         {"frmmamam", full, {}, {}, "0"},
-        {"frmmamam", threeParked, {}, {1, 2, 3}, "3"},
-        {"frmaamma", threeParked, {"10", "11", "", "12", "13", "14"}, {1, 2, 3, 10, 11, 12, 13, 14}, "8"},
+        {"frmmamam", threeParked, {}, {}, "0"},
+        {"frmaamma", threeParked, {"10", "11", "", "12", "13", "14"}, {10, 11, 12, 13, 14}, "5"},
         {"frmaamma", twoSevens, {"7", "1", "2", "3", "4", "5"}, {1, 2, 3, 4, 5, 7, 8}, "7"},
         {"frmaamma", QStringList(49, QStringLiteral("07")), {"7", "1", "2", "3", "4", "5"}, {}, "0"},
-        {"frmaamma", {}, {}, [] {
-             std::vector<int> all;
-             for (int k = 1; k <= 49; ++k)
-                 all.push_back(k);
-             return all;
-         }(), "49"},
+        {"frmaamma", {}, {}, {}, "0"},
     };
     for (const HitCase &c : cases) {
         Window win(c.form);

@@ -14,7 +14,9 @@ void CountDrawHits(AnalysisWindow &w)
     std::int64_t count = 0;
     for (size_t s = 0; s < w.draw.hitFlags.size(); ++s) {
         bool flagged = false;
-        if (s < n) {
+        // An empty drawn-number cell never counts as a hit, so neither does
+        // an empty slot.
+        if (s < n && !w.numberGroup[s]->text().isEmpty()) {
             const QString &text = w.numberGroup[s]->text();
             flagged = std::any_of(w.draw.numbers.begin(), w.draw.numbers.end(),
                                   [&text](const Field &d) { return d.text() == text; });

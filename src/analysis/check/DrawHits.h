@@ -9,7 +9,8 @@ class AnalysisWindow;
 // Sets the hit flag of every slot (the filter windows: every test field)
 // whose text equals one of the six draw numbers to "1" and empties the
 // others, then writes the number of set flags as plain decimal into the hit
-// count ("0" when none). An empty slot equals an empty draw number. Changes
+// count ("0" when none). An empty slot never hits, not even an empty draw
+// number (a row without a draw). Changes
 // no slot.
 void CountDrawHits(AnalysisWindow &w);
 

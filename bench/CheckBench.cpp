@@ -1,0 +1,136 @@
+// One check of a 20-number group against the Saturday history since 1955:
+// the model alone, and "prüfen" in a window from the click to the painted
+// record.
+
+#include "analysis/AnalysisWindow.h"
+#include "analysis/Host.h"
+#include "analysis/WindowFrame.h"
+#include "analysis/check/Check.h"
+#include "analysis/records/BoardRecords.h"
+#include "ui/AnalysisWindowView.h"
+#include "ui/QtHost.h"
+#include "ui/Shell.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+const QString kHistory = QStringLiteral(ZQ_SOURCE_DIR "/data/LottoSam1955_2.dat");
+const char *const kGroup[20] = {"3",  "7",  "11", "15", "19", "22", "26", "28", "31", "33",
+                                "35", "37", "38", "40", "42", "44", "45", "46", "47", "49"};
+
+// A host that answers nothing and lets nothing through.
+class QuietHost : public zq::Host {
+public:
+    void message(const QString &, const QString &) override {}
+    bool question(const QString &, const QString &) override { return false; }
+    QString inputBox(const QString &, const QString &, const QString &d) override { return d; }
+    void setHourglass(bool) override {}
+    bool yieldEvents() override { return true; }
+    bool exiting() const override { return false; }
+    QDateTime now() override { return {}; }
+    double random() override { return 0.5; }
+    void randomize() override {}
+};
+
+// A folder holding the shipped Saturday history.
+bool prepareFolder(QTemporaryDir &dir, benchmark::State &state)
+{
+    if (!dir.isValid() || !QFile::copy(kHistory, dir.filePath(QStringLiteral("LottoSam1955_2.dat")))) {
+        state.SkipWithError("history file not available");
+        return false;
+    }
+    return true;
+}
+
+void setGroup(zq::AnalysisWindow &w)
+{
+    for (size_t k = 0; k < w.numberGroup.size(); ++k)
+        w.numberGroup[k]->setText(QString::fromLatin1(kGroup[k]));
+}
+
+void BM_CheckModel(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    if (!prepareFolder(dir, state))
+        return;
+    QuietHost host;
+    zq::AnalysisWindow w(*zq::profileByForm(QStringLiteral("frmAnFsa")), host, dir.path());
+    zq::LoadAnalysisWindow(w);
+    setGroup(w);
+    for (auto _ : state) {
+        if (!zq::CheckGroupAgainstHistory(w)) {
+            state.SkipWithError("check failed");
+            break;
+        }
+        zq::ResetBoardRows(w);
+    }
+    state.counters["draws"] = double(w.history.rows() - 1);
+}
+BENCHMARK(BM_CheckModel)->Unit(benchmark::kMillisecond);
+
+// The widget benchmark needs a QApplication; the core one does not.
+QApplication *application()
+{
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return app;
+    if (QCoreApplication::instance())
+        return nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "zq_bench";
+    static char *argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return &app;
+}
+
+void BM_CheckInWindow(benchmark::State &state)
+{
+    if (!application()) {
+        state.SkipWithError("no QApplication");
+        return;
+    }
+    QTemporaryDir dir;
+    if (!prepareFolder(dir, state))
+        return;
+    zq::QtHost host;
+    auto shell = std::make_unique<zq::Shell>(host, dir.path());
+    auto *view = new zq::AnalysisWindowView(*zq::profileByForm(QStringLiteral("frmAnFsa")), *shell);
+    view->show();
+    QCoreApplication::processEvents();
+    zq::AnalysisWindow &w = view->model();
+    setGroup(w);
+    QPushButton *check = nullptr;
+    for (QPushButton *b : view->findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("prüfen"))
+            check = b;
+    if (!check) {
+        state.SkipWithError("no button \"prüfen\"");
+        return;
+    }
+    for (auto _ : state) {
+        check->click();
+        const QImage shot = view->grab().toImage();
+        benchmark::DoNotOptimize(shot.constBits());
+        if (w.board.rows() != 2) {
+            state.SkipWithError("no record");
+            break;
+        }
+        state.PauseTiming();
+        zq::ResetBoardRows(w);
+        state.ResumeTiming();
+    }
+    delete view;
+    shell.reset();
+}
+BENCHMARK(BM_CheckInWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace

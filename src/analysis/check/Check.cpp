@@ -1,0 +1,313 @@
+#include "analysis/check/Check.h"
+
+#include "analysis/AnalysisWindow.h"
+#include "analysis/Host.h"
+#include "analysis/WindowFrame.h"
+#include "analysis/check/DrawHits.h"
+#include "analysis/check/HistoryScan.h"
+#include "analysis/duplicates/DuplicateMarking.h"
+#include "analysis/entry/RunCounter.h"
+#include "analysis/filter/FilterCheck.h"
+#include "analysis/records/BoardRecords.h"
+#include "analysis/records/ContainerRecords.h"
+#include "analysis/savedgroup/SavedGroup.h"
+#include "store/GridFile.h"
+#include "store/TextNumber.h"
+#include "store/WindowDatabases.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace zq {
+namespace {
+
+constexpr int kTrefferColumn = 7;
+// A long run lets events through at most this often: often enough for the
+// views to repaint (they do so about 30 times a second) and for a close to
+// stop the run, rarely enough to cost nothing.
+constexpr qint64 kYieldIntervalMs = 15;
+
+bool isForm(const WindowProfile &p, const char *form) { return QLatin1String(p.form) == QLatin1String(form); }
+
+bool isWinClass(const QString &count)
+{
+    return count.size() == 1 && count[0] >= QLatin1Char('3') && count[0] <= QLatin1Char('6');
+}
+
+void emptyCounters(AnalysisWindow &w)
+{
+    for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.counters.total})
+        f->setText(QString());
+}
+
+// The draw of the history grid's current row into the draw fields; the
+// current column ends on the row's "Treffer" cell.
+void loadDrawRow(AnalysisWindow &w)
+{
+    GridModel &g = w.history;
+    const int r = g.row();
+    const int lastCol = g.cols() - 1;
+    w.draw.date.setText(g.text(r, 0));
+    for (int k = 1; k <= 6; ++k)
+        w.draw.numbers[size_t(k - 1)].setText(g.text(r, std::min(k, lastCol)));
+    g.setCol(std::min(kTrefferColumn, lastCol));
+}
+
+// One pass of a scan over row r.
+void compareRow(AnalysisWindow &w, int r, bool markWins)
+{
+    GridModel &g = w.history;
+    g.setRow(r);
+    loadDrawRow(w);
+    CountDrawHits(w);
+    const QString count = w.draw.hitCount.text();
+    g.setText(r, kTrefferColumn, count);
+    const bool win = isWinClass(count);
+    TallyWinClasses(w);
+    StepRowCounter(w);
+    // The sum changes only with a tally; the run emptied it at its start.
+    if (win || w.counters.total.text().isEmpty())
+        SumWinCounts(w);
+    FollowHistoryRow(w, int(numericValue(w.drawCounter.text())));
+    ApplyTrefferCellStyle(g, r);
+    if (markWins && win) {
+        if (g.row() != r)
+            g.setRow(r);
+        MarkHistoryRow(w);
+    }
+}
+
+bool failHistoryFile(AnalysisWindow &w)
+{
+    w.drawCounter.setText(QString());
+    w.host().setHourglass(false);
+    w.host().message(historyFileFailureText(w.profile().historyFile));
+    return false;
+}
+
+// Reads the history file in again; false when it is missing or unreadable.
+bool reloadHistory(AnalysisWindow &w)
+{
+    const QString path = w.dataPath(w.profile().historyFile);
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable())
+        return false;
+    LoadHistoryGrid(w);
+    if (w.history.rows() > 1)
+        return true;
+    // Nothing came in: a file of no draws, or one that is no grid file.
+    GridModel probe(1, 1);
+    return FlexGrid_Read(path, probe) == ReadResult::Read;
+}
+
+// The automatic-run windows' run: no wait text, no working row, every row
+// below the header compared, the pointer left to the caller.
+bool checkAutoWindow(AnalysisWindow &w)
+{
+    emptyCounters(w);
+    w.drawCounter.setText(QStringLiteral("0"));
+    if (!reloadHistory(w))
+        return failHistoryFile(w);
+    CopyInputsToLabels(w);
+    CountLabelMatches(w);
+    w.host().setHourglass(true);
+    emptyCounters(w);
+    w.history.setText(0, kTrefferColumn, QStringLiteral("Treffer"));
+    if (!scanHistory(w, 0, false))
+        return false;
+    AddResultToBoard(w);
+    return true;
+}
+
+} // namespace
+
+QString historyFileFailureText(const char *fileName)
+{
+    return QStringLiteral("Die Ziehungsdatei \"%1\" fehlt oder kann nicht gelesen werden.")
+        .arg(QString::fromUtf8(fileName));
+}
+
+void beginHistoryRun(AnalysisWindow &w)
+{
+    w.history.setHeightTwips(kHistoryRunHeight);
+    w.waitText.setText(QString::fromUtf8(w.profile().waitText));
+    w.waitText.setVisible(true);
+    emptyCounters(w);
+    w.drawCounter.setText(QStringLiteral("1"));
+}
+
+bool reloadHistoryForRun(AnalysisWindow &w, int restHeight)
+{
+    if (reloadHistory(w))
+        return true;
+    w.history.setHeightTwips(restHeight);
+    w.waitText.setVisible(false);
+    return failHistoryFile(w);
+}
+
+void insertWorkingRow(AnalysisWindow &w)
+{
+    w.history.setRow(0);
+    w.history.setCol(kTrefferColumn);
+    w.history.setText(0, kTrefferColumn, QStringLiteral("Treffer"));
+    MSFlexGrid_InsertRow(w.history, 1, 1);
+}
+
+bool scanHistory(AnalysisWindow &w, int cursor, bool markWins)
+{
+    GridModel &g = w.history;
+    // The slots cannot change while the window is locked: their duplicate
+    // marks are the same at every row.
+    if (!w.profile().isFilter())
+        MarkDuplicateInputs(w);
+    QElapsedTimer sinceYield;
+    for (int pass = 0; pass < kMaxScanRows && cursor < g.rows() - 1; ++pass) {
+        ++cursor;
+        compareRow(w, cursor, markWins);
+        if (!sinceYield.isValid() || (pass % 32 == 0 && sinceYield.elapsed() >= kYieldIntervalMs)) {
+            if (!w.yieldEvents())
+                return false;
+            sinceYield.start();
+        }
+    }
+    return true;
+}
+
+void endHistoryRun(AnalysisWindow &w, int restHeight)
+{
+    GridModel &g = w.history;
+    g.setHeightTwips(restHeight);
+    w.waitText.setVisible(false);
+    // The draw counter is the index of the last row compared: the working
+    // row goes there, and the grid ends with it.
+    const int last = std::clamp(int(numericValue(w.drawCounter.text())), 1, std::max(1, g.rows() - 1));
+    g.moveRow(1, last);
+    g.setRows(last);
+    w.drawCounter.setText(plainDecimal(numericValue(w.drawCounter.text()) - numericValue(w.stepOne.text())));
+    g.setRow(g.rows() - 1);
+    g.setCol(kTrefferColumn);
+    w.host().setHourglass(false);
+}
+
+bool CheckGroupAgainstHistory(AnalysisWindow &w)
+{
+    AnalysisWindow::RunScope scope(w);
+    const WindowProfile &p = w.profile();
+    if (p.isAuto())
+        return checkAutoWindow(w);
+
+    if (isForm(p, "frmAnF") || isForm(p, "frmAn5F3"))
+        w.host().setHourglass(true);
+    beginHistoryRun(w);
+    if (!reloadHistoryForRun(w, p.historyRestHeight))
+        return false;
+    CopyInputsToLabels(w);
+    CountLabelMatches(w);
+    if (p.yearAnalysis)
+        w.history.setRows(kYearAnalysisRows);
+    insertWorkingRow(w);
+    const bool completed = scanHistory(w, 1, false);
+    if (completed)
+        AddResultToBoard(w);
+    endHistoryRun(w, p.historyRestHeight);
+    return completed;
+}
+
+bool CheckOnce(AnalysisWindow &w)
+{
+    if (!w.profile().isAuto())
+        CountRuns(w);
+    return CheckGroupAgainstHistory(w);
+}
+
+bool CheckOnceLocked(AnalysisWindow &w)
+{
+    const WindowProfile &p = w.profile();
+    if (p.isFilter())
+        return CheckFilterOnceLocked(w);
+    if (p.isAuto())
+        return CheckOnce(w);
+    AnalysisWindow::RunScope scope(w);
+    if (p.group == WindowGroup::Twelve) {
+        w.LockControls();
+        w.host().setHourglass(true);
+    } else {
+        w.host().setHourglass(true);
+        w.LockControls();
+    }
+    CountRuns(w);
+    const bool added = CheckGroupAgainstHistory(w);
+    w.UnlockControls();
+    return added;
+}
+
+void LoadDrawRowAndCompare(AnalysisWindow &w)
+{
+    loadDrawRow(w);
+    if (!w.profile().isFilter())
+        MarkDuplicateInputs(w);
+    CountDrawHits(w);
+}
+
+void TallyWinClasses(AnalysisWindow &w)
+{
+    const QString &count = w.draw.hitCount.text();
+    if (!isWinClass(count))
+        return;
+    Field *counters[] = {&w.counters.three, &w.counters.four, &w.counters.five, &w.counters.six};
+    Field &f = *counters[count[0].unicode() - u'3'];
+    f.setText(addTexts(f.text(), w.stepOne.text()));
+}
+
+void StepRowCounter(AnalysisWindow &w)
+{
+    w.drawCounter.setText(addTexts(w.drawCounter.text(), w.stepOne.text()));
+    if (w.counters.six.text().isEmpty())
+        w.counters.six.setText(QStringLiteral("0"));
+    if (w.counters.five.text().isEmpty())
+        w.counters.five.setText(QStringLiteral("0"));
+}
+
+void SumWinCounts(AnalysisWindow &w)
+{
+    const WinCounters &c = w.counters;
+    w.counters.total.setText(plainDecimal(numericValue(c.six.text()) + numericValue(c.five.text())
+                                          + numericValue(c.four.text()) + numericValue(c.three.text())));
+}
+
+void ApplyTrefferCellStyle(GridModel &history, int row)
+{
+    CellFormat f = history.format(row, kTrefferColumn);
+    f.back = kTrefferGrey;
+    f.fore = kTrefferBlue;
+    f.align = CellAlign::Centre;
+    f.fontSize = 11;
+    f.bold = true;
+    const QString text = history.text(row, kTrefferColumn);
+    if (text == QLatin1String("6")) {
+        f.back = kTrefferRed;
+        f.fore = 0xFFFFFF;
+    } else if (text == QLatin1String("5")) {
+        f.back = kTrefferYellow;
+        f.fore = 0x000000;
+    } else if (text == QLatin1String("4")) {
+        f.back = kTrefferOrange;
+        f.fore = 0x000000;
+    } else if (text == QLatin1String("3")) {
+        f.back = kTrefferCyan;
+        f.fore = 0x000000;
+    }
+    history.setFormat(row, kTrefferColumn, f);
+}
+
+void bindCheckOperations(AnalysisWindow &w)
+{
+    if (w.profile().isAuto())
+        return;
+    w.checkButton.setAction([&w] { CheckOnceLocked(w); });
+    w.clearBoardButton.setAction([&w] { ClearBoard(w); });
+}
+
+} // namespace zq

@@ -1,0 +1,104 @@
+#include "analysis/entry/RandomGroup.h"
+
+#include "analysis/AnalysisWindow.h"
+#include "analysis/Host.h"
+#include "analysis/check/Check.h"
+#include "analysis/entry/RunCounter.h"
+#include "analysis/sort/BucketSort.h"
+#include "store/TextNumber.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace zq {
+namespace {
+
+constexpr qsizetype kSlotWidth = 2;
+
+qint64 clockSecond(const QDateTime &t)
+{
+    const qint64 ms = t.toMSecsSinceEpoch();
+    return ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
+}
+
+// Anything that a check or a sort must not meet after a stop.
+bool mustStop(AnalysisWindow &w)
+{
+    return w.stopRequested() || w.host().exiting();
+}
+
+} // namespace
+
+std::array<int, 49> DrawShufflePermutation(Host &host)
+{
+    std::array<int, 49> left{};
+    std::iota(left.begin(), left.end(), 1);
+    std::array<int, 49> perm{};
+    size_t remaining = left.size();
+    for (size_t p = 0; p < perm.size(); ++p, --remaining) {
+        const double r = host.random();
+        const size_t i = std::min(remaining - 1, size_t(std::max(0.0, r) * double(remaining)));
+        perm[p] = left[i];
+        std::copy(left.begin() + qsizetype(i) + 1, left.begin() + qsizetype(remaining), left.begin() + qsizetype(i));
+    }
+    return perm;
+}
+
+qint64 ClockSecondsBetween(const QDateTime &start, const QDateTime &now)
+{
+    return clockSecond(now) - clockSecond(start);
+}
+
+bool ShuffleSlots(AnalysisWindow &w)
+{
+    Host &host = w.host();
+    const qint64 seconds = numericValue(w.seconds.text());
+    QDateTime start = host.now();
+    const size_t n = std::min(w.numberGroup.size(), size_t(49));
+    for (;;) {
+        host.randomize();
+        const std::array<int, 49> perm = DrawShufflePermutation(host);
+        for (size_t k = 0; k < n; ++k)
+            w.numberGroup[k]->setText((QString::number(perm[k]) + QStringLiteral("  ")).left(kSlotWidth));
+        if (!w.yieldEvents())
+            return false;
+        const QDateTime now = host.now();
+        if (!start.isValid() || !now.isValid())
+            return true; // no clock: one pass
+        const qint64 passed = ClockSecondsBetween(start, now);
+        if (passed < 0)
+            start = now; // the clock was set back: count from here
+        else if (passed >= seconds)
+            return true;
+    }
+}
+
+bool GenerateRandomGroup(AnalysisWindow &w)
+{
+    AnalysisWindow::RunScope scope(w);
+    const bool autoRun = w.profile().isAuto();
+    if (!autoRun) {
+        w.host().setHourglass(true);
+        w.LockControls();
+        for (auto &f : w.recordStatCopies)
+            f->setText(QString());
+        for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three})
+            f->setText(QString());
+    }
+    if (!ShuffleSlots(w))
+        return false;
+    ClearBucketsAndPlace(w);
+    SortGroup(w);
+    const bool added = CheckOnce(w);
+    if (mustStop(w))
+        return false;
+    if (autoRun) {
+        if (added)
+            CountRuns(w);
+    } else {
+        w.UnlockControls();
+    }
+    return added;
+}
+
+} // namespace zq

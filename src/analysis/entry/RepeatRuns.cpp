@@ -1,0 +1,96 @@
+#include "analysis/entry/RepeatRuns.h"
+
+#include "analysis/AnalysisWindow.h"
+#include "analysis/Host.h"
+#include "analysis/Operations.h"
+#include "analysis/entry/RandomGroup.h"
+#include "analysis/records/ContainerRecords.h"
+#include "store/GridFile.h"
+#include "store/WindowDatabases.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace zq {
+namespace {
+
+// The buttons a run disables at its start and enables at its end.
+std::vector<Field *> runLockList(AnalysisWindow &w)
+{
+    std::vector<Field *> list;
+    for (auto &b : w.runButtons)
+        list.push_back(b.get());
+    for (Field *f : {&w.countButton, &w.openContainerButton, &w.quitButton, &w.menuButton, &w.closeButton})
+        list.push_back(f);
+    return list;
+}
+
+} // namespace
+
+QString RunTotalText(int n)
+{
+    QString digits = QString::number(n);
+    if (n >= 1000)
+        digits.insert(digits.size() - 3, QLatin1Char('.'));
+    return QStringLiteral(" von ") + digits + QLatin1Char(' ');
+}
+
+bool RepeatRandomRuns(AnalysisWindow &w, int n)
+{
+    AnalysisWindow::RunScope scope(w);
+    Host &host = w.host();
+    const std::vector<Field *> lockList = runLockList(w);
+    const bool smallStopVisible = w.quitButtonSmall.visible();
+
+    host.setHourglass(true);
+    MSFlexGrid_InsertRow(w.history, 1, 1);
+    w.waitText.setText(QString::fromUtf8(w.profile().waitText));
+    w.waitText.setVisible(true);
+    CloseContainer(w);
+    for (Field *f : lockList)
+        f->setEnabled(false);
+    // The large stop button is locked with the run; the small one stays live.
+    w.quitButtonSmall.setVisible(true);
+    w.quitButtonSmall.setEnabled(true);
+    LoadHistoryGrid(w);
+    w.history.setVisible(true);
+    w.historyTitle.setVisible(true);
+    w.runCounter.setText(QString());
+    w.runOfLabel.setText(RunTotalText(n));
+
+    bool done = true;
+    for (int i = 0; i < n; ++i) {
+        if (!GenerateRandomGroup(w)) {
+            if (w.stopRequested() || host.exiting())
+                return false; // the window is going: leave it as it is
+            done = false;     // the history file failed, and the user was told
+            break;
+        }
+    }
+
+    w.history.setVisible(false);
+    w.historyTitle.setVisible(false);
+    for (Field *f : lockList)
+        f->setEnabled(true);
+    w.quitButtonSmall.setVisible(smallStopVisible);
+    w.waitText.setVisible(false);
+    host.setHourglass(false);
+    return done;
+}
+
+void bindRandomOperations(AnalysisWindow &w)
+{
+    const WindowProfile &p = w.profile();
+    if (p.isAuto()) {
+        const size_t n = std::min(w.runButtons.size(), AnalysisWindow::kRunSizes.size());
+        for (size_t i = 0; i < n; ++i) {
+            const int size = AnalysisWindow::kRunSizes[i];
+            w.runButtons[i]->setAction([&w, size] { RepeatRandomRuns(w, size); });
+        }
+        return;
+    }
+    if (!p.isFilter())
+        w.randomButton.setAction([&w] { GenerateRandomGroup(w); });
+}
+
+} // namespace zq

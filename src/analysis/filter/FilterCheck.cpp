@@ -1,0 +1,92 @@
+#include "analysis/filter/FilterCheck.h"
+
+#include "analysis/AnalysisWindow.h"
+#include "analysis/Host.h"
+#include "analysis/WindowFrame.h"
+#include "analysis/check/Check.h"
+#include "analysis/check/HistoryScan.h"
+#include "analysis/entry/FilterTestSet.h"
+#include "analysis/entry/RunCounter.h"
+#include "analysis/records/BoardRecords.h"
+#include "analysis/savedgroup/SavedGroup.h"
+#include "store/GridFile.h"
+
+namespace zq {
+namespace {
+
+constexpr std::int32_t kRed = 0x0000FF;
+constexpr std::int32_t kBlue = 0xFF0000;
+
+} // namespace
+
+bool coveringSelected(const AnalysisWindow &w)
+{
+    const WindowProfile &p = w.profile();
+    return p.isFilter() && !p.yearAnalysis && w.coveringOn.visible()
+           && w.coveringOn.text() == QLatin1String("1");
+}
+
+void SelectPlainCheck(AnalysisWindow &w)
+{
+    w.coveringOff.setText(QStringLiteral("1"));
+    w.coveringOn.setText(QString());
+}
+
+bool CheckGroupCovering(AnalysisWindow &w)
+{
+    AnalysisWindow::RunScope scope(w);
+    beginHistoryRun(w);
+    CopyInputsToLabels(w);
+    CountLabelMatches(w);
+    insertWorkingRow(w);
+    const bool completed = scanHistory(w, 1, true);
+    if (completed)
+        AddResultToBoard(w);
+    endHistoryRun(w, kCoveringRestHeight);
+    return completed;
+}
+
+bool CheckFilterOnceLocked(AnalysisWindow &w)
+{
+    AnalysisWindow::RunScope scope(w);
+    w.host().setHourglass(true);
+    CountTestNumbers(w);
+    w.LockControls();
+    CountRuns(w);
+    const bool covering = coveringSelected(w);
+    const bool added = covering ? CheckGroupCovering(w) : CheckGroupAgainstHistory(w);
+    w.UnlockControls();
+    if (added && !covering && QLatin1String(w.profile().form) == QLatin1String("frmaamma"))
+        MaximiseWindow(w);
+    return added;
+}
+
+bool RunSweepStep(AnalysisWindow &w)
+{
+    CountTestNumbers(w);
+    CountRuns(w);
+    return CheckGroupAgainstHistory(w);
+}
+
+void AddFilterResultToBoard(AnalysisWindow &w)
+{
+    GridModel &g = w.board;
+    MSFlexGrid_InsertRow(g, 1, 1);
+    const Field *stats[] = {&w.testCount,     &w.counters.total, &w.counters.six,
+                            &w.counters.five, &w.counters.four,  &w.counters.three};
+    for (int c = 0; c < 6; ++c) {
+        CellFormat f;
+        f.align = CellAlign::Centre;
+        if (c == 2 || c == 3)
+            f.fore = kRed;
+        else if (c >= 4)
+            f.fore = kBlue;
+        g.setText(1, c, stats[c]->text());
+        g.setFormat(1, c, f);
+    }
+    for (size_t k = 0; k < w.numberGroup.size(); ++k)
+        g.setText(1, 6 + int(k), w.numberGroup[k]->text());
+    countBoardRecords(w);
+}
+
+} // namespace zq

@@ -1,0 +1,38 @@
+#pragma once
+// The filter windows' check of their 49 test fields: "prüfen", plain or
+// covering ("Abdeckend prüfen" / "nicht abdeckend prüfen"), the one try that
+// the sweeps repeat, and the 56-column record each check leaves on the board.
+// Answers as in check/Check.h: true when the check added its record.
+
+namespace zq {
+
+class AnalysisWindow;
+
+// "prüfen" of the filter windows: hourglass, test set recounted, lock, run
+// counted, the covering check when "Abdeckend prüfen" is selected and shown,
+// else the plain check, unlock; frmaamma maximises after a plain check.
+bool CheckFilterOnceLocked(AnalysisWindow &w);
+
+// The covering check: the history grid as it stands, not read in again;
+// every draw with 3 to 6 hits is also marked, and the marks add up over
+// covering runs until the grid is next read in.
+bool CheckGroupCovering(AnalysisWindow &w);
+
+// "Abdeckend prüfen" is selected and shown.
+bool coveringSelected(const AnalysisWindow &w);
+// "nicht abdeckend prüfen" selected: "Abdeckend prüfen" not.
+void SelectPlainCheck(AnalysisWindow &w);
+
+// One try of "Durchlauf +" and "Durchlauf -": test set recounted, run
+// counted, always the plain check. The sweep locks around it.
+bool RunSweepStep(AnalysisWindow &w);
+
+// The filter windows' result record at row 1 of the board: "Zahlenanzahl",
+// "Gewinntreffer", "6 er" .. "3 er", then test fields 1..49 in columns
+// 6..54; column 55 stays empty. Then the record count with its warning.
+void AddFilterResultToBoard(AnalysisWindow &w);
+
+// Height of the history grid after a covering run (twips).
+inline constexpr int kCoveringRestHeight = 5655;
+
+} // namespace zq

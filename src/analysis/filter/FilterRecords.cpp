@@ -1,0 +1,100 @@
+#include "analysis/filter/FilterRecords.h"
+
+#include "analysis/AnalysisWindow.h"
+#include "analysis/Host.h"
+#include "analysis/records/ContainerRecords.h"
+#include "analysis/records/RecordOperations.h"
+#include "store/GridFile.h"
+#include "store/WindowDatabases.h"
+
+namespace zq {
+namespace {
+
+constexpr int kFirstField = 6;   // test field k stands in column 5 + k
+constexpr int kStatCells = 6;    // "Zahlenanzahl" .. "3 er"
+constexpr int kMarkColumn = 55;
+
+std::int32_t guardTint(const AnalysisWindow &w) { return std::int32_t(w.profile().buttonColour); }
+
+// Back colour of statistics cell c of an unmarked record.
+std::int32_t unmarkedBack(const AnalysisWindow &w, int c) { return c <= 1 ? guardTint(w) : kRecordLightYellow; }
+
+// Guard on the container, then the hourglass; the selected row, or -1.
+int guardedContainerRow(AnalysisWindow &w)
+{
+    if (!SelectedRecordGuard(w, w.container))
+        return -1;
+    w.host().setHourglass(true);
+    return w.container.row();
+}
+
+} // namespace
+
+void AddFilterBoardRowToContainer(AnalysisWindow &w)
+{
+    if (!SelectedRecordGuard(w, w.board))
+        return;
+    w.host().setHourglass(true);
+    for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.drawCounter})
+        f->setText(QString());
+
+    const GridModel &b = w.board;
+    const int r = b.row();
+    w.testCount.setText(b.text(r, 0));
+    const int n = int(w.numberGroup.size());
+    for (int k = 1; k <= n; ++k)
+        w.numberGroup[size_t(k - 1)]->setText(b.text(r, kFirstField - 1 + k));
+
+    GridModel &g = w.container;
+    MSFlexGrid_InsertRow(g, 1, 1);
+    noteContainerRowInserted(w);
+    for (int c = 0; c < kStatCells; ++c) {
+        CellFormat f;
+        f.back = unmarkedBack(w, c);
+        f.fore = c <= 1 ? kRecordDarkPurple : c <= 3 ? kRecordRed : kRecordBlue;
+        f.align = CellAlign::Centre;
+        g.setFormat(1, c, f);
+    }
+    g.setText(1, 0, w.testCount.text());
+    for (int c = 1; c < kStatCells; ++c)
+        g.setText(1, c, b.text(r, c));
+    for (int k = 1; k <= n; ++k)
+        g.setText(1, kFirstField - 1 + k, w.numberGroup[size_t(k - 1)]->text());
+
+    countContainerRecordsWarning(w);
+    SaveContainerGrid(w);
+}
+
+void MarkFilterContainerRecord(AnalysisWindow &w)
+{
+    const int r = guardedContainerRow(w);
+    if (r < 0)
+        return;
+    GridModel &g = w.container;
+    for (int c = kStatCells - 1; c >= 0; --c) {
+        CellFormat f = g.format(r, c);
+        f.back = kRecordBlue;
+        f.fore = kRecordWhite;
+        f.align = CellAlign::Centre;
+        g.setFormat(r, c, f);
+    }
+    g.setText(r, kMarkColumn, QStringLiteral("X"));
+    SaveContainerGrid(w);
+}
+
+void UnmarkFilterContainerRecord(AnalysisWindow &w)
+{
+    const int r = guardedContainerRow(w);
+    if (r < 0)
+        return;
+    GridModel &g = w.container;
+    for (int c = 0; c < kStatCells; ++c) {
+        g.setBack(r, c, unmarkedBack(w, c));
+        g.setFore(r, c, kRecordBlack);
+    }
+    g.setText(r, kMarkColumn, QString());
+    g.setBack(r, kMarkColumn, kRecordLightYellow);
+    SaveContainerGrid(w);
+}
+
+} // namespace zq

@@ -1,0 +1,133 @@
+#include "analysis/records/BoardRecords.h"
+
+#include "analysis/AnalysisWindow.h"
+#include "analysis/Host.h"
+#include "analysis/filter/FilterCheck.h"
+#include "analysis/records/ContainerRecords.h"
+#include "store/GridFile.h"
+#include "store/TextNumber.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace zq {
+namespace {
+
+constexpr std::int32_t kRed = 0x0000FF;
+constexpr std::int32_t kBlue = 0xFF0000;
+constexpr int kMarkColumn = 25;
+
+bool isForm(const WindowProfile &p, const char *form) { return QLatin1String(p.form) == QLatin1String(form); }
+
+// Format of the statistics cell c (0..4) of a new record.
+CellFormat statFormat(int c, bool sized)
+{
+    CellFormat f;
+    f.align = CellAlign::Centre;
+    if (sized)
+        f.fontSize = 11;
+    if (c == 1 || c == 2)
+        f.fore = kRed;
+    else if (c == 3 || c == 4)
+        f.fore = kBlue;
+    return f;
+}
+
+} // namespace
+
+bool groupInvalid(const AnalysisWindow &w)
+{
+    QSet<QString> seen;
+    for (const auto &slot : w.numberGroup) {
+        const QString &t = slot->text();
+        if (t.isEmpty() || seen.contains(t))
+            return true;
+        seen.insert(t);
+    }
+    return false;
+}
+
+QString boardWarningText(const QString &count)
+{
+    return QStringLiteral("Es befinden sich über  ") + count
+           + QStringLiteral("   Datensätze in der Anzeigetafel , bitte leeren Sie die Anzeigetafel.")
+           + QStringLiteral("Diese Meldung wird nun permanent während des restlichen Durchlaufs angezeigt.");
+}
+
+void countBoardRecords(AnalysisWindow &w)
+{
+    GridModel &g = w.board;
+    w.recordCountField.setText(QString());
+    g.setRow(0);
+    g.setCol(kMarkColumn);
+    const int n = std::min(g.rows() - 1, kMaxScanRows);
+    const qint64 step = numericValue(w.stepOne.text());
+    if (n >= kRecordWarnCount) {
+        // The walk stops for the warning as it reaches row 5000.
+        w.recordCountField.setText(plainDecimal(step * kRecordWarnCount));
+        w.host().message(boardWarningText(w.recordCountField.text()));
+    }
+    if (n > 0) {
+        w.recordCountField.setText(plainDecimal(step * n));
+        g.setRow(n);
+    }
+}
+
+void AddResultToBoard(AnalysisWindow &w)
+{
+    const WindowProfile &p = w.profile();
+    if (p.isFilter()) {
+        AddFilterResultToBoard(w);
+        return;
+    }
+    GridModel &g = w.board;
+    MSFlexGrid_InsertRow(g, 1, 1);
+    const bool sized = !isForm(p, "frmAnFsa") && !isForm(p, "frmAnFfFa");
+    const Field *stats[] = {&w.counters.total, &w.counters.six, &w.counters.five, &w.counters.four,
+                            &w.counters.three};
+    for (int c = 0; c < 5; ++c) {
+        g.setText(1, c, stats[c]->text());
+        g.setFormat(1, c, statFormat(c, sized));
+    }
+    for (size_t k = 0; k < w.numberGroup.size(); ++k)
+        g.setText(1, 5 + int(k), w.numberGroup[k]->text());
+    if (p.isAuto()) {
+        g.setRow(1);
+        g.setCol(24);
+        return;
+    }
+    if (groupInvalid(w))
+        g.setText(1, 0, QStringLiteral("ungültig"));
+    countBoardRecords(w);
+}
+
+QString clearBoardTitle(const WindowProfile &p)
+{
+    if (p.yearAnalysis || p.isFilter())
+        return QStringLiteral("Soll Datensatz wirklich gelöscht werden ?");
+    return QStringLiteral("Soll Soll Datensatz wirklich gelöscht werden ? wirklich geleert werden ?");
+}
+
+void ClearBoard(AnalysisWindow &w)
+{
+    const WindowProfile &p = w.profile();
+    if (p.isAuto())
+        return;
+    if (!SelectedRecordGuard(w, w.board))
+        return;
+    for (auto &f : w.recordStatCopies)
+        f->setText(QString());
+    for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.drawCounter})
+        f->setText(QString());
+    if (w.host().question(clearBoardTitle(p), QStringLiteral("Wenn ja , dann bestätigen Sie bitte mit OK")))
+        ResetBoardRows(w);
+}
+
+void ResetBoardRows(AnalysisWindow &w)
+{
+    w.board.setRows(1);
+    w.board.setRow(0);
+}
+
+} // namespace zq

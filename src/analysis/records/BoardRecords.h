@@ -1,0 +1,41 @@
+#pragma once
+// The display board ("Anzeigetafel"): the result record that every check
+// puts on top of it ("MS 2 hinzufügen") and emptying it ("Anzeigetafel
+// leeren"). The board is never written to a file. The click highlight of a
+// board record is MarkBoardRow (ContainerRecords.h).
+
+#include <QString>
+
+namespace zq {
+
+class AnalysisWindow;
+struct WindowProfile;
+
+// Inserts the check's result as row 1 of the board: "Gewinntreffer" (in the
+// 6-, 12- and 20-number windows "ungültig" for a group with an empty or
+// repeated slot), the four counters and the slots, each as the text it is.
+// The filter windows write their 56-column record (AddFilterResultToBoard).
+// Then, except in the automatic-run windows, counts the board's records and
+// warns once the board holds kRecordWarnCount of them.
+void AddResultToBoard(AnalysisWindow &w);
+
+// True when a slot is empty or two slots hold the same text.
+bool groupInvalid(const AnalysisWindow &w);
+
+// The record count after an add: the count into the record count field,
+// the warning at kRecordWarnCount, the current cell on the last record
+// counted in column 25.
+void countBoardRecords(AnalysisWindow &w);
+QString boardWarningText(const QString &count);
+
+// "Anzeigetafel leeren": refused without a selected record; otherwise
+// empties the "Ausgangsergebnis" fields, the four counters and the draw
+// counter, asks, and on OK empties the board. Not in the automatic-run
+// windows.
+void ClearBoard(AnalysisWindow &w);
+// The board down to its header row, which becomes current.
+void ResetBoardRows(AnalysisWindow &w);
+// The title of ClearBoard's question.
+QString clearBoardTitle(const WindowProfile &p);
+
+} // namespace zq

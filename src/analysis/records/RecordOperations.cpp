@@ -1,0 +1,268 @@
+#include "analysis/records/RecordOperations.h"
+
+#include "analysis/AnalysisWindow.h"
+#include "analysis/Host.h"
+#include "analysis/Operations.h"
+#include "analysis/duplicates/DuplicateMarking.h"
+#include "analysis/filter/FilterRecords.h"
+#include "analysis/records/ContainerRecords.h"
+#include "analysis/savedgroup/SavedGroup.h"
+#include "analysis/sort/BucketSort.h"
+#include "store/GridFile.h"
+#include "store/TextNumber.h"
+#include "store/WindowDatabases.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zq {
+namespace {
+
+constexpr int kMarkColumn = 25;
+constexpr int kAutoLastTinted = 25;
+
+bool isForm(const WindowProfile &p, const char *form) { return QLatin1String(p.form) == QLatin1String(form); }
+
+// Format of statistics cell c (0..4) of a record new in the container.
+CellFormat newRecordFormat(const WindowProfile &p, int c)
+{
+    CellFormat f;
+    f.align = CellAlign::Centre;
+    if (p.isAuto()) {
+        f.fontSize = 11;
+        if (c == 1 || c == 2)
+            f.fore = kRecordRed;
+        else if (c == 3 || c == 4)
+            f.fore = kRecordBlue;
+        return f;
+    }
+    f.back = kRecordLightYellow;
+    f.fore = c == 0 ? kRecordDarkPurple : c <= 2 ? kRecordRed : kRecordBlue;
+    return f;
+}
+
+// The automatic-run windows test the board's current row as the other
+// windows do, so that the header row never becomes a container record;
+// a refusal tints the header's record cells in the window's colour.
+bool automaticRecordGuard(AnalysisWindow &w)
+{
+    GridModel &b = w.board;
+    b.setCol(0);
+    const int r = b.row();
+    if (b.text(r, 0) != w.profile().recordHeader())
+        return true;
+    w.host().message(QStringLiteral("Sie haben keinen Datensatz ausgewählt"));
+    const auto tint = std::int32_t(w.profile().buttonColour);
+    const int last = std::min(kAutoLastTinted, b.cols() - 1);
+    for (int c = 0; c <= last; ++c)
+        b.setBack(r, c, tint);
+    b.setCol(last);
+    return false;
+}
+
+// The 20-number windows write the container twice; a failure is reported
+// by the second write only, so the user sees it once.
+void saveContainer(AnalysisWindow &w)
+{
+    if (w.profile().group == WindowGroup::Twenty)
+        (void)FlexGrid_Save(w.dataPath(w.profile().containerFile), w.container);
+    SaveContainerGrid(w);
+}
+
+void addGeneratorRecord(AnalysisWindow &w)
+{
+    if (!SelectedRecordGuard(w, w.board))
+        return;
+    w.host().setHourglass(true);
+    for (auto &f : w.recordStatCopies)
+        f->setText(QString());
+    for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.drawCounter})
+        f->setText(QString());
+
+    const GridModel &b = w.board;
+    const int r = b.row();
+    std::array<QString, 5> stats;
+    for (int c = 0; c < 5; ++c)
+        stats[size_t(c)] = b.text(r, c);
+    const int n = int(w.numberGroup.size());
+    for (int k = 1; k <= n; ++k)
+        w.numberGroup[size_t(k - 1)]->setText(b.text(r, 4 + k));
+
+    GridModel &g = w.container;
+    MSFlexGrid_InsertRow(g, 1, 1);
+    noteContainerRowInserted(w);
+    for (int c = 0; c < 5; ++c)
+        g.setFormat(1, c, newRecordFormat(w.profile(), c));
+    for (int c = 0; c < 5; ++c)
+        g.setText(1, c, stats[size_t(c)]);
+    for (int k = 1; k <= n; ++k)
+        g.setText(1, 4 + k, w.numberGroup[size_t(k - 1)]->text());
+
+    countContainerRecordsWarning(w);
+    saveContainer(w);
+}
+
+void addAutomaticRecord(AnalysisWindow &w)
+{
+    if (!TakeBoardRowToInputs(w))
+        return;
+    GridModel &g = w.container;
+    MSFlexGrid_InsertRow(g, 1, 1);
+    noteContainerRowInserted(w);
+    const Field *stats[] = {&w.counters.total, &w.counters.six, &w.counters.five, &w.counters.four,
+                            &w.counters.three};
+    for (int c = 0; c < 5; ++c) {
+        g.setFormat(1, c, newRecordFormat(w.profile(), c));
+        g.setText(1, c, stats[c]->text());
+    }
+    for (size_t k = 0; k < w.numberGroup.size(); ++k)
+        g.setText(1, 5 + int(k), w.numberGroup[k]->text());
+    g.setRow(1);
+    g.setCol(4 + int(w.numberGroup.size()));
+    SaveContainerGrid(w);
+}
+
+// Guard, hourglass where the window shows one, and the current record.
+int guardedContainerRow(AnalysisWindow &w)
+{
+    if (!SelectedRecordGuard(w, w.container))
+        return -1;
+    if (isForm(w.profile(), "frmSsa6a4912"))
+        w.host().setHourglass(true);
+    return w.container.row();
+}
+
+void setTooltip(Field &f, const QString &tip)
+{
+    f.setTooltip(tip);
+    emit f.changed(); // a view built before the binding shows it too
+}
+
+} // namespace
+
+QString containerWarningText(const QString &count)
+{
+    return QStringLiteral("Es befinden sich über  ") + count
+           + QStringLiteral("   Datensätze im Sammelcontainer , bitte entfernen Sie unnötige Datensätze. ")
+           + QStringLiteral("Es kann nur eine Handvoll guter Kombinationszahlen geben.Diese Meldung erscheint "
+                            "solange die Datensatzanzahl über 5000 Datensätze liegt .");
+}
+
+void countContainerRecordsWarning(AnalysisWindow &w)
+{
+    GridModel &g = w.container;
+    w.recordCountField.setText(QString());
+    g.setRow(0);
+    g.setCol(kMarkColumn);
+    const int n = std::min(g.rows() - 1, kMaxScanRows);
+    const qint64 step = numericValue(w.stepOne.text());
+    if (n >= kRecordWarnCount) {
+        // The walk stops for the warning as it reaches row 5000.
+        w.recordCountField.setText(plainDecimal(step * kRecordWarnCount));
+        w.host().message(containerWarningText(w.recordCountField.text()));
+    }
+    if (n > 0) {
+        w.recordCountField.setText(plainDecimal(step * n));
+        g.setRow(n);
+    }
+}
+
+bool TakeBoardRowToInputs(AnalysisWindow &w)
+{
+    if (!automaticRecordGuard(w))
+        return false;
+    GridModel &b = w.board;
+    const int r = b.row();
+    std::vector<Field *> targets{&w.counters.total, &w.counters.six, &w.counters.five, &w.counters.four,
+                                 &w.counters.three};
+    for (auto &label : w.recordLabels)
+        targets.push_back(label.get());
+    b.setCol(0);
+    for (Field *f : targets) {
+        f->setText(b.text(r, b.col()));
+        if (b.col() < b.cols() - 1)
+            b.setCol(b.col() + 1);
+    }
+    MarkDuplicateInputs(w);
+    CountLabelMatches(w);
+    CopyLabelsToInputs(w);
+    ClearBucketsAndPlace(w);
+    SortGroup(w);
+    return true;
+}
+
+void AddBoardRowToContainer(AnalysisWindow &w)
+{
+    const WindowProfile &p = w.profile();
+    if (p.isFilter())
+        AddFilterBoardRowToContainer(w);
+    else if (p.isAuto())
+        addAutomaticRecord(w);
+    else
+        addGeneratorRecord(w);
+}
+
+void MarkContainerRecord(AnalysisWindow &w)
+{
+    const WindowProfile &p = w.profile();
+    if (p.isAuto())
+        return;
+    if (p.isFilter()) {
+        MarkFilterContainerRecord(w);
+        return;
+    }
+    const int r = guardedContainerRow(w);
+    if (r < 0)
+        return;
+    GridModel &g = w.container;
+    for (int c = 0; c < 5; ++c) {
+        CellFormat f = g.format(r, c);
+        f.back = kRecordBlue;
+        f.fore = kRecordWhite;
+        f.align = CellAlign::Centre;
+        g.setFormat(r, c, f);
+    }
+    g.setText(r, kMarkColumn, QStringLiteral("X"));
+    SaveContainerGrid(w);
+}
+
+void UnmarkContainerRecord(AnalysisWindow &w)
+{
+    const WindowProfile &p = w.profile();
+    if (p.isAuto())
+        return;
+    if (p.isFilter()) {
+        UnmarkFilterContainerRecord(w);
+        return;
+    }
+    const int r = guardedContainerRow(w);
+    if (r < 0)
+        return;
+    GridModel &g = w.container;
+    for (int c = 0; c < 5; ++c) {
+        g.setBack(r, c, kRecordLightYellow);
+        g.setFore(r, c, kRecordBlack);
+    }
+    g.setText(r, kMarkColumn, QString());
+    g.setBack(r, kMarkColumn, kRecordLightYellow);
+    SaveContainerGrid(w);
+}
+
+void bindRecordOperations(AnalysisWindow &w)
+{
+    const WindowProfile &p = w.profile();
+    if (p.group != WindowGroup::Six)
+        setTooltip(w.toContainerButton,
+                   QStringLiteral("Ausgewählter Datensatz wird in der Datenbank \"Sammelcontainer \" gespeichert."));
+    w.toContainerButton.setAction([&w] { AddBoardRowToContainer(w); });
+    if (p.isAuto())
+        return;
+    if (isForm(p, "frmAn6a49") || isForm(p, "frmAnMI6a492"))
+        w.unmarkButton.setText(QStringLiteral("Markierung entfernen"));
+    setTooltip(w.markButton, QStringLiteral("Ergebnisse der ausgewählten Datensätze werden blau markiert."));
+    setTooltip(w.unmarkButton, QStringLiteral("Blaue Markierung wird entfernt."));
+    w.markButton.setAction([&w] { MarkContainerRecord(w); });
+    w.unmarkButton.setAction([&w] { UnmarkContainerRecord(w); });
+}
+
+} // namespace zq

@@ -1,0 +1,48 @@
+#pragma once
+// Keeping results: a board record into the collection container ("In den
+// Sammelcontainer"), marking ("merken") and unmarking container records, and
+// the automatic-run windows' take-back of a board record into the slots.
+// Every change of the container is written to its file at once. The filter
+// windows' 56-column forms live in filter/FilterRecords.h.
+
+#include <QString>
+
+namespace zq {
+
+class AnalysisWindow;
+
+// "In den Sammelcontainer": refused unless a board record is current. The
+// record goes to row 1 of the container, its numbers into the slots; the
+// container is counted (warning from kRecordWarnCount records on, not in the
+// automatic-run windows) and saved. The board is left as it was.
+void AddBoardRowToContainer(AnalysisWindow &w);
+
+// Automatic-run windows: the board's current record into the win counters,
+// the record labels and, through the labels, the slots, each slot then as
+// the plain decimal value of its text. Refused (false) on the header row.
+bool TakeBoardRowToInputs(AnalysisWindow &w);
+
+// "merken": the current container record white on blue, mark "X", saved.
+void MarkContainerRecord(AnalysisWindow &w);
+// " Markierung entfernen": the current container record black on light
+// yellow, mark emptied, saved.
+void UnmarkContainerRecord(AnalysisWindow &w);
+
+// Counts the container's records from the header down (at most kMaxScanRows)
+// into the record count field and leaves the current row on the last one;
+// shows the warning once when the count reaches kRecordWarnCount.
+void countContainerRecordsWarning(AnalysisWindow &w);
+QString containerWarningText(const QString &count);
+
+// The button tooltips and the buttons' actions.
+void bindRecordOperations(AnalysisWindow &w);
+
+// Colours of container records, BGR.
+inline constexpr int kRecordLightYellow = 0xC0FFFF;
+inline constexpr int kRecordDarkPurple = 0x400040;
+inline constexpr int kRecordRed = 0x0000FF;
+inline constexpr int kRecordBlue = 0xFF0000;
+inline constexpr int kRecordWhite = 0xFFFFFF;
+inline constexpr int kRecordBlack = 0x000000;
+
+} // namespace zq

@@ -1,0 +1,106 @@
+#pragma once
+// A loaded analysis window with its operations bound, over a small draw
+// history written into a temporary folder, for the tests of the check.
+
+#include "DatabaseFixture.h"
+#include "ScriptedHost.h"
+#include "analysis/AnalysisWindow.h"
+#include "analysis/Operations.h"
+#include "analysis/WindowFrame.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+// Readable QStrings in failure messages.
+static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace zq::test {
+
+// A draw: date and six numbers.
+struct Draw {
+    QString date;
+    QStringList numbers;
+};
+
+// The rows of a history file: header and draws, eight columns, as shipped.
+inline GridRows historyRows(const std::vector<Draw> &draws)
+{
+    GridRows rows{{"  Ziehung", "Z-1", "Z-2", "Z-3", "Z-4", "Z-5", "Z-6", ""}};
+    for (const Draw &d : draws) {
+        QStringList r{d.date};
+        r << d.numbers;
+        while (r.size() < 8)
+            r << QString();
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+// n draws 1..6 apart from the last number, which counts the draw.
+inline std::vector<Draw> numberedDraws(int n)
+{
+    std::vector<Draw> out;
+    for (int i = 1; i <= n; ++i)
+        out.push_back({QStringLiteral("%1.01.2000").arg(i), {"40", "41", "42", "43", "44", QString::number(i)}});
+    return out;
+}
+
+// The numbers 1..n as slot texts.
+inline QStringList oneTo(int n)
+{
+    QStringList out;
+    for (int i = 1; i <= n; ++i)
+        out << QString::number(i);
+    return out;
+}
+
+struct CheckWindow {
+    ScriptedHost host;
+    Folder folder;
+    std::unique_ptr<AnalysisWindow> w;
+
+    // history nullptr: no history file.
+    explicit CheckWindow(const char *form, const std::vector<Draw> *history = nullptr)
+    {
+        w = makeWindow(form, host, folder.dir.path());
+        if (history)
+            writeHistory(*history);
+        bindOperations(*w);
+        LoadAnalysisWindow(*w);
+        host.hourglass.clear();
+    }
+    const WindowProfile &profile() const { return w->profile(); }
+    QString historyPath() const { return folder.path(w->profile().historyFile); }
+    void writeHistory(const std::vector<Draw> &draws) { writeFile(historyPath(), gridBytes(historyRows(draws))); }
+    void setGroup(const QStringList &texts)
+    {
+        for (size_t k = 0; k < w->numberGroup.size(); ++k)
+            w->numberGroup[k]->setText(int(k) < texts.size() ? texts[int(k)] : QString());
+    }
+    // The "Treffer" cells of the history grid, rows 1.. .
+    QStringList treffer() const
+    {
+        QStringList out;
+        for (int r = 1; r < w->history.rows(); ++r)
+            out << w->history.text(r, 7);
+        return out;
+    }
+    // "6 er", "5 er", "4 er", "3 er", "Gewinntreffer".
+    QStringList counters() const
+    {
+        const WinCounters &c = w->counters;
+        return {c.six.text(), c.five.text(), c.four.text(), c.three.text(), c.total.text()};
+    }
+    QStringList boardRow(int r, int from, int to) const
+    {
+        QStringList out;
+        for (int c = from; c <= to; ++c)
+            out << w->board.text(r, c);
+        return out;
+    }
+};
+
+} // namespace zq::test

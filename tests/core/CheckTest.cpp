@@ -1,0 +1,503 @@
+// The check of the 6-, 12-, 20-number and automatic-run windows: hit counts
+// and their colours, the counters, the draw counter, the result record, the
+// 52-draw cut, the 12,500-row limit and a history file that cannot be read.
+
+#include "CheckFixture.h"
+#include "analysis/check/Check.h"
+#include "analysis/records/BoardRecords.h"
+#include "store/GridFile.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <array>
+
+using namespace zq;
+using namespace zq::test;
+
+namespace {
+
+QString q(const char *s) { return QString::fromUtf8(s); }
+
+// Six draws, newest first, with 6, 5, 4, 3, 2 and 0 hits for any group that
+// holds 1..6 and none of 40..49.
+const std::vector<Draw> kClassDraws = {
+    {"06.01.2024", {"1", "2", "3", "4", "5", "6"}},
+    {"30.12.2023", {"1", "2", "3", "4", "5", "40"}},
+    {"23.12.2023", {"1", "2", "3", "4", "41", "42"}},
+    {"16.12.2023", {"1", "2", "3", "43", "44", "45"}},
+    {"09.12.2023", {"1", "2", "46", "47", "48", "49"}},
+    {"02.12.2023", {"40", "41", "42", "43", "44", "45"}},
+};
+
+struct Style {
+    std::int32_t back;
+    std::int32_t fore;
+};
+
+Style trefferStyle(const QString &count)
+{
+    if (count == "6")
+        return {0x0000FF, 0xFFFFFF};
+    if (count == "5")
+        return {0x00FFFF, 0x000000};
+    if (count == "4")
+        return {0xC0E0FF, 0x000000};
+    if (count == "3")
+        return {0xFFFF00, 0x000000};
+    return {0xE0E0E0, 0xFF0000};
+}
+
+void expectTrefferStyled(const GridModel &g)
+{
+    for (int r = 1; r < g.rows(); ++r) {
+        const CellFormat f = g.format(r, 7);
+        const Style s = trefferStyle(g.text(r, 7));
+        EXPECT_EQ(f.back, s.back) << "row " << r;
+        EXPECT_EQ(f.fore, s.fore) << "row " << r;
+        EXPECT_TRUE(f.bold) << "row " << r;
+        EXPECT_EQ(f.fontSize, 11.f) << "row " << r;
+        EXPECT_EQ(f.align, CellAlign::Centre) << "row " << r;
+    }
+}
+
+// ---- the check in the 6-, 12- and 20-number windows -----------------------
+
+class CheckRun : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(CheckRun, CountsColoursTalliesAndLeavesOneRecord)
+{
+    CheckWindow t(GetParam(), &kClassDraws);
+    AnalysisWindow &w = *t.w;
+    const WindowProfile &p = t.profile();
+    const QStringList group = oneTo(p.slotCount);
+    t.setGroup(group);
+    w.counters.total.setText("99");
+
+    w.checkButton.click();
+
+    EXPECT_EQ(t.treffer(), (QStringList{"6", "5", "4", "3", "2", "0"}));
+    expectTrefferStyled(w.history);
+    EXPECT_EQ(t.counters(), (QStringList{"1", "1", "1", "1", "4"}));
+    EXPECT_EQ(w.drawCounter.text(), "6");
+    EXPECT_EQ(w.runCounter.text(), "1");
+
+    // The grid: header and the six draws, no working row, cursor on the oldest.
+    ASSERT_EQ(w.history.rows(), 7);
+    EXPECT_EQ(w.history.text(1, 0), "06.01.2024");
+    EXPECT_EQ(w.history.text(6, 0), "02.12.2023");
+    EXPECT_EQ(w.history.text(0, 7), "Treffer");
+    EXPECT_EQ(w.history.row(), 6);
+    EXPECT_EQ(w.history.col(), 7);
+    EXPECT_EQ(w.history.heightTwips(), p.historyRestHeight);
+    EXPECT_FALSE(w.waitText.visible());
+    EXPECT_EQ(w.waitText.text(), q(p.waitText));
+    ASSERT_FALSE(t.host.hourglass.empty());
+    EXPECT_FALSE(t.host.hourglass.back());
+    EXPECT_TRUE(w.checkButton.enabled()) << "unlocked again";
+    EXPECT_TRUE(t.host.messages.empty());
+
+    // The draw fields hold the oldest draw, the labels the group.
+    EXPECT_EQ(w.draw.date.text(), "02.12.2023");
+    EXPECT_EQ(w.draw.numbers[5].text(), "45");
+    for (size_t k = 0; k < w.recordLabels.size(); ++k)
+        EXPECT_EQ(w.recordLabels[k]->text(), group[int(k)]);
+
+    // The record.
+    ASSERT_EQ(w.board.rows(), 2);
+    EXPECT_EQ(t.boardRow(1, 0, 4), (QStringList{"4", "1", "1", "1", "1"}));
+    EXPECT_EQ(t.boardRow(1, 5, 4 + p.slotCount), group);
+    for (int c = 5 + p.slotCount; c < w.board.cols(); ++c)
+        EXPECT_TRUE(w.board.text(1, c).isEmpty()) << "column " << c;
+    const bool sized = QLatin1String(p.form) != "frmAnFsa" && QLatin1String(p.form) != "frmAnFfFa";
+    const std::array<std::int32_t, 5> fore{-1, 0x0000FF, 0x0000FF, 0xFF0000, 0xFF0000};
+    for (int c = 0; c < 5; ++c) {
+        const CellFormat f = w.board.format(1, c);
+        EXPECT_EQ(f.align, CellAlign::Centre) << c;
+        EXPECT_EQ(f.fore, fore[size_t(c)]) << c;
+        EXPECT_EQ(f.fontSize, sized ? 11.f : 0.f) << c;
+    }
+    EXPECT_EQ(w.board.row(), 1);
+    EXPECT_EQ(w.board.col(), 25);
+    EXPECT_EQ(w.recordCountField.text(), "1");
+
+    // A second run of the same group gives the same result and record.
+    ASSERT_TRUE(CheckOnceLocked(w));
+    EXPECT_EQ(t.treffer(), (QStringList{"6", "5", "4", "3", "2", "0"}));
+    EXPECT_EQ(t.counters(), (QStringList{"1", "1", "1", "1", "4"}));
+    EXPECT_EQ(w.drawCounter.text(), "6");
+    EXPECT_EQ(w.runCounter.text(), "2");
+    ASSERT_EQ(w.board.rows(), 3);
+    EXPECT_EQ(t.boardRow(1, 0, 24), t.boardRow(2, 0, 24));
+    EXPECT_EQ(w.board.row(), 2) << "the count leaves the oldest record current";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CheckRun,
+                         ::testing::Values("frmSsa6a4912", "frmAnAnF33", "frmAnFsa", "frmAnMI6a492", "frmAAnA41",
+                                           "frmAnFfFa"));
+
+TEST(Check, WhileRunningTheWorkingRowStandsAboveTheDraws)
+{
+    CheckWindow t("frmAnFsa", &kClassDraws);
+    AnalysisWindow &w = *t.w;
+    t.setGroup(oneTo(20));
+    bool seen = false;
+    t.host.onYield = [&] {
+        if (seen)
+            return;
+        seen = true;
+        EXPECT_EQ(w.history.rows(), 8);
+        EXPECT_TRUE(w.history.text(1, 0).isEmpty()) << "working row";
+        EXPECT_EQ(w.history.text(2, 7), "6") << "the newest draw is compared first";
+        EXPECT_EQ(w.drawCounter.text(), "2") << "the index of the row just compared";
+        EXPECT_EQ(w.history.heightTwips(), kHistoryRunHeight);
+        EXPECT_TRUE(w.waitText.visible());
+        EXPECT_FALSE(w.checkButton.enabled());
+        EXPECT_FALSE(w.board.enabled());
+    };
+    ASSERT_TRUE(CheckOnceLocked(w));
+    EXPECT_TRUE(seen);
+}
+
+TEST(Check, StopsWithoutARecordWhenTheWindowCloses)
+{
+    CheckWindow t("frmAnFsa", &kClassDraws);
+    AnalysisWindow &w = *t.w;
+    t.setGroup(oneTo(20));
+    t.host.onYield = [&] { w.requestStop(); };
+    EXPECT_FALSE(CheckOnceLocked(w));
+    EXPECT_EQ(w.board.rows(), 1);
+    EXPECT_FALSE(w.busy());
+}
+
+// ---- counters -----------------------------------------------------------
+
+TEST(Check, CountersStayEmptyOrReadZeroByClass)
+{
+    struct Case {
+        std::vector<Draw> draws;
+        QStringList counters; // 6er, 5er, 4er, 3er, Gewinntreffer
+        const char *drawCounter;
+    };
+    const std::vector<Case> cases = {
+        {{kClassDraws[4], kClassDraws[5]}, {"0", "0", "", "", "0"}, "2"},
+        {{kClassDraws[0]}, {"1", "0", "", "", "1"}, "1"},
+        {{kClassDraws[3], kClassDraws[3], kClassDraws[2]}, {"0", "0", "1", "2", "3"}, "3"},
+        // No draw: nothing compared, nothing of an earlier check shown.
+        {{}, {"", "", "", "", ""}, "0"},
+    };
+    for (const Case &c : cases) {
+        CheckWindow t("frmAnFsa", &c.draws);
+        AnalysisWindow &w = *t.w;
+        t.setGroup(oneTo(20));
+        for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.counters.total})
+            f->setText("7");
+        ASSERT_TRUE(CheckOnceLocked(w));
+        EXPECT_EQ(t.counters(), c.counters) << c.drawCounter;
+        EXPECT_EQ(w.drawCounter.text(), q(c.drawCounter));
+        EXPECT_EQ(t.boardRow(1, 0, 4), c.counters.mid(4, 1) + c.counters.mid(0, 4)) << "copied as the texts they are";
+        EXPECT_EQ(w.history.rows(), int(c.draws.size()) + 1);
+    }
+}
+
+TEST(Check, TalliesFollowTheHitCountExactly)
+{
+    CheckWindow t("frmAnFsa");
+    AnalysisWindow &w = *t.w;
+    w.drawCounter.setText("1");
+    struct Step {
+        const char *hits;
+        QStringList after; // 6er, 5er, 4er, 3er, Gewinntreffer
+        const char *drawCounter;
+    };
+    const std::vector<Step> steps = {
+        {"0", {"0", "0", "", "", "0"}, "2"},   {"6", {"1", "0", "", "", "1"}, "3"},
+        {"3", {"1", "0", "", "1", "2"}, "4"},  {"7", {"1", "0", "", "1", "2"}, "5"},
+        {"12", {"1", "0", "", "1", "2"}, "6"}, {"4", {"1", "0", "1", "1", "3"}, "7"},
+        {"5", {"1", "1", "1", "1", "4"}, "8"},
+    };
+    for (const Step &s : steps) {
+        w.draw.hitCount.setText(q(s.hits));
+        TallyWinClasses(w);
+        StepRowCounter(w);
+        SumWinCounts(w);
+        EXPECT_EQ(t.counters(), s.after) << s.hits;
+        EXPECT_EQ(w.drawCounter.text(), q(s.drawCounter)) << s.hits;
+    }
+    // The first row with six hits turns the empty counter into "1".
+    w.counters.six.setText("");
+    w.draw.hitCount.setText("6");
+    TallyWinClasses(w);
+    StepRowCounter(w);
+    EXPECT_EQ(w.counters.six.text(), "1");
+}
+
+// ---- hits compared as texts ------------------------------------------------
+
+TEST(Check, HitsAreExactTextsAndEmptyCellsNeverHit)
+{
+    struct Case {
+        const char *form;
+        QStringList group;
+        QStringList draw;
+        const char *treffer;
+    };
+    const QStringList seven20 = QStringList(20, "7");
+    QStringList sevenTwice = oneTo(18);
+    sevenTwice << "7" << "7";
+    const std::vector<Case> cases = {
+        {"frmSsa6a4912", {"07", "8", "9", "10", "11", "12"}, {"7", "8", "9", "10", "11", "12"}, "5"},
+        {"frmSsa6a4912", {"7 ", "8", "9", "10", "11", "12"}, {"7", "8", "9", "10", "11", "12"}, "5"},
+        {"frmSsa6a4912", {"7", "8", "9", "10", "11", "12"}, {"07", "8", "9", "10", "11", "12"}, "5"},
+        {"frmSsa6a4912", {"7", "8", "9", "10", "11", "12"}, {"7", "8", "9", "10", "11", "12"}, "6"},
+        // An empty slot against an empty drawn cell is no hit.
+        {"frmSsa6a4912", {"1", "2", "3", "4", "5", ""}, {"1", "2", "3", "", "", ""}, "3"},
+        {"frmSsa6a4912", {"1", "2", "3", "4", "5", "6"}, {"", "", "", "", "", ""}, "0"},
+        {"frmAnFsa", {}, {"", "", "", "", "", ""}, "0"},
+        // Repeated slots count each: more than six hits.
+        {"frmAnAnF33", QStringList(12, "7"), {"7", "1", "2", "3", "4", "5"}, "12"},
+        {"frmAnFsa", seven20, {"1", "2", "3", "4", "5", "7"}, "20"},
+        {"frmAnFsa", sevenTwice, {"7", "1", "2", "3", "4", "5"}, "8"}, // three slots hold "7"
+    };
+    for (const Case &c : cases) {
+        const std::vector<Draw> history{{"01.01.2020", c.draw}};
+        CheckWindow t(c.form, &history);
+        AnalysisWindow &w = *t.w;
+        t.setGroup(c.group);
+        ASSERT_TRUE(CheckOnceLocked(w));
+        const QString msg = c.group.join(',') + " / " + c.draw.join(',');
+        EXPECT_EQ(t.treffer(), QStringList{q(c.treffer)}) << msg.toStdString();
+        expectTrefferStyled(w.history);
+        const int hits = q(c.treffer).toInt();
+        if (hits < 3 || hits > 6)
+            EXPECT_EQ(t.counters(), (QStringList{"0", "0", "", "", "0"})) << msg.toStdString();
+    }
+}
+
+// ---- the record's first cell ---------------------------------------------
+
+TEST(Check, RecordOfAnInvalidGroupReadsUngueltig)
+{
+    struct Case {
+        QStringList group;
+        bool invalid;
+    };
+    const std::vector<Case> cases = {
+        {{"1", "2", "3", "4", "5", ""}, true},
+        {{"12", "2", "3", "4", "5", "12"}, true},
+        {{"", "", "", "", "", ""}, true},
+        {{"7", "07", "3", "4", "5", "6"}, false},
+        {{"7 ", "7", "3", "4", "5", "6"}, false},
+        {{"1", "2", "3", "4", "5", "6"}, false},
+    };
+    for (const Case &c : cases) {
+        CheckWindow t("frmSsa6a4912", &kClassDraws);
+        AnalysisWindow &w = *t.w;
+        t.setGroup(c.group);
+        ASSERT_TRUE(CheckOnceLocked(w));
+        ASSERT_FALSE(w.counters.total.text().isEmpty());
+        EXPECT_EQ(w.board.text(1, 0), c.invalid ? q("ungültig") : w.counters.total.text())
+            << c.group.join(',').toStdString();
+        EXPECT_EQ(t.boardRow(1, 5, 10), c.group);
+        EXPECT_EQ(w.board.text(1, 1), w.counters.six.text()) << "the counts are written all the same";
+        EXPECT_EQ(w.board.text(1, 4), w.counters.three.text());
+    }
+}
+
+// ---- year analysis ------------------------------------------------------
+
+TEST(Check, YearAnalysisComparesTheNewest52DrawsOnly)
+{
+    CheckWindow t("frmAnF");
+    t.writeHistory(numberedDraws(60));
+    const QByteArray before = readFile(t.historyPath());
+    AnalysisWindow &w = *t.w;
+    t.setGroup(oneTo(20));
+    ASSERT_TRUE(CheckOnceLocked(w));
+
+    EXPECT_EQ(w.drawCounter.text(), "52");
+    ASSERT_EQ(w.history.rows(), 53);
+    EXPECT_EQ(w.history.text(52, 0), "52.01.2000");
+    for (int r = 1; r <= 52; ++r)
+        EXPECT_EQ(w.history.text(r, 7), r <= 20 ? "1" : "0") << r;
+    EXPECT_EQ(readFile(t.historyPath()), before) << "the file keeps its 60 draws";
+}
+
+TEST(Check, ShortYearAnalysisHistoryIsPaddedWithRowsThatHitNothing)
+{
+    // Full groups, and groups with an empty slot, which must not hit the
+    // empty cells of the padding.
+    for (const char *form : {"frmAnF", "frmAn5F3", "frmAn6a49"}) {
+        for (bool gap : {false, true}) {
+            CheckWindow t(form);
+            t.writeHistory(numberedDraws(30));
+            AnalysisWindow &w = *t.w;
+            QStringList group = oneTo(t.profile().slotCount);
+            if (gap)
+                group[0] = QString();
+            t.setGroup(group);
+            ASSERT_TRUE(CheckOnceLocked(w));
+            EXPECT_EQ(w.drawCounter.text(), "52") << form;
+            ASSERT_EQ(w.history.rows(), 53) << form;
+            for (int r = 31; r <= 52; ++r) {
+                EXPECT_TRUE(w.history.text(r, 0).isEmpty()) << form << " row " << r;
+                EXPECT_EQ(w.history.text(r, 7), "0") << form << " row " << r << (gap ? " with a gap" : "");
+            }
+            EXPECT_EQ(t.counters(), (QStringList{"0", "0", "", "", "0"})) << form;
+        }
+    }
+}
+
+// ---- limits and failures --------------------------------------------------
+
+TEST(Check, StopsAfter12500Draws)
+{
+    const std::vector<Draw> draws = numberedDraws(kMaxScanRows + 10);
+    CheckWindow t("frmAnFsa", &draws);
+    AnalysisWindow &w = *t.w;
+    t.setGroup(oneTo(20));
+    ASSERT_TRUE(CheckOnceLocked(w));
+    EXPECT_EQ(w.drawCounter.text(), "12500");
+    ASSERT_EQ(w.history.rows(), kMaxScanRows + 1) << "only the draws compared stay";
+    EXPECT_EQ(w.history.text(kMaxScanRows, 0), "12500.01.2000");
+    EXPECT_EQ(w.history.text(kMaxScanRows, 7), "0");
+    EXPECT_EQ(w.history.text(20, 7), "1");
+    EXPECT_EQ(w.board.rows(), 2);
+}
+
+TEST(Check, HistoryFileThatCannotBeReadIsAFailureWithoutRecord)
+{
+    struct Case {
+        const char *form;
+        QByteArray bytes; // empty: no file
+    };
+    const std::vector<Case> cases = {
+        {"frmAnFsa", {}},
+        {"frmAnF", {}}, // a year analysis does not pad a missing history
+        {"frmSsa6a4912", "kein Gitter"},
+        {"frmAnAnF33", "1,8"},
+        {"frmAnmtAu5", {}},
+    };
+    for (const Case &c : cases) {
+        CheckWindow t(c.form);
+        AnalysisWindow &w = *t.w;
+        if (!c.bytes.isEmpty())
+            writeFile(t.historyPath(), c.bytes);
+        t.setGroup(oneTo(t.profile().slotCount));
+        w.counters.total.setText("9");
+        w.counters.six.setText("2");
+        const int boardRows = w.board.rows();
+
+        EXPECT_FALSE(CheckOnceLocked(w)) << c.form;
+
+        ASSERT_EQ(t.host.messages.size(), 1u) << c.form;
+        EXPECT_EQ(t.host.messages[0].text, q("Die Ziehungsdatei \"") + q(t.profile().historyFile)
+                                               + q("\" fehlt oder kann nicht gelesen werden."));
+        EXPECT_EQ(w.board.rows(), boardRows) << c.form;
+        EXPECT_EQ(t.counters(), QStringList(5, QString())) << c.form;
+        EXPECT_TRUE(w.drawCounter.text().isEmpty()) << c.form;
+        EXPECT_FALSE(t.host.hourglass.back()) << c.form;
+        if (!t.profile().isAuto()) {
+            EXPECT_FALSE(w.waitText.visible()) << c.form;
+            EXPECT_EQ(w.history.rows(), 1) << c.form;
+            EXPECT_EQ(w.history.heightTwips(), t.profile().historyRestHeight) << c.form;
+            EXPECT_TRUE(w.checkButton.enabled()) << c.form;
+        }
+    }
+}
+
+TEST(Check, HistoryFileWithoutDrawsIsNoFailure)
+{
+    const std::vector<Draw> none;
+    CheckWindow t("frmAnFsa", &none);
+    t.setGroup(oneTo(20));
+    EXPECT_TRUE(CheckOnceLocked(*t.w));
+    EXPECT_TRUE(t.host.messages.empty());
+    EXPECT_EQ(t.w->drawCounter.text(), "0");
+    EXPECT_EQ(t.w->board.rows(), 2);
+}
+
+// ---- automatic-run windows ---------------------------------------------------
+
+TEST(Check, AutomaticWindowComparesEveryRowAndLeavesThePointer)
+{
+    CheckWindow t("frmAnmtAu5", &kClassDraws);
+    AnalysisWindow &w = *t.w;
+    QStringList group = oneTo(20);
+    group[19] = QString(); // no validity test here
+    t.setGroup(group);
+    w.recordCountField.setText("x");
+    ASSERT_TRUE(CheckOnce(w));
+    EXPECT_EQ(t.treffer(), (QStringList{"6", "5", "4", "3", "2", "0"}));
+    EXPECT_EQ(w.drawCounter.text(), "6");
+    EXPECT_TRUE(w.runCounter.text().isEmpty()) << "the repeat run counts its groups itself";
+
+    // A shorter file: the rows beyond it stay, empty, and are compared.
+    t.writeHistory({kClassDraws[0], kClassDraws[1], kClassDraws[2]});
+    ASSERT_TRUE(CheckOnce(w));
+    EXPECT_EQ(t.treffer(), (QStringList{"6", "5", "4", "0", "0", "0"}));
+    EXPECT_EQ(w.drawCounter.text(), "6");
+    EXPECT_EQ(t.counters(), (QStringList{"1", "1", "1", "", "3"}));
+
+    ASSERT_EQ(w.board.rows(), 3);
+    EXPECT_EQ(t.boardRow(1, 0, 4), (QStringList{"3", "1", "1", "1", ""}));
+    EXPECT_EQ(t.boardRow(1, 5, 24), group);
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(w.board.format(1, c).fontSize, 11.f);
+    EXPECT_EQ(w.board.row(), 1);
+    EXPECT_EQ(w.board.col(), 24);
+    EXPECT_EQ(w.recordCountField.text(), "x") << "no record count";
+    EXPECT_TRUE(t.host.hourglass.back()) << "the repeat run restores the pointer";
+    EXPECT_TRUE(t.host.messages.empty());
+}
+
+// ---- the shipped history -----------------------------------------------------
+
+// Draws of a grid file, counted without the program's reader.
+std::vector<QStringList> parseDraws(const QByteArray &bytes)
+{
+    const QList<QByteArray> lines = bytes.mid(bytes.indexOf(';') + 1).split('\r');
+    std::vector<QStringList> out;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QList<QByteArray> cells = lines[i].split('\t');
+        if (cells.size() < 7)
+            continue;
+        QStringList draw;
+        for (int c = 1; c <= 6; ++c)
+            draw << QString::fromLatin1(cells[c]);
+        out.push_back(draw);
+    }
+    return out;
+}
+
+TEST(Check, ShippedSaturdayHistoryAgreesWithAnIndependentCount)
+{
+    CheckWindow t("frmAnFsa");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZQ_SOURCE_DIR "/data/LottoSam1955_2.dat"), t.historyPath()));
+    AnalysisWindow &w = *t.w;
+    const QStringList group{"3",  "7",  "11", "15", "19", "22", "26", "28", "31", "33",
+                            "35", "37", "38", "40", "42", "44", "45", "46", "47", "49"};
+    t.setGroup(group);
+    ASSERT_TRUE(CheckOnceLocked(w));
+
+    const std::vector<QStringList> draws = parseDraws(readFile(t.historyPath()));
+    ASSERT_GT(draws.size(), 3000u);
+    std::array<int, 7> classes{};
+    QStringList expected;
+    for (const QStringList &d : draws) {
+        int hits = 0;
+        for (const QString &n : d)
+            hits += group.contains(n) ? 1 : 0;
+        expected << QString::number(hits);
+        if (hits >= 3)
+            ++classes[size_t(hits)];
+    }
+    EXPECT_EQ(w.drawCounter.text(), QString::number(draws.size()));
+    EXPECT_EQ(t.treffer(), expected);
+    EXPECT_EQ(t.counters(), (QStringList{QString::number(classes[6]), QString::number(classes[5]),
+                                         classes[4] ? QString::number(classes[4]) : QString(),
+                                         classes[3] ? QString::number(classes[3]) : QString(),
+                                         QString::number(classes[3] + classes[4] + classes[5] + classes[6])}));
+}
+
+} // namespace

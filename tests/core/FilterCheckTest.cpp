@@ -1,0 +1,199 @@
+// The filter windows' check: counts over the 49 test fields with parked
+// numbers, the 56-column record, the covering check and its marks, and the
+// sweep try.
+
+#include "CheckFixture.h"
+#include "analysis/check/Check.h"
+#include "analysis/filter/FilterCheck.h"
+#include "analysis/records/ContainerRecords.h"
+
+#include <gtest/gtest.h>
+
+using namespace zq;
+using namespace zq::test;
+
+namespace {
+
+// Test fields holding their numbers, except the parked ones.
+QStringList testSet(std::initializer_list<int> parked)
+{
+    QStringList out = oneTo(49);
+    for (int k : parked)
+        out[k - 1] = QString();
+    return out;
+}
+
+QStringList onlyNumbers(std::initializer_list<int> kept)
+{
+    QStringList out(49, QString());
+    for (int k : kept)
+        out[k - 1] = QString::number(k);
+    return out;
+}
+
+bool marked(const GridModel &g, int r)
+{
+    for (int c = 0; c <= 6; ++c) {
+        const CellFormat f = g.format(r, c);
+        if (f.back != kCoverageBack || f.fore != kCoverageFore)
+            return false;
+    }
+    return true;
+}
+
+std::vector<bool> marks(const GridModel &g)
+{
+    std::vector<bool> out;
+    for (int r = 1; r < g.rows(); ++r)
+        out.push_back(marked(g, r));
+    return out;
+}
+
+const std::vector<Draw> kDraws = {
+    {"01.02.2020", {"3", "7", "19", "25", "40", "46"}},
+    {"25.01.2020", {"1", "2", "3", "4", "5", "6"}},
+    {"18.01.2020", {"", "", "", "", "", ""}}, // a row saved without its numbers
+    {"11.01.2020", {"10", "11", "12", "13", "14", "15"}},
+};
+
+struct FilterCase {
+    const char *form;
+    int restHeight;
+    bool maximises;
+};
+
+class FilterCheck : public ::testing::TestWithParam<FilterCase> {};
+
+TEST_P(FilterCheck, CountsTheTestSetAndLeavesItsRecord)
+{
+    const FilterCase &c = GetParam();
+    CheckWindow t(c.form, &kDraws);
+    AnalysisWindow &w = *t.w;
+    int maximised = 0;
+    QObject::connect(&w, &AnalysisWindow::maximiseRequested, [&] { ++maximised; });
+    t.setGroup(testSet({7, 46}));
+
+    w.checkButton.click();
+
+    EXPECT_EQ(w.testCount.text(), "47");
+    EXPECT_EQ(w.excludedCount.text(), "2");
+    const QStringList treffer = t.treffer();
+    ASSERT_EQ(treffer.size(), t.profile().yearAnalysis ? 52 : 4);
+    EXPECT_EQ(treffer.mid(0, 4), (QStringList{"4", "6", "0", "6"})) << "parked fields never hit empty cells";
+    for (qsizetype i = 4; i < treffer.size(); ++i)
+        EXPECT_EQ(treffer[i], "0") << "padding row " << i + 1;
+    EXPECT_EQ(t.counters(), (QStringList{"2", "0", "1", "", "3"}));
+    EXPECT_EQ(w.drawCounter.text(), QString::number(treffer.size()));
+    EXPECT_EQ(w.history.heightTwips(), c.restHeight);
+    EXPECT_EQ(marks(w.history), std::vector<bool>(size_t(treffer.size()), false)) << "a plain check marks nothing";
+    EXPECT_EQ(maximised, c.maximises ? 1 : 0);
+    EXPECT_TRUE(w.checkButton.enabled());
+
+    ASSERT_EQ(w.board.rows(), 2);
+    EXPECT_EQ(t.boardRow(1, 0, 5), (QStringList{"47", "3", "2", "0", "1", ""}));
+    EXPECT_EQ(t.boardRow(1, 6, 54), testSet({7, 46}));
+    EXPECT_TRUE(w.board.text(1, 55).isEmpty());
+    const std::array<std::int32_t, 6> fore{-1, -1, 0x0000FF, 0x0000FF, 0xFF0000, 0xFF0000};
+    for (int col = 0; col < 6; ++col) {
+        EXPECT_EQ(w.board.format(1, col).align, CellAlign::Centre) << col;
+        EXPECT_EQ(w.board.format(1, col).fore, fore[size_t(col)]) << col;
+        EXPECT_EQ(w.board.format(1, col).fontSize, 0.f) << col;
+    }
+    EXPECT_EQ(w.board.row(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FilterCheck,
+                         ::testing::Values(FilterCase{"frmmMMAM", 5655, false}, FilterCase{"frmmamam", 5775, false},
+                                           FilterCase{"frmaamma", 5775, true}));
+
+TEST(FilterCheck, EmptyTestSetHitsNothing)
+{
+    CheckWindow t("frmmMMAM", &kDraws);
+    AnalysisWindow &w = *t.w;
+    t.setGroup(QStringList(49, QString()));
+    ASSERT_TRUE(CheckOnceLocked(w));
+    EXPECT_EQ(w.testCount.text(), "0");
+    EXPECT_EQ(w.excludedCount.text(), "49");
+    EXPECT_EQ(t.treffer(), QStringList(4, "0"));
+    EXPECT_EQ(t.counters(), (QStringList{"0", "0", "", "", "0"}));
+    EXPECT_EQ(t.boardRow(1, 0, 1), (QStringList{"0", "0"}));
+    EXPECT_EQ(t.boardRow(1, 6, 55), QStringList(50, QString()));
+}
+
+TEST(FilterCheck, CoveringMarksAddUpUntilAPlainCheckReloads)
+{
+    const std::vector<Draw> draws = {
+        {"04.01.2020", {"1", "2", "3", "4", "5", "6"}},
+        {"03.01.2020", {"10", "11", "12", "13", "14", "15"}},
+        {"02.01.2020", {"20", "21", "22", "23", "24", "25"}},
+        {"01.01.2020", {"30", "31", "32", "33", "34", "35"}},
+    };
+    for (const char *form : {"frmmMMAM", "frmaamma"}) {
+        CheckWindow t(form, &draws);
+        AnalysisWindow &w = *t.w;
+        int maximised = 0;
+        QObject::connect(&w, &AnalysisWindow::maximiseRequested, [&] { ++maximised; });
+        t.setGroup(onlyNumbers({1, 2, 3, 4, 5, 6}));
+        w.coveringOff.setText({});
+        w.coveringOn.setText("1");
+
+        // The covering check reads no file: a changed file is not seen.
+        t.writeHistory({{"09.09.2099", {"1", "2", "3", "10", "11", "12"}}});
+        w.checkButton.click();
+        EXPECT_EQ(t.treffer(), (QStringList{"6", "0", "0", "0"})) << form;
+        EXPECT_EQ(marks(w.history), (std::vector<bool>{true, false, false, false})) << form;
+        EXPECT_EQ(w.history.heightTwips(), kCoveringRestHeight) << form;
+        EXPECT_EQ(w.history.rows(), 5) << form;
+        EXPECT_EQ(w.drawCounter.text(), "4") << form;
+
+        // A clicked row keeps its mark; a second set adds its own.
+        w.history.setRow(4);
+        w.historyClicked();
+        t.setGroup(onlyNumbers({10, 11, 12, 20, 21}));
+        w.checkButton.click();
+        EXPECT_EQ(t.treffer(), (QStringList{"0", "3", "2", "0"})) << form;
+        EXPECT_EQ(marks(w.history), (std::vector<bool>{true, true, false, true})) << form;
+        EXPECT_EQ(t.counters(), (QStringList{"0", "0", "", "1", "1"})) << form;
+        EXPECT_EQ(w.board.rows(), 3) << form;
+        EXPECT_EQ(t.boardRow(1, 0, 1), (QStringList{"5", "1"})) << form;
+        EXPECT_EQ(maximised, 0) << form << ": a covering check keeps the size";
+
+        // The sweep's try is always plain: the file is read in again and
+        // every mark is gone.
+        ASSERT_TRUE(RunSweepStep(w));
+        EXPECT_EQ(t.treffer(), QStringList{"3"}) << form;
+        EXPECT_EQ(marks(w.history), std::vector<bool>{false}) << form;
+        EXPECT_EQ(w.board.rows(), 4) << form;
+        EXPECT_EQ(w.runCounter.text(), "3") << form;
+    }
+}
+
+TEST(FilterCheck, YearAnalysisWindowAlwaysChecksPlainly)
+{
+    CheckWindow t("frmmamam", &kDraws);
+    AnalysisWindow &w = *t.w;
+    w.coveringOn.setText("1");
+    EXPECT_FALSE(coveringSelected(w));
+    t.setGroup(testSet({}));
+    w.checkButton.click();
+    EXPECT_EQ(w.drawCounter.text(), "52");
+    EXPECT_EQ(marks(w.history), std::vector<bool>(52, false));
+}
+
+TEST(FilterCheck, SelectPlainCheckDeselectsCovering)
+{
+    CheckWindow t("frmmMMAM");
+    AnalysisWindow &w = *t.w;
+    EXPECT_EQ(w.coveringOff.text(), "1") << "the window opens on the plain check";
+    w.coveringOn.setText("1");
+    w.coveringOff.setText({});
+    EXPECT_TRUE(coveringSelected(w));
+    w.coveringOn.setVisible(false);
+    EXPECT_FALSE(coveringSelected(w)) << "only a shown option counts";
+    w.coveringOn.setVisible(true);
+    SelectPlainCheck(w);
+    EXPECT_FALSE(coveringSelected(w));
+    EXPECT_EQ(w.coveringOff.text(), "1");
+}
+
+} // namespace

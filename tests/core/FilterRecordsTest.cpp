@@ -1,0 +1,150 @@
+// The filter windows' 56-column container records: taking a board record,
+// marking, unmarking, and the warning at 5000 records.
+
+#include "DatabaseFixture.h"
+#include "ScriptedHost.h"
+#include "analysis/Operations.h"
+#include "analysis/WindowFrame.h"
+
+#include <gtest/gtest.h>
+
+using namespace zq;
+using namespace zq::test;
+
+namespace {
+
+QString q(const char *s) { return QString::fromUtf8(s); }
+
+QStringList filterHeader()
+{
+    QStringList h{q("Zahlenanzahl"), q("Gewinntreffer"), q("6 er"), q("5 er"), q("4 er"), q("3 er")};
+    for (int k = 1; k <= 49; ++k)
+        h << QStringLiteral("Z-%1").arg(k);
+    return h;
+}
+
+struct FilterWindow {
+    ScriptedHost host;
+    Folder folder;
+    std::unique_ptr<AnalysisWindow> w;
+
+    FilterWindow(const char *form, const GridRows &boardRecords, const GridRows &containerRecords)
+    {
+        w = makeWindow(form, host, folder.dir.path());
+        if (!boardRecords.empty())
+            writeFile(folder.path(w->profile().boardFile), fileBytes(boardRecords));
+        if (!containerRecords.empty())
+            writeFile(containerFile(), fileBytes(containerRecords));
+        bindOperations(*w);
+        LoadAnalysisWindow(*w);
+        host.hourglass.clear();
+    }
+    QString containerFile() const { return folder.path(w->profile().containerFile); }
+    QByteArray fileNow() const { return readFile(containerFile()); }
+    static QByteArray fileBytes(const GridRows &records)
+    {
+        GridRows rows{filterHeader()};
+        rows.insert(rows.end(), records.begin(), records.end());
+        return gridBytes(rows, 56);
+    }
+    void click(GridModel &g, std::function<void()> &hook, int r)
+    {
+        g.setRow(r);
+        hook();
+    }
+};
+
+CellFormat fmt(std::int32_t back, std::int32_t fore) { return {back, fore, CellAlign::Centre}; }
+
+TEST(FilterRecords, TakingABoardRecordMakesItTheTestSetAndRowOneOfTheContainer)
+{
+    QStringList fields;
+    for (int k = 1; k <= 49; ++k)
+        fields << (k == 7 ? QString() : QString::number(k));
+    QStringList taken = QStringList{"48", "3", "0", "0", "", "3"} + fields;
+    taken << QString();
+    const QStringList kept = record("1", {"1"}, "X", true);
+    FilterWindow t("frmmMMAM", {record("9", {"9"}, {}, true), taken}, {kept});
+    AnalysisWindow &w = *t.w;
+    w.excludedCount.setText("5");
+    w.parkLabels[6]->setText("7");
+    w.counters.total.setText("17");
+    for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.drawCounter})
+        f->setText("8");
+    t.click(w.board, w.boardClicked, 2);
+
+    w.toContainerButton.click();
+
+    EXPECT_EQ(t.fileNow(), FilterWindow::fileBytes({taken, kept}));
+    EXPECT_EQ(w.testCount.text(), "48");
+    for (int k = 1; k <= 49; ++k)
+        EXPECT_EQ(w.numberGroup[size_t(k - 1)]->text(), fields[k - 1]) << k;
+    EXPECT_EQ(w.excludedCount.text(), "5") << "recounted by the next check only";
+    EXPECT_EQ(w.parkLabels[6]->text(), "7");
+    EXPECT_EQ(w.counters.total.text(), "17");
+    for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.drawCounter})
+        EXPECT_TRUE(f->text().isEmpty());
+
+    const CellFormat expected[] = {fmt(0xE0E0E0, 0x400040), fmt(0xE0E0E0, 0x400040), fmt(0xC0FFFF, 255),
+                                   fmt(0xC0FFFF, 255),      fmt(0xC0FFFF, 0xFF0000), fmt(0xC0FFFF, 0xFF0000)};
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(w.container.format(1, c), expected[c]) << c;
+    EXPECT_EQ(w.container.format(1, 6), CellFormat{});
+    EXPECT_EQ(w.container.format(1, 55), CellFormat{});
+    EXPECT_EQ(w.container.row(), 2);
+    EXPECT_EQ(w.board.row(), 2);
+    EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(t.host.messages.empty());
+}
+
+TEST(FilterRecords, MarkThenUnmarkGivesTheFileBackAndTheLoadRepaints)
+{
+    const GridRows records{record("1", {"1"}, {}, true), record("2", {"2"}, {}, true)};
+    FilterWindow t("frmaamma", {}, records);
+    AnalysisWindow &w = *t.w;
+    const QByteArray before = t.fileNow();
+
+    t.click(w.container, w.containerClicked, 1);
+    w.markButton.click();
+    EXPECT_EQ(t.fileNow(), FilterWindow::fileBytes({record("1", {"1"}, "X", true), records[1]}));
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(w.container.format(1, c), fmt(0xFF0000, 0xFFFFFF)) << c;
+    EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false}));
+
+    w.unmarkButton.click();
+    EXPECT_EQ(t.fileNow(), before);
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(w.container.format(1, c), fmt(c <= 1 ? 0xC0C0C0 : 0xC0FFFF, 0x000000)) << c;
+    EXPECT_EQ(w.container.format(1, 55).back, 0xC0FFFF);
+    EXPECT_EQ(w.container.row(), 1);
+
+    t.click(w.container, w.containerClicked, 2);
+    w.markButton.click();
+    auto reopened = makeWindow("frmaamma", t.host, t.folder.dir.path());
+    LoadAnalysisWindow(*reopened);
+    EXPECT_EQ(reopened->container.format(1, 0), fmt(0xC0C0C0, 0x400040));
+    EXPECT_EQ(reopened->container.format(1, 5), fmt(0xC0FFFF, 0xFF0000));
+    EXPECT_EQ(reopened->container.format(2, 0), fmt(0xFF0000, 0xFFFFFF));
+    EXPECT_EQ(reopened->container.text(2, 55), "X");
+    EXPECT_TRUE(t.host.messages.empty());
+}
+
+TEST(FilterRecords, WarnsOnEveryAddFrom5000RecordsOn)
+{
+    const QString warning = q("Es befinden sich über  5000   Datensätze im Sammelcontainer , bitte entfernen Sie "
+                              "unnötige Datensätze. Es kann nur eine Handvoll guter Kombinationszahlen geben.Diese "
+                              "Meldung erscheint solange die Datensatzanzahl über 5000 Datensätze liegt .");
+    for (int before : {4998, 4999, 5000}) {
+        SCOPED_TRACE(before);
+        FilterWindow t("frmmamam", {record("3", {"1"}, {}, true)}, {});
+        AnalysisWindow &w = *t.w;
+        w.container.setRows(before + 1);
+        t.click(w.board, w.boardClicked, 1);
+        w.toContainerButton.click();
+        EXPECT_EQ(t.host.messageTexts(), before >= 4999 ? QStringList{warning} : QStringList{});
+        EXPECT_EQ(w.recordCountField.text(), QString::number(before + 1));
+        EXPECT_TRUE(t.fileNow().startsWith(QByteArray::number(before + 2) + ",56;"));
+    }
+}
+
+} // namespace

@@ -1,0 +1,242 @@
+// The random group: when the shuffle ends, what the slots hold during and
+// after it, the permutation, and the record that the group's check leaves.
+
+#include "CheckFixture.h"
+#include "analysis/entry/RandomGroup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+using namespace zq;
+using namespace zq::test;
+
+namespace {
+
+QDateTime at(int h, int m, int s, int ms) { return QDateTime(QDate(2026, 12, 13), QTime(h, m, s, ms)); }
+
+// Numbers from `first` down to `first - n + 1`: what a generator that always
+// answers close to 1 draws.
+QStringList descending(int first, int n)
+{
+    QStringList out;
+    for (int v = first; v > first - n; --v)
+        out << QString::number(v);
+    return out;
+}
+
+QStringList slotTexts(const AnalysisWindow &w)
+{
+    QStringList out;
+    for (const auto &s : w.numberGroup)
+        out << s->text();
+    return out;
+}
+
+// ---- the end of the shuffle -------------------------------------------------
+
+struct ShuffleEnd {
+    const char *name;
+    QDateTime start;
+    int stepMs;         // the clock's move per reading
+    const char *seconds;
+    int yieldMs;        // the clock's move while a yield is held
+    int passes;
+};
+
+class ShuffleEndRule : public ::testing::TestWithParam<ShuffleEnd> {};
+
+TEST_P(ShuffleEndRule, EndsAtTheFirstPassAfterTheSecondsHavePassed)
+{
+    const ShuffleEnd &c = GetParam();
+    CheckWindow t("frmAnmtAu5");
+    AnalysisWindow &w = *t.w;
+    w.seconds.setText(QString::fromUtf8(c.seconds));
+    t.host.clock = c.start;
+    t.host.clockStepMs = c.stepMs;
+    t.host.onYield = [&] { t.host.clock = t.host.clock.addMSecs(c.yieldMs); };
+
+    EXPECT_TRUE(ShuffleSlots(w));
+    EXPECT_EQ(t.host.randomizeCalls, c.passes) << "one re-seed per pass";
+    EXPECT_EQ(t.host.yields, c.passes) << "one yield per pass";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clock, ShuffleEndRule,
+    ::testing::Values(
+        // Readings at .3, .6, .9 and 1.2 seconds.
+        ShuffleEnd{"EarlyInASecond", at(12, 0, 0, 0), 300, "1 Sekunden", 0, 4},
+        ShuffleEnd{"LateInASecondStillOnePass", at(12, 0, 0, 990), 20, "1 Sekunden", 0, 1},
+        // Second 59 ends in second 0 of the next minute.
+        ShuffleEnd{"AcrossTheMinute", at(12, 0, 59, 500), 300, "1 Sekunden", 0, 2},
+        ShuffleEnd{"AcrossTheDay", at(23, 59, 59, 900), 200, "1 Sekunden", 0, 1},
+        // A yield held for five seconds by a box elsewhere: the shuffle
+        // ends at once instead of waiting for the same second next minute.
+        ShuffleEnd{"YieldHeldPastTheEnd", at(12, 0, 0, 500), 0, "1 Sekunden", 5000, 1},
+        // Three seconds across a minute: 58.5 58.9 59.3 59.7 00.1 00.5 00.9 01.3.
+        ShuffleEnd{"ThreeSecondsAcrossTheMinute", at(12, 0, 58, 100), 400, "3 Sekunden", 0, 8},
+        ShuffleEnd{"NoSecondsStillOnePass", at(12, 0, 0, 0), 0, "0 Sekunden", 0, 1}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ShuffleEndRule, ClockSetBackCountsAgainFromThere)
+{
+    CheckWindow t("frmAnmtAu5");
+    t.host.clock = at(12, 0, 0, 500);
+    int yield = 0;
+    t.host.onYield = [&] {
+        // The first yield sets the clock back an hour, the later ones move it on.
+        t.host.clock = ++yield == 1 ? t.host.clock.addSecs(-3600) : t.host.clock.addMSecs(400);
+    };
+    EXPECT_TRUE(ShuffleSlots(*t.w));
+    // 11:00:00.5 (back: restart), 00.9, 01.3.
+    EXPECT_EQ(t.host.yields, 3);
+    EXPECT_EQ(ClockSecondsBetween(at(12, 0, 59, 999), at(12, 1, 0, 0)), 1);
+    EXPECT_EQ(ClockSecondsBetween(at(12, 0, 0, 0), at(12, 0, 0, 999)), 0);
+}
+
+TEST(ShuffleSlots, StopDuringTheYieldEndsItAtOnce)
+{
+    CheckWindow t("frmAnmtAu5");
+    t.host.clockStepMs = 10;
+    t.host.onYield = [&] { t.w->requestStop(); };
+    EXPECT_FALSE(ShuffleSlots(*t.w));
+    EXPECT_EQ(t.host.yields, 1);
+}
+
+// ---- the permutation and the slots ------------------------------------------
+
+TEST(ShufflePermutation, EachFirstDrawIsEquallyLikelyAndEveryPassIsAPermutation)
+{
+    ScriptedHost host;
+    // The 49 equal parts of [0, 1) give the 49 numbers, one each.
+    std::vector<int> firsts;
+    for (int i = 0; i < 49; ++i) {
+        host.randoms = {(i + 0.5) / 49.0};
+        firsts.push_back(DrawShufflePermutation(host)[0]);
+    }
+    std::vector<int> all(49);
+    std::iota(all.begin(), all.end(), 1);
+    EXPECT_EQ(firsts, all);
+
+    host.randoms = {0.9999999999};
+    EXPECT_EQ(DrawShufflePermutation(host)[0], 49) << "never past 49";
+
+    std::mt19937 gen(7);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int pass = 0; pass < 200; ++pass) {
+        host.randoms.clear();
+        for (int i = 0; i < 49; ++i)
+            host.randoms.push_back(unit(gen));
+        std::array<int, 49> p = DrawShufflePermutation(host);
+        EXPECT_TRUE(host.randoms.empty()) << "49 draws per pass";
+        std::sort(p.begin(), p.end());
+        ASSERT_TRUE(std::equal(p.begin(), p.end(), all.begin())) << "pass " << pass;
+    }
+}
+
+TEST(ShuffleSlots, SlotsHoldTheNumberWithItsBlankCutToTwoCharacters)
+{
+    CheckWindow t("frmAnFsa");
+    t.host.clockStepMs = 1000;
+    t.host.randoms.assign(49, 0.0); // 1, 2, 3, ... in order
+    ASSERT_TRUE(ShuffleSlots(*t.w));
+    QStringList expected;
+    for (int v = 1; v <= 20; ++v)
+        expected << (v < 10 ? QStringLiteral("%1 ").arg(v) : QString::number(v));
+    EXPECT_EQ(slotTexts(*t.w), expected);
+}
+
+// ---- the random group in the windows -----------------------------------------
+
+const std::vector<Draw> kDraws = {
+    {"06.01.2024", {"44", "45", "46", "47", "48", "49"}},
+    {"30.12.2023", {"1", "2", "3", "4", "5", "6"}},
+};
+
+struct GroupCase {
+    const char *form;
+    bool drawnOrder; // automatic-run windows keep the order drawn
+};
+
+class RandomGroup : public ::testing::TestWithParam<GroupCase> {};
+
+TEST_P(RandomGroup, SortsChecksAndLeavesOneRecordOnTop)
+{
+    const GroupCase &c = GetParam();
+    CheckWindow t(c.form, &kDraws);
+    AnalysisWindow &w = *t.w;
+    const int n = t.profile().slotCount;
+    t.host.clockStepMs = 600; // readings at .6 and 1.2: two passes
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < 49; ++i)
+            t.host.randoms.push_back(0.9999); // 49, 48, 47, ...
+    if (!w.parkLabels.empty()) {
+        w.parkLabels[2]->setText("7"); // parked before: gone afterwards
+        t.setGroup({"1", "2", "", "4"});
+    }
+    for (auto &f : w.recordStatCopies)
+        f->setText("x");
+    w.counters.six.setText("5");
+    const int boardRows = w.board.rows();
+
+    bool lockedInShuffle = false, emptiedInShuffle = false;
+    int shuffleYields = 0;
+    t.host.onYield = [&] {
+        if (t.host.randomizeCalls > shuffleYields) { // a yield of the shuffle
+            shuffleYields = t.host.randomizeCalls;
+            lockedInShuffle = !w.randomButton.enabled() && !w.checkButton.enabled();
+            emptiedInShuffle = w.counters.six.text().isEmpty()
+                               && std::all_of(w.recordStatCopies.begin(), w.recordStatCopies.end(),
+                                              [](const auto &f) { return f->text().isEmpty(); });
+        }
+    };
+
+    if (c.drawnOrder)
+        ASSERT_TRUE(GenerateRandomGroup(w));
+    else
+        w.randomButton.click();
+
+    EXPECT_EQ(shuffleYields, 2);
+    QStringList expected = descending(49, n);
+    if (!c.drawnOrder)
+        std::reverse(expected.begin(), expected.end());
+    EXPECT_EQ(slotTexts(w), expected);
+    ASSERT_EQ(w.board.rows(), boardRows + 1);
+    EXPECT_EQ(t.boardRow(1, 5, 4 + n), expected) << "the record shows the slots";
+    EXPECT_EQ(t.boardRow(1, 0, 0), QStringList{w.counters.total.text()});
+    EXPECT_NE(w.board.text(1, 0), QStringLiteral("ungültig"));
+    EXPECT_EQ(w.board.text(1, 1), "1") << "the draw 44..49 is a six for every group";
+    EXPECT_EQ(w.runCounter.text(), "1") << "one group, one count";
+    for (const auto &l : w.parkLabels)
+        EXPECT_NE(l->text(), "7");
+    if (!c.drawnOrder) {
+        EXPECT_TRUE(lockedInShuffle);
+        EXPECT_TRUE(emptiedInShuffle);
+        EXPECT_TRUE(w.randomButton.enabled() && w.checkButton.enabled()) << "unlocked again";
+        EXPECT_EQ(t.host.hourglass.front(), true);
+        EXPECT_EQ(t.host.hourglass.back(), false);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, RandomGroup,
+                         ::testing::Values(GroupCase{"frmSsa6a4912", false}, GroupCase{"frmAnAnF33", false},
+                                           GroupCase{"frmAnFsa", false}, GroupCase{"frmAnmtAu5", true},
+                                           GroupCase{"frmAnmFAut4", true}),
+                         [](const auto &info) { return std::string(info.param.form); });
+
+TEST(RandomGroupStop, NoCheckAndNoRecordAfterAStopInTheShuffle)
+{
+    CheckWindow t("frmAnFsa", &kDraws);
+    AnalysisWindow &w = *t.w;
+    t.host.clockStepMs = 100;
+    t.host.onYield = [&] { w.requestStop(); };
+    const int boardRows = w.board.rows();
+    EXPECT_FALSE(GenerateRandomGroup(w));
+    EXPECT_EQ(w.board.rows(), boardRows);
+    EXPECT_TRUE(w.runCounter.text().isEmpty()) << "no check ran";
+    EXPECT_TRUE(w.drawCounter.text().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+// The automatic-run windows on screen: a run ended by closing the window, by
+// the end of the program from elsewhere or by the small stop button, while
+// the run lets events through. The window goes at once, the run adds
+// nothing after the end, and the window is gone once the run has returned.
+
+#include "ScriptedHost.h"
+
+#include "analysis/AnalysisWindow.h"
+#include "ui/AnalysisWindowView.h"
+#include "ui/Shell.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zq;
+using zq::test::ScriptedHost;
+
+namespace {
+
+const QString kStopText = QStringLiteral(
+    "Die Schaltfläche -Stop- wurde wärend eines Durchlaufs angeklickt ,das Programm wird beendet ");
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A history of two draws, as a grid file.
+void writeHistory(const QString &path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("3,8;  Ziehung\tZ-1\tZ-2\tZ-3\tZ-4\tZ-5\tZ-6\t\r"
+            "06.01.2024\t16\t20\t24\t28\t32\t35\t\r"
+            "30.12.2023\t1\t2\t3\t33\t34\t35\t");
+}
+
+enum class End { CloseWindow, ExitProgram, SmallStopButton };
+
+struct EndCase {
+    const char *name;
+    const char *form;
+    End end;
+};
+
+class AutoRunEnd : public ::testing::TestWithParam<EndCase> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        for (const char *file : {"LottoSam1955_2.dat", "LottoMit1999.dat"})
+            writeHistory(QDir(dir.path()).filePath(QString::fromUtf8(file)));
+        shell = std::make_unique<Shell>(host, dir.path());
+        host.clockStepMs = 1000; // one shuffle pass per group
+        host.onYield = [this] {
+            QCoreApplication::processEvents();
+            host.isExiting = shell->exiting();
+            if (atYield)
+                atYield();
+        };
+    }
+    void TearDown() override
+    {
+        shell.reset();
+        settle();
+    }
+
+    QPushButton *button(const QString &text)
+    {
+        for (QPushButton *b : view->findChildren<QPushButton *>())
+            if (b->text() == text)
+                return b;
+        return nullptr;
+    }
+
+    ScriptedHost host;
+    QTemporaryDir dir;
+    std::unique_ptr<Shell> shell;
+    QPointer<AnalysisWindowView> view;
+    std::function<void()> atYield;
+};
+
+TEST_P(AutoRunEnd, TheWindowGoesAndTheRunAddsNothingMore)
+{
+    const EndCase &c = GetParam();
+    view = new AnalysisWindowView(*profileByForm(QString::fromUtf8(c.form)), *shell);
+    view->show();
+    settle();
+    AnalysisWindow &w = view->model();
+    QPushButton *run = button(QStringLiteral("50 x"));
+    QPushButton *smallStop = button(QStringLiteral("Command2"));
+    ASSERT_NE(run, nullptr);
+    ASSERT_NE(smallStop, nullptr);
+    const bool smallStopShownIdle = smallStop->isVisible();
+    EXPECT_EQ(smallStopShownIdle, w.profile().game == Game::Saturday);
+
+    int rowsAtEnd = -1;
+    bool stopReachable = false;
+    atYield = [&] {
+        // The end comes in the shuffle of the third group.
+        if (rowsAtEnd >= 0 || w.runCounter.text() != QLatin1String("2"))
+            return;
+        rowsAtEnd = w.board.rows();
+        QPushButton *bigStop = nullptr;
+        for (QPushButton *b : view->findChildren<QPushButton *>())
+            if (b->toolTip() == QStringLiteral("Programm beenden"))
+                bigStop = b;
+        stopReachable = bigStop && !bigStop->isEnabled() && smallStop->isVisible() && smallStop->isEnabled()
+                        && view->childAt(smallStop->geometry().center()) == smallStop;
+        switch (c.end) {
+        case End::CloseWindow: view->close(); break;
+        case End::ExitProgram: shell->exitProgram(true); break;
+        case End::SmallStopButton: QTest::mouseClick(smallStop, Qt::LeftButton); break;
+        }
+        EXPECT_TRUE(view->isHidden()) << "the window goes at once";
+    };
+
+    QTest::mouseClick(run, Qt::LeftButton);
+
+    ASSERT_GE(rowsAtEnd, 0) << "the run reached its third group";
+    EXPECT_TRUE(stopReachable) << "the small stop button is live and on top during a run";
+    if (view) // not yet deleted: the run has just returned
+        EXPECT_EQ(view->model().board.rows(), rowsAtEnd) << "no record after the end";
+    settle();
+    EXPECT_TRUE(view.isNull()) << "closed once the run returned";
+    if (c.end == End::SmallStopButton) {
+        EXPECT_EQ(host.messageTexts(), QStringList{kStopText});
+        EXPECT_TRUE(shell->exiting());
+    }
+    EXPECT_TRUE(host.questions.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, AutoRunEnd,
+    ::testing::Values(EndCase{"CloseSaturday", "frmAnmtAu5", End::CloseWindow},
+                      EndCase{"ExitFromElsewhereWednesday", "frmAnmFAut4", End::ExitProgram},
+                      EndCase{"StopButtonSaturday", "frmAnmtAu5", End::SmallStopButton},
+                      EndCase{"StopButtonWednesday", "frmAnmFAut4", End::SmallStopButton}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,77 @@
+// The record buttons as the user sees them: captions, tooltips, and a press
+// that reaches its operation.
+
+#include "ScriptedHost.h"
+
+#include "analysis/AnalysisWindow.h"
+#include "ui/AnalysisWindowView.h"
+#include "ui/Shell.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zq;
+using zq::test::ScriptedHost;
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+QAbstractButton *buttonWithText(QWidget *view, const QString &text)
+{
+    for (QAbstractButton *b : view->findChildren<QAbstractButton *>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+TEST(RecordWidgets, CaptionsTooltipsAndAPressThatIsRefused)
+{
+    struct Case {
+        const char *form;
+        const char *unmarkCaption;
+        bool containerTooltip;
+    };
+    const Case cases[] = {{"frmAn6a49", "Markierung entfernen", false},
+                          {"frmSsa6a4912", " Markierung entfernen", false},
+                          {"frmAnFsa", " Markierung entfernen", true},
+                          {"frmmamam", " Markierung entfernen", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.form);
+        ScriptedHost host;
+        QTemporaryDir dir;
+        {
+            Shell shell(host, dir.path());
+            auto *view = new AnalysisWindowView(*profileByForm(QString::fromUtf8(c.form)), shell);
+            view->show();
+            settle();
+
+            QAbstractButton *toContainer = buttonWithText(view, QStringLiteral("In den Sammelcontainer"));
+            QAbstractButton *mark = buttonWithText(view, QStringLiteral("merken"));
+            QAbstractButton *unmark = buttonWithText(view, QString::fromUtf8(c.unmarkCaption));
+            ASSERT_TRUE(toContainer && mark && unmark);
+            EXPECT_EQ(toContainer->toolTip(),
+                      c.containerTooltip ? QStringLiteral("Ausgewählter Datensatz wird in der Datenbank "
+                                                          "\"Sammelcontainer \" gespeichert.")
+                                         : QString());
+            EXPECT_EQ(mark->toolTip(), QStringLiteral("Ergebnisse der ausgewählten Datensätze werden blau markiert."));
+            EXPECT_EQ(unmark->toolTip(), QStringLiteral("Blaue Markierung wird entfernt."));
+
+            mark->click();
+            settle();
+            EXPECT_EQ(host.messageTexts(), QStringList{QStringLiteral("Sie haben keinen Datensatz ausgewählt")});
+        }
+        settle();
+    }
+}
+
+} // namespace

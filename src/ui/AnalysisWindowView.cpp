@@ -23,6 +23,8 @@ namespace zq {
 
 // Places the window's controls in twips, as the windows were designed.
 struct AnalysisWindowView::Ui {
+    Ui(AnalysisWindowView &v, AnalysisWindow &model) : view(v), m(model) {}
+
     AnalysisWindowView &view;
     AnalysisWindow &m;
     std::vector<QWidget *> order; // the window's order of controls
@@ -142,6 +144,11 @@ struct AnalysisWindowView::Ui {
         QObject::connect(v, &GridView::cellClicked, &view, [&clicked] {
             if (clicked)
                 clicked();
+        });
+        // A run makes the history grid taller and gives it its resting height back.
+        QObject::connect(v, &GridView::heightTwipsChanged, v, [v, this](int twips) {
+            if (twips > 0)
+                v->resize(v->width(), twipsToPx(twips, &view));
         });
         place(v, left, top, width, height);
         return v;
@@ -364,7 +371,7 @@ AnalysisWindowView::AnalysisWindowView(const WindowProfile &profile, Shell &shel
     font.setPointSizeF(8);
     setFont(font);
 
-    m_ui = std::make_unique<Ui>(Ui{*this, *m_model});
+    m_ui = std::make_unique<Ui>(*this, *m_model);
     m_ui->build();
 
     AnalysisWindow &w = *m_model;

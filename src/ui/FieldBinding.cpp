@@ -17,8 +17,25 @@
 namespace zq {
 namespace {
 
-void applyLook(QWidget *w, const Field &f, QPalette::ColorRole backRole, QPalette::ColorRole foreRole)
+// The look a widget was given last; a field's text changes often (a draw
+// counter per draw), its look seldom.
+struct Look {
+    std::int32_t back = -2;
+    std::int32_t fore = -2;
+    bool bold = false;
+    bool visible = false;
+    bool enabled = false;
+    QString tooltip;
+    bool operator==(const Look &) const = default;
+};
+
+void applyLook(QWidget *w, const Field &f, QPalette::ColorRole backRole, QPalette::ColorRole foreRole,
+               Look &last)
 {
+    const Look look{f.back(), f.fore(), f.bold(), f.visible(), f.enabled(), f.tooltip()};
+    if (look == last)
+        return;
+    last = look;
     QPalette pal = w->palette();
     const QPalette base = w->parentWidget() ? w->parentWidget()->palette() : QPalette();
     if (f.back() >= 0) {
@@ -151,16 +168,18 @@ private:
 
 void bindLook(QWidget *widget, Field &field)
 {
-    auto sync = [widget, &field] { applyLook(widget, field, QPalette::Window, QPalette::WindowText); };
+    auto sync = [widget, &field, last = std::make_shared<Look>()] {
+        applyLook(widget, field, QPalette::Window, QPalette::WindowText, *last);
+    };
     QObject::connect(&field, &Field::changed, widget, sync);
     sync();
 }
 
 void bindButton(QAbstractButton *button, Field &field)
 {
-    auto sync = [button, &field] {
+    auto sync = [button, &field, last = std::make_shared<Look>()] {
         button->setText(field.text());
-        applyLook(button, field, QPalette::Button, QPalette::ButtonText);
+        applyLook(button, field, QPalette::Button, QPalette::ButtonText, *last);
         button->setAccessibleName(accessibleName(field, field.text()));
     };
     QObject::connect(&field, &Field::changed, button, sync);
@@ -169,9 +188,9 @@ void bindButton(QAbstractButton *button, Field &field)
 
 void bindLabel(QLabel *label, Field &field)
 {
-    auto sync = [label, &field] {
+    auto sync = [label, &field, last = std::make_shared<Look>()] {
         label->setText(field.text());
-        applyLook(label, field, QPalette::Window, QPalette::WindowText);
+        applyLook(label, field, QPalette::Window, QPalette::WindowText, *last);
         label->setAutoFillBackground(field.back() >= 0);
         label->setAccessibleName(accessibleName(field, field.text()));
     };
@@ -182,13 +201,13 @@ void bindLabel(QLabel *label, Field &field)
 void bindEdit(QLineEdit *edit, Field &field, EditRules rules)
 {
     auto state = std::make_shared<EditState>();
-    auto sync = [edit, &field, state] {
+    auto sync = [edit, &field, state, last = std::make_shared<Look>()] {
         if (edit->text() != field.text()) {
             state->syncing = true;
             edit->setText(field.text());
             state->syncing = false;
         }
-        applyLook(edit, field, QPalette::Base, QPalette::Text);
+        applyLook(edit, field, QPalette::Base, QPalette::Text, *last);
         if (edit->accessibleName().isEmpty() && !field.tooltip().isEmpty())
             edit->setAccessibleName(field.tooltip());
     };

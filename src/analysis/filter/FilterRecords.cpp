@@ -12,21 +12,11 @@ namespace {
 
 constexpr int kFirstField = 6;   // test field k stands in column 5 + k
 constexpr int kStatCells = 6;    // "Zahlenanzahl" .. "3 er"
-constexpr int kMarkColumn = 55;
 
 std::int32_t guardTint(const AnalysisWindow &w) { return std::int32_t(w.profile().buttonColour); }
 
 // Back colour of statistics cell c of an unmarked record.
 std::int32_t unmarkedBack(const AnalysisWindow &w, int c) { return c <= 1 ? guardTint(w) : kRecordLightYellow; }
-
-// Guard on the container, then the hourglass; the selected row, or -1.
-int guardedContainerRow(AnalysisWindow &w)
-{
-    if (!SelectedRecordGuard(w, w.container))
-        return -1;
-    w.host().setHourglass(true);
-    return w.container.row();
-}
 
 } // namespace
 
@@ -62,38 +52,6 @@ void AddFilterBoardRowToContainer(AnalysisWindow &w)
         g.setText(1, kFirstField - 1 + k, w.numberGroup[size_t(k - 1)]->text());
 
     countContainerRecordsWarning(w);
-    SaveContainerGrid(w);
-}
-
-void MarkFilterContainerRecord(AnalysisWindow &w)
-{
-    const int r = guardedContainerRow(w);
-    if (r < 0)
-        return;
-    GridModel &g = w.container;
-    for (int c = kStatCells - 1; c >= 0; --c) {
-        CellFormat f = g.format(r, c);
-        f.back = kRecordBlue;
-        f.fore = kRecordWhite;
-        f.align = CellAlign::Centre;
-        g.setFormat(r, c, f);
-    }
-    g.setText(r, kMarkColumn, QStringLiteral("X"));
-    SaveContainerGrid(w);
-}
-
-void UnmarkFilterContainerRecord(AnalysisWindow &w)
-{
-    const int r = guardedContainerRow(w);
-    if (r < 0)
-        return;
-    GridModel &g = w.container;
-    for (int c = 0; c < kStatCells; ++c) {
-        g.setBack(r, c, unmarkedBack(w, c));
-        g.setFore(r, c, kRecordBlack);
-    }
-    g.setText(r, kMarkColumn, QString());
-    g.setBack(r, kMarkColumn, kRecordLightYellow);
     SaveContainerGrid(w);
 }
 

@@ -12,8 +12,5 @@ class AnalysisWindow;
 // test set (test fields and "Zahlenanzahl") and row 1 of the container;
 // counted with its warning, saved.
 void AddFilterBoardRowToContainer(AnalysisWindow &w);
-// "merken" / " Markierung entfernen" on the selected container record.
-void MarkFilterContainerRecord(AnalysisWindow &w);
-void UnmarkFilterContainerRecord(AnalysisWindow &w);
 
 } // namespace zq

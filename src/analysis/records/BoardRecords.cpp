@@ -55,9 +55,8 @@ QString boardWarningText(const QString &count)
            + QStringLiteral("Diese Meldung wird nun permanent während des restlichen Durchlaufs angezeigt.");
 }
 
-void countBoardRecords(AnalysisWindow &w)
+void countRecordsWithWarning(AnalysisWindow &w, GridModel &g, QString (*warningText)(const QString &))
 {
-    GridModel &g = w.board;
     w.recordCountField.setText(QString());
     g.setRow(0);
     g.setCol(kMarkColumn);
@@ -66,12 +65,17 @@ void countBoardRecords(AnalysisWindow &w)
     if (n >= kRecordWarnCount) {
         // The walk stops for the warning as it reaches row 5000.
         w.recordCountField.setText(plainDecimal(step * kRecordWarnCount));
-        w.host().message(boardWarningText(w.recordCountField.text()));
+        w.host().message(warningText(w.recordCountField.text()));
     }
     if (n > 0) {
         w.recordCountField.setText(plainDecimal(step * n));
         g.setRow(n);
     }
+}
+
+void countBoardRecords(AnalysisWindow &w)
+{
+    countRecordsWithWarning(w, w.board, boardWarningText);
 }
 
 void AddResultToBoard(AnalysisWindow &w)

@@ -9,6 +9,7 @@
 namespace zq {
 
 class AnalysisWindow;
+class GridModel;
 struct WindowProfile;
 
 // Inserts the check's result as row 1 of the board: "Gewinntreffer" (in the
@@ -25,6 +26,7 @@ bool groupInvalid(const AnalysisWindow &w);
 // The record count after an add: the count into the record count field,
 // the warning at kRecordWarnCount, the current cell on the last record
 // counted in column 25.
+void countRecordsWithWarning(AnalysisWindow &w, GridModel &g, QString (*warningText)(const QString &));
 void countBoardRecords(AnalysisWindow &w);
 QString boardWarningText(const QString &count);
 

@@ -5,6 +5,7 @@
 #include "analysis/Operations.h"
 #include "analysis/duplicates/DuplicateMarking.h"
 #include "analysis/filter/FilterRecords.h"
+#include "analysis/records/BoardRecords.h"
 #include "analysis/records/ContainerRecords.h"
 #include "analysis/savedgroup/SavedGroup.h"
 #include "analysis/sort/BucketSort.h"
@@ -127,9 +128,20 @@ int guardedContainerRow(AnalysisWindow &w)
 {
     if (!SelectedRecordGuard(w, w.container))
         return -1;
-    if (isForm(w.profile(), "frmSsa6a4912"))
+    if (w.profile().isFilter() || isForm(w.profile(), "frmSsa6a4912"))
         w.host().setHourglass(true);
     return w.container.row();
+}
+
+// The statistics cells of a record: "Gewinntreffer" .. "3 er", in the filter
+// windows with "Zahlenanzahl" before them.
+int statCells(const WindowProfile &p) { return p.isFilter() ? 6 : 5; }
+
+// Back colour of statistics cell c of an unmarked record: the filter
+// windows keep their first two cells in the window's tint.
+std::int32_t unmarkedStatBack(const WindowProfile &p, int c)
+{
+    return p.isFilter() && c <= 1 ? std::int32_t(p.buttonColour) : kRecordLightYellow;
 }
 
 void setTooltip(Field &f, const QString &tip)
@@ -150,21 +162,7 @@ QString containerWarningText(const QString &count)
 
 void countContainerRecordsWarning(AnalysisWindow &w)
 {
-    GridModel &g = w.container;
-    w.recordCountField.setText(QString());
-    g.setRow(0);
-    g.setCol(kMarkColumn);
-    const int n = std::min(g.rows() - 1, kMaxScanRows);
-    const qint64 step = numericValue(w.stepOne.text());
-    if (n >= kRecordWarnCount) {
-        // The walk stops for the warning as it reaches row 5000.
-        w.recordCountField.setText(plainDecimal(step * kRecordWarnCount));
-        w.host().message(containerWarningText(w.recordCountField.text()));
-    }
-    if (n > 0) {
-        w.recordCountField.setText(plainDecimal(step * n));
-        g.setRow(n);
-    }
+    countRecordsWithWarning(w, w.container, containerWarningText);
 }
 
 bool TakeBoardRowToInputs(AnalysisWindow &w)
@@ -207,22 +205,18 @@ void MarkContainerRecord(AnalysisWindow &w)
     const WindowProfile &p = w.profile();
     if (p.isAuto())
         return;
-    if (p.isFilter()) {
-        MarkFilterContainerRecord(w);
-        return;
-    }
     const int r = guardedContainerRow(w);
     if (r < 0)
         return;
     GridModel &g = w.container;
-    for (int c = 0; c < 5; ++c) {
+    for (int c = 0; c < statCells(p); ++c) {
         CellFormat f = g.format(r, c);
         f.back = kRecordBlue;
         f.fore = kRecordWhite;
         f.align = CellAlign::Centre;
         g.setFormat(r, c, f);
     }
-    g.setText(r, kMarkColumn, QStringLiteral("X"));
+    g.setText(r, p.markColumn(), QStringLiteral("X"));
     SaveContainerGrid(w);
 }
 
@@ -231,20 +225,16 @@ void UnmarkContainerRecord(AnalysisWindow &w)
     const WindowProfile &p = w.profile();
     if (p.isAuto())
         return;
-    if (p.isFilter()) {
-        UnmarkFilterContainerRecord(w);
-        return;
-    }
     const int r = guardedContainerRow(w);
     if (r < 0)
         return;
     GridModel &g = w.container;
-    for (int c = 0; c < 5; ++c) {
-        g.setBack(r, c, kRecordLightYellow);
+    for (int c = 0; c < statCells(p); ++c) {
+        g.setBack(r, c, unmarkedStatBack(p, c));
         g.setFore(r, c, kRecordBlack);
     }
-    g.setText(r, kMarkColumn, QString());
-    g.setBack(r, kMarkColumn, kRecordLightYellow);
+    g.setText(r, p.markColumn(), QString());
+    g.setBack(r, p.markColumn(), kRecordLightYellow);
     SaveContainerGrid(w);
 }
 

@@ -79,6 +79,9 @@ void AnalysisWindow::buildControls()
         recordStatCopies = makeRow(5);
     }
     if (filter) {
+        // The test set starts whole: field k holds "k", so "Zahlenanzahl" reads 49.
+        for (int k = 0; k < n; ++k)
+            numberGroup[size_t(k)]->setText(QString::number(k + 1));
         testCount.setText(QStringLiteral("49"));
         for (Field *f : {&testCount, &excludedCount}) {
             f->setFore(0x0040C0);

@@ -79,9 +79,6 @@ void AnalysisWindow::buildControls()
         recordStatCopies = makeRow(5);
     }
     if (filter) {
-        // The test set starts whole: field k holds "k", so "Zahlenanzahl" reads 49.
-        for (int k = 0; k < n; ++k)
-            numberGroup[size_t(k)]->setText(QString::number(k + 1));
         testCount.setText(QStringLiteral("49"));
         for (Field *f : {&testCount, &excludedCount}) {
             f->setFore(0x0040C0);
@@ -134,7 +131,9 @@ void AnalysisWindow::buildControls()
 
     // The locked set, in window order.
     for (int k = 0; k < n; ++k) {
-        lockable(*numberGroup[size_t(k)], QString());
+        // The filter windows' test set starts whole: field k holds "k", so
+        // "Zahlenanzahl" reads 49.
+        lockable(*numberGroup[size_t(k)], filter ? QString::number(k + 1) : QString());
         lockable(*parkButtons[size_t(k)],
                  filter ? QString::number(k + 1) : QStringLiteral("%1.").arg(k + 1),
                  QStringLiteral("Zahl in Parkposition setzen"));

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace zq {
 namespace {
+
+// Spare rows a grid keeps at most.
+constexpr size_t kMaxSpareRows = 16384;
 
 // Cells of one or two digits are the numbers of draws and records: share one
 // string per text instead of allocating one per cell.
@@ -57,17 +61,37 @@ void GridModel::setRows(int n)
     n = std::max(n, 1);
     if (n == rows())
         return;
-    const size_t old = m_rows.size();
-    m_rows.resize(size_t(n));
-    for (size_t r = old; r < m_rows.size(); ++r) {
-        m_rows[r].texts.resize(size_t(m_cols));
-        m_rows[r].formats.resize(size_t(m_cols));
+    const size_t want = size_t(n);
+    if (want < m_rows.size()) {
+        for (size_t r = want; r < m_rows.size() && m_spareRows.size() < kMaxSpareRows; ++r) {
+            Row &row = m_rows[r];
+            std::fill(row.texts.begin(), row.texts.end(), QString());
+            row.formats.clear();
+            m_spareRows.push_back(std::move(row));
+        }
+        m_rows.erase(m_rows.begin() + n, m_rows.end());
+    } else {
+        m_rows.reserve(want);
+        while (m_rows.size() < want)
+            m_rows.push_back(takeBlankRow());
     }
     m_fixedRows = std::min(m_fixedRows, n);
     m_row = clampRow(m_row);
     m_rowSel = clampRow(m_rowSel);
     m_topRow = std::clamp(m_topRow, m_fixedRows, std::max(m_fixedRows, n - 1));
     touch();
+}
+
+GridModel::Row GridModel::takeBlankRow()
+{
+    Row row;
+    if (!m_spareRows.empty()) {
+        row = std::move(m_spareRows.back());
+        m_spareRows.pop_back();
+    }
+    // Spare rows are blank: resizing keeps them so at any width.
+    row.texts.resize(size_t(m_cols));
+    return row;
 }
 
 void GridModel::setCols(int n)
@@ -78,7 +102,8 @@ void GridModel::setCols(int n)
     m_cols = n;
     for (Row &row : m_rows) {
         row.texts.resize(size_t(n));
-        row.formats.resize(size_t(n));
+        if (!row.formats.empty())
+            row.formats.resize(size_t(n));
     }
     m_colWidths.resize(size_t(n), -1);
     m_fixedCols = std::min(m_fixedCols, n);
@@ -105,6 +130,12 @@ QString GridModel::text(int r, int c) const
     return valid(r, c) ? m_rows[size_t(r)].texts[size_t(c)] : QString();
 }
 
+const QString &GridModel::textRef(int r, int c) const
+{
+    static const QString empty;
+    return valid(r, c) ? m_rows[size_t(r)].texts[size_t(c)] : empty;
+}
+
 void GridModel::setText(int r, int c, const QString &t)
 {
     if (!valid(r, c))
@@ -118,14 +149,23 @@ void GridModel::setText(int r, int c, const QString &t)
 
 CellFormat GridModel::format(int r, int c) const
 {
-    return valid(r, c) ? m_rows[size_t(r)].formats[size_t(c)] : CellFormat{};
+    if (!valid(r, c))
+        return CellFormat{};
+    const Row &row = m_rows[size_t(r)];
+    return row.formats.empty() ? CellFormat{} : row.formats[size_t(c)];
 }
 
 void GridModel::setFormat(int r, int c, const CellFormat &f)
 {
     if (!valid(r, c))
         return;
-    CellFormat &cell = m_rows[size_t(r)].formats[size_t(c)];
+    Row &row = m_rows[size_t(r)];
+    if (row.formats.empty()) {
+        if (f == CellFormat{})
+            return;
+        row.formats.resize(size_t(m_cols));
+    }
+    CellFormat &cell = row.formats[size_t(c)];
     if (cell == f)
         return;
     cell = f;
@@ -300,7 +340,7 @@ void GridModel::clear()
 {
     for (Row &row : m_rows) {
         std::fill(row.texts.begin(), row.texts.end(), QString());
-        std::fill(row.formats.begin(), row.formats.end(), CellFormat{});
+        row.formats.clear();
     }
     touch();
 }
@@ -319,12 +359,12 @@ void GridModel::insertRows(int pos, int count)
 {
     if (count <= 0)
         return;
-    const int oldRows = rows();
-    Row blank;
-    blank.texts.resize(size_t(m_cols));
-    blank.formats.resize(size_t(m_cols));
-    const int at = std::clamp(pos, 0, oldRows);
-    m_rows.insert(m_rows.begin() + at, size_t(count), blank);
+    const int at = std::clamp(pos, 0, rows());
+    std::vector<Row> blank;
+    blank.reserve(size_t(count));
+    for (int k = 0; k < count; ++k)
+        blank.push_back(takeBlankRow());
+    m_rows.insert(m_rows.begin() + at, std::make_move_iterator(blank.begin()), std::make_move_iterator(blank.end()));
     touch();
 }
 

@@ -38,6 +38,9 @@ public:
     void setFixedCols(int n);
 
     QString text(int r, int c) const;
+    // The cell's text without a copy; an empty text outside the grid. Valid
+    // until the grid next changes.
+    const QString &textRef(int r, int c) const;
     void setText(int r, int c, const QString &t);
     CellFormat format(int r, int c) const;
     void setFormat(int r, int c, const CellFormat &f);
@@ -100,15 +103,21 @@ signals:
 private:
     struct Row {
         std::vector<QString> texts;
+        // Empty while every cell of the row has the default format.
         std::vector<CellFormat> formats;
     };
     bool valid(int r, int c) const { return r >= 0 && r < rows() && c >= 0 && c < m_cols; }
+    // A blank row of the current width, from the spare rows where there is one.
+    Row takeBlankRow();
     void touch();
     void touchCursor();
     int clampRow(int r) const;
     int clampCol(int c) const;
 
     std::vector<Row> m_rows;
+    // Rows cut off by setRows, blanked, kept for the next growth: a grid cut
+    // to its header and read in again allocates no row storage.
+    std::vector<Row> m_spareRows;
     std::vector<int> m_colWidths;
     int m_cols = 0;
     int m_fixedRows = 1;

@@ -118,7 +118,7 @@ void loadContainer(AnalysisWindow &w, bool pointer)
 
 } // namespace
 
-void LoadHistoryGrid(AnalysisWindow &w)
+ReadResult LoadHistoryGrid(AnalysisWindow &w)
 {
     const WindowProfile &p = w.profile();
     GridModel &g = w.history;
@@ -129,7 +129,7 @@ void LoadHistoryGrid(AnalysisWindow &w)
     }
     if (g.cols() < 8)
         g.setCols(8);
-    FlexGrid_Read(w.dataPath(p.historyFile), g);
+    const ReadResult read = FlexGrid_Read(w.dataPath(p.historyFile), g);
     g.setFixedRows(1);
     g.setFixedCols(1);
     const bool hourglass = p.group == WindowGroup::Twelve || p.group == WindowGroup::Twenty || autoRun
@@ -156,6 +156,7 @@ void LoadHistoryGrid(AnalysisWindow &w)
         g.setAlign(0, 7, CellAlign::Centre);
     g.setRow(0);
     g.setCol(7);
+    return read;
 }
 
 void LoadBoardGrid(AnalysisWindow &w)

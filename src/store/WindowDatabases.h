@@ -3,12 +3,16 @@
 // the collection container from their files, saving the container, and
 // counting the records of the grids.
 
+#include "store/GridFile.h"
+
 namespace zq {
 
 class AnalysisWindow;
 
-// Reads the history file into the history grid; headers and widths.
-void LoadHistoryGrid(AnalysisWindow &w);
+// Reads the history file into the history grid; headers and widths. Answers
+// how the read went: on anything but Read no draw came in, and the grid holds
+// its header row only (the automatic-run windows: what it held before).
+ReadResult LoadHistoryGrid(AnalysisWindow &w);
 // Reads the board file into the board; headers, widths, header formats.
 void LoadBoardGrid(AnalysisWindow &w);
 // Reads the container file into the container, cut to its header row first;

@@ -86,6 +86,12 @@ TEST(WindowLoad, FreshWindowShowsSecondsAndEmptyGrids)
         }
         if (p.isAuto())
             EXPECT_TRUE(w.history.text(0, 1).isEmpty()) << "automatic windows load no history";
+        if (p.isFilter()) {
+            for (int k = 1; k <= 49; ++k)
+                EXPECT_EQ(w.numberGroup[size_t(k - 1)]->text(), QString::number(k)) << "the whole test set";
+            EXPECT_EQ(w.testCount.text(), QStringLiteral("49"));
+            EXPECT_TRUE(w.excludedCount.text().isEmpty());
+        }
     }
 }
 

@@ -40,8 +40,9 @@ struct Window {
     Field &label(int k) { return *w.parkLabels[size_t(k - 1)]; }
     void setSlots(const QStringList &texts)
     {
-        for (int k = 0; k < texts.size(); ++k)
-            w.numberGroup[size_t(k)]->setText(texts[k]);
+        // Every slot is set: the filter windows start with a whole test set.
+        for (size_t k = 0; k < w.numberGroup.size(); ++k)
+            w.numberGroup[k]->setText(texts.value(qsizetype(k)));
     }
     QStringList slotTexts() const
     {
@@ -280,6 +281,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, Parking,
 TEST(Parking, LastGuardedFilterFieldNamesItsNumber)
 {
     Window filter("frmmamam");
+    filter.w.parkButtons[48]->click(); // parks the 49 the window starts with
+    EXPECT_EQ(filter.label(49).text(), QStringLiteral("49"));
+    EXPECT_TRUE(filter.host.messages.empty());
     filter.w.parkButtons[48]->click();
     EXPECT_EQ(filter.host.messageTexts(), QStringList{QStringLiteral("Es befindet sich keine Zahl in Prüfkästchen 49")});
 }

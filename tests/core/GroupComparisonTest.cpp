@@ -26,8 +26,9 @@ struct Window {
     Field &slot(int k) { return *w.numberGroup[size_t(k - 1)]; }
     void setSlots(const QStringList &texts)
     {
-        for (int k = 0; k < texts.size(); ++k)
-            w.numberGroup[size_t(k)]->setText(texts[k]);
+        // Every slot is set: the filter windows start with a whole test set.
+        for (size_t k = 0; k < w.numberGroup.size(); ++k)
+            w.numberGroup[k]->setText(texts.value(qsizetype(k)));
     }
     void setLabels(const QStringList &texts)
     {

@@ -25,8 +25,9 @@ struct Window {
     }
     void setSlots(const QStringList &texts)
     {
-        for (qsizetype i = 0; i < texts.size(); ++i)
-            w->numberGroup[size_t(i)]->setText(texts[i]);
+        // Every slot is set: the filter windows start with a whole test set.
+        for (size_t i = 0; i < w->numberGroup.size(); ++i)
+            w->numberGroup[i]->setText(texts.value(qsizetype(i)));
     }
     QStringList slotTexts() const
     {

@@ -16,7 +16,6 @@
 #include "store/WindowDatabases.h"
 
 #include <QElapsedTimer>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -56,12 +55,12 @@ void loadDrawRow(AnalysisWindow &w)
 }
 
 // One pass of a scan over row r.
-void compareRow(AnalysisWindow &w, int r, bool markWins)
+void compareRow(AnalysisWindow &w, int r, bool markWins, DrawHitIndex &hits)
 {
     GridModel &g = w.history;
     g.setRow(r);
     loadDrawRow(w);
-    CountDrawHits(w);
+    hits.count(w);
     const QString count = w.draw.hitCount.text();
     g.setText(r, kTrefferColumn, count);
     const bool win = isWinClass(count);
@@ -88,19 +87,7 @@ bool failHistoryFile(AnalysisWindow &w)
 }
 
 // Reads the history file in again; false when it is missing or unreadable.
-bool reloadHistory(AnalysisWindow &w)
-{
-    const QString path = w.dataPath(w.profile().historyFile);
-    const QFileInfo info(path);
-    if (!info.isFile() || !info.isReadable())
-        return false;
-    LoadHistoryGrid(w);
-    if (w.history.rows() > 1)
-        return true;
-    // Nothing came in: a file of no draws, or one that is no grid file.
-    GridModel probe(1, 1);
-    return FlexGrid_Read(path, probe) == ReadResult::Read;
-}
+bool reloadHistory(AnalysisWindow &w) { return LoadHistoryGrid(w) == ReadResult::Read; }
 
 // The automatic-run windows' run: no wait text, no working row, every row
 // below the header compared, the pointer left to the caller.
@@ -162,16 +149,22 @@ bool scanHistory(AnalysisWindow &w, int cursor, bool markWins)
     // marks are the same at every row.
     if (!w.profile().isFilter())
         MarkDuplicateInputs(w);
+    // For the same reason the slots holding each drawn number's text are
+    // looked up once; the hit flags are written whenever the run lets events
+    // through and at its end.
+    DrawHitIndex hits(w);
     QElapsedTimer sinceYield;
     for (int pass = 0; pass < kMaxScanRows && cursor < g.rows() - 1; ++pass) {
         ++cursor;
-        compareRow(w, cursor, markWins);
+        compareRow(w, cursor, markWins, hits);
         if (!sinceYield.isValid() || (pass % 32 == 0 && sinceYield.elapsed() >= kYieldIntervalMs)) {
+            hits.writeFlags(w);
             if (!w.yieldEvents())
                 return false;
             sinceYield.start();
         }
     }
+    hits.writeFlags(w);
     return true;
 }
 

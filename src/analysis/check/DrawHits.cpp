@@ -4,8 +4,41 @@
 #include "store/TextNumber.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace zq {
+namespace {
+
+// Index of a text of one or two ASCII digits in DrawHitIndex's table, or -1.
+int shortIndex(const QString &text)
+{
+    const qsizetype n = text.size();
+    if (n < 1 || n > 2)
+        return -1;
+    const char16_t a = text[0].unicode();
+    if (a < u'0' || a > u'9')
+        return -1;
+    if (n == 1)
+        return int(a - u'0');
+    const char16_t b = text[1].unicode();
+    if (b < u'0' || b > u'9')
+        return -1;
+    return 10 + int(a - u'0') * 10 + int(b - u'0');
+}
+
+// The hit counts a draw can have, as plain decimal.
+const QString &countText(int count)
+{
+    static const std::array<QString, 65> texts = [] {
+        std::array<QString, 65> t;
+        for (int i = 0; i < int(t.size()); ++i)
+            t[size_t(i)] = plainDecimal(i);
+        return t;
+    }();
+    return texts[size_t(count)];
+}
+
+} // namespace
 
 void CountDrawHits(AnalysisWindow &w)
 {
@@ -25,6 +58,69 @@ void CountDrawHits(AnalysisWindow &w)
         count += flagged ? 1 : 0;
     }
     w.draw.hitCount.setText(plainDecimal(count));
+}
+
+DrawHitIndex::DrawHitIndex(const AnalysisWindow &w)
+{
+    const size_t flags = w.draw.hitFlags.size();
+    if (flags > 64) {
+        m_wide = true;
+        return;
+    }
+    const size_t n = std::min(w.numberGroup.size(), flags);
+    for (size_t s = 0; s < n; ++s) {
+        const QString &text = w.numberGroup[s]->text();
+        // An empty slot never hits.
+        if (text.isEmpty())
+            continue;
+        const Mask bit = Mask(1) << s;
+        if (const int i = shortIndex(text); i >= 0) {
+            m_short[size_t(i)] |= bit;
+            continue;
+        }
+        auto same = std::find_if(m_other.begin(), m_other.end(), [&text](const auto &e) { return e.first == text; });
+        if (same != m_other.end())
+            same->second |= bit;
+        else
+            m_other.emplace_back(text, bit);
+    }
+}
+
+DrawHitIndex::Mask DrawHitIndex::slotsHolding(const QString &text) const
+{
+    if (text.isEmpty())
+        return 0;
+    if (const int i = shortIndex(text); i >= 0)
+        return m_short[size_t(i)];
+    for (const auto &[slotText, holding] : m_other)
+        if (slotText == text)
+            return holding;
+    return 0;
+}
+
+int DrawHitIndex::count(AnalysisWindow &w)
+{
+    if (m_wide) {
+        CountDrawHits(w);
+        return int(numericValue(w.draw.hitCount.text()));
+    }
+    Mask hits = 0;
+    for (const Field &d : w.draw.numbers)
+        hits |= slotsHolding(d.text());
+    m_last = hits;
+    m_counted = true;
+    const int n = std::popcount(hits);
+    w.draw.hitCount.setText(countText(n));
+    return n;
+}
+
+void DrawHitIndex::writeFlags(AnalysisWindow &w) const
+{
+    if (m_wide || !m_counted)
+        return;
+    const QString hit = QStringLiteral("1");
+    for (size_t s = 0; s < w.draw.hitFlags.size(); ++s)
+        w.draw.hitFlags[s]->setText((m_last >> s) & 1 ? hit : QString());
 }
 
 } // namespace zq

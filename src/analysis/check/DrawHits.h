@@ -2,6 +2,13 @@
 // The hits of one draw: which slots hold, as exact text, one of the six
 // drawn numbers of the window's draw fields.
 
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 namespace zq {
 
 class AnalysisWindow;
@@ -13,5 +20,33 @@ class AnalysisWindow;
 // number (a row without a draw). Changes
 // no slot.
 void CountDrawHits(AnalysisWindow &w);
+
+// CountDrawHits for a run over many draws while the slots stay as they are:
+// the slots holding each text are looked up once, so a draw costs six
+// look-ups. count() writes the hit count at once; the hit flags follow on
+// writeFlags(), which leaves them as CountDrawHits would have for the last
+// draw counted.
+class DrawHitIndex {
+public:
+    // Reads the window's slots; they must not change while the index is used.
+    explicit DrawHitIndex(const AnalysisWindow &w);
+
+    // The hits of the draw in the window's draw fields; returns the count.
+    int count(AnalysisWindow &w);
+    // The hit flags of the last draw counted; nothing before the first.
+    void writeFlags(AnalysisWindow &w) const;
+
+private:
+    using Mask = std::uint64_t;
+    Mask slotsHolding(const QString &text) const;
+
+    // Slots holding "0".."9", then "00".."99"; other texts beside.
+    std::array<Mask, 110> m_short{};
+    std::vector<std::pair<QString, Mask>> m_other;
+    Mask m_last = 0;
+    bool m_counted = false;
+    // More flags than the mask holds: every draw counted by CountDrawHits.
+    bool m_wide = false;
+};
 
 } // namespace zq

@@ -185,11 +185,12 @@ void AnalysisWindow::buildControls()
     if (filter) {
         lockable(parkAllButton, QStringLiteral("1-49"), QStringLiteral("1-49 in Parkposition"));
         lockable(fillAllButton, QStringLiteral("1-49"), QStringLiteral("1-49 eintragen"));
-        lockable(sweepAddButton, QString());
-        lockable(sweepParkButton, QString());
+        lockable(sweepAddButton, QString(), QStringLiteral("Zahl abwechselnd hinzufügen"));
+        lockable(sweepParkButton, QString(), QStringLiteral("Zahl abwechselnd ausscheiden lassen"));
         if (!p.yearAnalysis) {
             lockable(newHistoryButton, QStringLiteral("Neu"), QStringLiteral("Alle  Markierungen werden entfernt"));
-            lockable(newContainerButton, QStringLiteral("Neu"));
+            lockable(newContainerButton, QStringLiteral("Neu"),
+                     QStringLiteral("Alle gelben Markierungen werden erntfernt."));
             lockable(coveringOn, QString());
             lockable(coveringOff, QString());
         }

@@ -158,18 +158,24 @@ struct AnalysisWindowView::Ui {
     void buildGenerator();
     void buildFilter();
     void buildAuto();
-    void buildFrame(int left, int top);
+    void buildFrame(int left, int top, int width);
     void buildRecordButtons(int left, int boardBottom, int containerBottom);
     void buildSecondsList(int left, int top);
 };
 
-void AnalysisWindowView::Ui::buildFrame(int left, int top)
+// The frame buttons in a column of the given width (at least 1095 twips):
+// the help picture goes beside the close button where there is room, else
+// below it.
+void AnalysisWindowView::Ui::buildFrame(int left, int top, int width)
 {
-    button(m.menuButton, left, top, 1815, 255);
+    button(m.menuButton, left, top, width, 255);
     pictureButton(m.restoreSizeButton, QStyle::SP_TitleBarNormalButton, left, top + 360, 375, 375);
     pictureButton(m.maximiseButton, QStyle::SP_TitleBarMaxButton, left + 375, top + 360, 495, 375);
     pictureButton(m.closeButton, QStyle::SP_TitleBarCloseButton, left, top + 720, 855, 615);
-    pictureButton(m.helpPicture, QStyle::SP_MessageBoxInformation, left + 960, top + 720, 495, 495);
+    if (width >= 1455)
+        pictureButton(m.helpPicture, QStyle::SP_MessageBoxInformation, left + 960, top + 720, 495, 495);
+    else
+        pictureButton(m.helpPicture, QStyle::SP_MessageBoxInformation, left, top + 1380, 495, 495);
 }
 
 void AnalysisWindowView::Ui::buildSecondsList(int left, int top)
@@ -216,8 +222,9 @@ void AnalysisWindowView::Ui::buildGenerator()
     for (int i = 0; i < 5; ++i)
         edit(*m.recordStatCopies[size_t(i)], (twenty ? 4560 : first) + 600 * i, 3180, 555, 285);
 
-    const int frameLeft = twenty ? 13440 : 4560;
-    buildFrame(frameLeft, 120);
+    // The 20-number windows keep the frame right of their 20th slot.
+    const int frameLeft = twenty ? 14160 : 4560;
+    buildFrame(frameLeft, 120, twenty ? 1095 : 1815);
     pictureButton(m.quitButton, QStyle::SP_BrowserStop, frameLeft, 2280, 855, 615);
     button(m.slideButton, 4560, twenty ? 120 : 3180, 1455, 255);
     const int shift = twenty ? 1560 : 0;
@@ -255,7 +262,7 @@ void AnalysisWindowView::Ui::buildFilter()
     button(m.parkAllButton, 360, 360, 615, 555);
     button(m.fillAllButton, 360, 960, 615, 555);
     pictureButton(m.quitButton, QStyle::SP_BrowserStop, 360, 2160, 615, 675);
-    buildFrame(13200, 120);
+    buildFrame(13200, 120, 1815);
     button(m.checkButton, 13200, 1560, 1935, 375);
     pictureButton(m.clearButton, QStyle::SP_DialogResetButton, 13200, 2040, 495, 375);
     button(m.countButton, 13800, 2040, 1335, 315);

@@ -345,8 +345,8 @@ void AnalysisWindowView::Ui::build()
     // Where the wait text shows during a run.
     int waitLeft = 6840, waitTop = 120;
     if (p.isAuto()) {
-        waitLeft = 4560;
-        waitTop = 2280 - 285;
+        waitLeft = 6600;
+        waitTop = 1200;
     } else if (p.isFilter()) {
         waitLeft = 5040;
         waitTop = 3840;

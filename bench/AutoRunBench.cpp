@@ -3,6 +3,7 @@
 // record on top of a board that already holds 2,000 records; the model
 // alone, and in a window on screen painted after every group.
 
+#include "BenchApp.h"
 #include "analysis/AnalysisWindow.h"
 #include "analysis/Host.h"
 #include "analysis/WindowFrame.h"
@@ -10,7 +11,6 @@
 #include "ui/AnalysisWindowView.h"
 #include "ui/Shell.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -112,27 +112,10 @@ void BM_AutoRunGroupModel(benchmark::State &state)
 }
 BENCHMARK(BM_AutoRunGroupModel)->Arg(200)->Arg(kBoardRecords)->Unit(benchmark::kMillisecond);
 
-QApplication *application()
-{
-    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return app;
-    if (QCoreApplication::instance())
-        return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "zq_bench";
-    static char *argv[] = {name, nullptr};
-    // Never destroyed: Qt's own statics may be gone by the time a static
-    // application would be destroyed at exit.
-    static auto *app = new QApplication(argc, argv);
-    return app;
-}
-
 // The same group in a window on screen, the window painted after it.
 void BM_AutoRunGroupInWindow(benchmark::State &state)
 {
-    if (!application()) {
+    if (!zq::bench::application()) {
         state.SkipWithError("no QApplication");
         return;
     }

@@ -2,6 +2,7 @@
 // the model alone, and "prüfen" in a window from the click to the painted
 // record.
 
+#include "BenchApp.h"
 #include "analysis/AnalysisWindow.h"
 #include "analysis/Host.h"
 #include "analysis/WindowFrame.h"
@@ -11,7 +12,6 @@
 #include "ui/QtHost.h"
 #include "ui/Shell.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -76,25 +76,9 @@ void BM_CheckModel(benchmark::State &state)
 }
 BENCHMARK(BM_CheckModel)->Unit(benchmark::kMillisecond);
 
-// The widget benchmark needs a QApplication; the core one does not.
-QApplication *application()
-{
-    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return app;
-    if (QCoreApplication::instance())
-        return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "zq_bench";
-    static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return &app;
-}
-
 void BM_CheckInWindow(benchmark::State &state)
 {
-    if (!application()) {
+    if (!zq::bench::application()) {
         state.SkipWithError("no QApplication");
         return;
     }

@@ -10,22 +10,33 @@ namespace {
 // Spare rows a grid keeps at most.
 constexpr size_t kMaxSpareRows = 16384;
 
-// Cells of one or two digits are the numbers of draws and records: share one
-// string per text instead of allocating one per cell.
+// "0".."9", then "00".."99".
+constexpr std::array<char16_t, 210> kDigitTexts = [] {
+    std::array<char16_t, 210> t{};
+    for (int i = 0; i < 10; ++i)
+        t[size_t(i)] = char16_t(u'0' + i);
+    for (int i = 0; i < 100; ++i) {
+        t[size_t(10 + 2 * i)] = char16_t(u'0' + i / 10);
+        t[size_t(11 + 2 * i)] = char16_t(u'0' + i % 10);
+    }
+    return t;
+}();
+
+// Cells of one or two digits are the numbers of draws and records: they
+// share constant texts, which neither allocate nor count references.
 QString cellText(const QString &text, qsizetype start, qsizetype length)
 {
     static const std::array<QString, 110> shared = [] {
         std::array<QString, 110> t;
+        const QChar *chars = reinterpret_cast<const QChar *>(kDigitTexts.data());
         for (int i = 0; i < 10; ++i)
-            t[size_t(i)] = QString::number(i);
+            t[size_t(i)] = QString::fromRawData(chars + i, 1);
         for (int i = 0; i < 100; ++i)
-            t[size_t(10 + i)] = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+            t[size_t(10 + i)] = QString::fromRawData(chars + 10 + 2 * i, 2);
         return t;
     }();
-    auto digit = [&](qsizetype i) {
-        const char16_t u = text[start + i].unicode();
-        return u >= u'0' && u <= u'9' ? int(u - u'0') : -1;
-    };
+    const char16_t *u = reinterpret_cast<const char16_t *>(text.constData()) + start;
+    auto digit = [u](qsizetype i) { return u[i] >= u'0' && u[i] <= u'9' ? int(u[i] - u'0') : -1; };
     if (length == 1 && digit(0) >= 0)
         return shared[size_t(digit(0))];
     if (length == 2 && digit(0) >= 0 && digit(1) >= 0)
@@ -65,7 +76,8 @@ void GridModel::setRows(int n)
     if (want < m_rows.size()) {
         for (size_t r = want; r < m_rows.size() && m_spareRows.size() < kMaxSpareRows; ++r) {
             Row &row = m_rows[r];
-            std::fill(row.texts.begin(), row.texts.end(), QString());
+            for (QString &t : row.texts)
+                t = QString();
             row.formats.clear();
             m_spareRows.push_back(std::move(row));
         }
@@ -130,11 +142,7 @@ QString GridModel::text(int r, int c) const
     return valid(r, c) ? m_rows[size_t(r)].texts[size_t(c)] : QString();
 }
 
-const QString &GridModel::textRef(int r, int c) const
-{
-    static const QString empty;
-    return valid(r, c) ? m_rows[size_t(r)].texts[size_t(c)] : empty;
-}
+const QString GridModel::s_emptyText;
 
 void GridModel::setText(int r, int c, const QString &t)
 {
@@ -209,14 +217,20 @@ void GridModel::setBold(int r, int c, bool b)
 
 void GridModel::setRow(int r)
 {
-    m_row = m_rowSel = clampRow(r);
+    r = clampRow(r);
+    if (r == m_row && r == m_rowSel && m_colSel == m_col)
+        return;
+    m_row = m_rowSel = r;
     m_colSel = m_col;
     touchCursor();
 }
 
 void GridModel::setCol(int c)
 {
-    m_col = m_colSel = clampCol(c);
+    c = clampCol(c);
+    if (c == m_col && c == m_colSel && m_rowSel == m_row)
+        return;
+    m_col = m_colSel = c;
     m_rowSel = m_row;
     touchCursor();
 }
@@ -313,25 +327,25 @@ void GridModel::setClip(const QString &text)
 {
     const int r0 = std::min(m_row, m_rowSel), r1 = std::max(m_row, m_rowSel);
     const int c0 = std::min(m_col, m_colSel), c1 = std::max(m_col, m_colSel);
+    const char16_t *u = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype n = text.size();
     int r = r0, c = c0;
     qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i <= n && r <= r1; ++i) {
-        const bool end = i == n;
-        const QChar ch = end ? QChar() : text[i];
-        if (!end && ch != QLatin1Char('\t') && ch != QLatin1Char('\r'))
-            continue;
+    while (r <= r1) {
+        qsizetype i = start;
+        while (i < n && u[i] != u'\t' && u[i] != u'\r')
+            ++i;
         if (c <= c1)
             m_rows[size_t(r)].texts[size_t(c)] = cellText(text, start, i - start);
-        start = i + 1;
-        if (end)
+        if (i == n)
             break;
-        if (ch == QLatin1Char('\t')) {
+        if (u[i] == u'\t') {
             ++c;
         } else {
             ++r;
             c = c0;
         }
+        start = i + 1;
     }
     touch();
 }
@@ -339,7 +353,8 @@ void GridModel::setClip(const QString &text)
 void GridModel::clear()
 {
     for (Row &row : m_rows) {
-        std::fill(row.texts.begin(), row.texts.end(), QString());
+        for (QString &t : row.texts)
+            t = QString();
         row.formats.clear();
     }
     touch();

@@ -40,7 +40,10 @@ public:
     QString text(int r, int c) const;
     // The cell's text without a copy; an empty text outside the grid. Valid
     // until the grid next changes.
-    const QString &textRef(int r, int c) const;
+    const QString &textRef(int r, int c) const
+    {
+        return valid(r, c) ? m_rows[size_t(r)].texts[size_t(c)] : s_emptyText;
+    }
     void setText(int r, int c, const QString &t);
     CellFormat format(int r, int c) const;
     void setFormat(int r, int c, const CellFormat &f);
@@ -107,6 +110,7 @@ private:
         std::vector<CellFormat> formats;
     };
     bool valid(int r, int c) const { return r >= 0 && r < rows() && c >= 0 && c < m_cols; }
+    static const QString s_emptyText;
     // A blank row of the current width, from the spare rows where there is one.
     Row takeBlankRow();
     void touch();

@@ -6,7 +6,9 @@
 #include "analysis/check/Check.h"
 #include "analysis/records/BoardRecords.h"
 #include "store/GridFile.h"
+#include "store/WindowDatabases.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -415,6 +417,123 @@ TEST(Check, HistoryFileWithoutDrawsIsNoFailure)
     EXPECT_TRUE(t.host.messages.empty());
     EXPECT_EQ(t.w->drawCounter.text(), "0");
     EXPECT_EQ(t.w->board.rows(), 2);
+}
+
+TEST(Check, LoadHistoryGridAnswersHowTheReadWent)
+{
+    struct Case {
+        const char *name;
+        const char *form;
+        int file; // 0: none, 1: bytes, 2: a folder in its place
+        QByteArray bytes;
+        ReadResult result;
+        int rows;
+    };
+    const QByteArray twoDraws = gridBytes(historyRows({kClassDraws[0], kClassDraws[1]}));
+    const Case cases[] = {
+        {"good", "frmAnFsa", 1, twoDraws, ReadResult::Read, 3},
+        {"header only", "frmSsa6a4912", 1, gridBytes(historyRows({})), ReadResult::Read, 1},
+        {"missing", "frmAnFsa", 0, {}, ReadResult::Missing, 1},
+        {"no grid", "frmAnAnF33", 1, "kein Gitter", ReadResult::NoHead, 1},
+        {"folder", "frmAnF", 2, {}, ReadResult::Unreadable, 1},
+        // Automatic-run windows are not cut: the six draws read before leave
+        // their rows, emptied by a good read, untouched by a failed one.
+        {"automatic, good", "frmAnmtAu5", 1, twoDraws, ReadResult::Read, 7},
+        {"automatic, missing", "frmAnmtAu5", 0, {}, ReadResult::Missing, 7},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckWindow t(c.form, &kClassDraws);
+        AnalysisWindow &w = *t.w;
+        ASSERT_EQ(LoadHistoryGrid(w), ReadResult::Read);
+        ASSERT_EQ(w.history.rows(), 7);
+        QFile::remove(t.historyPath());
+        if (c.file == 1)
+            writeFile(t.historyPath(), c.bytes);
+        else if (c.file == 2)
+            ASSERT_TRUE(QDir().mkpath(t.historyPath()));
+
+        EXPECT_EQ(LoadHistoryGrid(w), c.result);
+
+        EXPECT_EQ(w.history.rows(), c.rows);
+        EXPECT_EQ(w.history.text(0, 7), "Treffer");
+        if (c.result == ReadResult::Read && c.bytes == twoDraws) {
+            EXPECT_EQ(w.history.text(2, 0), "30.12.2023");
+            for (int r = 3; r < c.rows; ++r)
+                EXPECT_TRUE(w.history.text(r, 0).isEmpty()) << r;
+        }
+        if (t.profile().isAuto() && c.result != ReadResult::Read)
+            EXPECT_EQ(w.history.text(6, 0), "02.12.2023");
+    }
+}
+
+// What CountDrawHits gives for the draw now in the draw fields.
+QStringList plainFlags(const AnalysisWindow &w)
+{
+    QStringList out;
+    for (size_t s = 0; s < w.draw.hitFlags.size(); ++s) {
+        const QString slot = s < w.numberGroup.size() ? w.numberGroup[s]->text() : QString();
+        bool hit = false;
+        for (const Field &d : w.draw.numbers)
+            hit = hit || (!slot.isEmpty() && d.text() == slot);
+        out << (hit ? q("1") : QString());
+    }
+    return out;
+}
+
+QStringList flagTexts(const AnalysisWindow &w)
+{
+    QStringList out;
+    for (const auto &f : w.draw.hitFlags)
+        out << f->text();
+    return out;
+}
+
+TEST(Check, HitFlagsAreThoseOfTheDrawInTheDrawFields)
+{
+    for (const char *form : {"frmAnFsa", "frmSsa6a4912", "frmAnmtAu5", "frmaamma"}) {
+        SCOPED_TRACE(form);
+        CheckWindow t(form, &kClassDraws);
+        AnalysisWindow &w = *t.w;
+        QStringList group = oneTo(t.profile().slotCount);
+        group[0] = "01"; // a slot that never hits
+        t.setGroup(group);
+        int yields = 0;
+        t.host.onYield = [&] {
+            ++yields;
+            EXPECT_EQ(flagTexts(w), plainFlags(w)) << "while running";
+            EXPECT_EQ(w.draw.hitCount.text(), QString::number(plainFlags(w).count(q("1"))));
+        };
+        ASSERT_TRUE(t.profile().isAuto() ? CheckOnce(w) : CheckOnceLocked(w));
+        EXPECT_GT(yields, 0);
+        // The oldest draw is the last compared: 40..45, a hit only for the
+        // filter window's 49 test fields.
+        EXPECT_EQ(w.draw.date.text(), "02.12.2023");
+        EXPECT_EQ(flagTexts(w), plainFlags(w));
+        EXPECT_EQ(w.draw.hitCount.text(), t.profile().slotCount == 49 ? "6" : "0");
+    }
+    // The last compared draw with hits.
+    const std::vector<Draw> one{kClassDraws[1]};
+    CheckWindow t("frmAnAnF33", &one);
+    t.setGroup(oneTo(12));
+    ASSERT_TRUE(CheckOnceLocked(*t.w));
+    EXPECT_EQ(flagTexts(*t.w), plainFlags(*t.w));
+    EXPECT_EQ(flagTexts(*t.w).count(q("1")), 5);
+    EXPECT_EQ(t.w->draw.hitCount.text(), "5");
+}
+
+TEST(Check, NoDrawComparedLeavesTheHitFlags)
+{
+    const std::vector<Draw> none;
+    CheckWindow t("frmAnFsa", &none);
+    AnalysisWindow &w = *t.w;
+    t.setGroup(oneTo(20));
+    for (const auto &f : w.draw.hitFlags)
+        f->setText("1");
+    w.draw.hitCount.setText("20");
+    ASSERT_TRUE(CheckOnceLocked(w));
+    EXPECT_EQ(flagTexts(w), QStringList(20, q("1")));
+    EXPECT_EQ(w.draw.hitCount.text(), "20");
 }
 
 // ---- automatic-run windows ---------------------------------------------------

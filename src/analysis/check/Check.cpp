@@ -48,9 +48,9 @@ void loadDrawRow(AnalysisWindow &w)
     GridModel &g = w.history;
     const int r = g.row();
     const int lastCol = g.cols() - 1;
-    w.draw.date.setText(g.text(r, 0));
+    w.draw.date.setText(g.textRef(r, 0));
     for (int k = 1; k <= 6; ++k)
-        w.draw.numbers[size_t(k - 1)].setText(g.text(r, std::min(k, lastCol)));
+        w.draw.numbers[size_t(k - 1)].setText(g.textRef(r, std::min(k, lastCol)));
     g.setCol(std::min(kTrefferColumn, lastCol));
 }
 
@@ -278,17 +278,18 @@ void ApplyTrefferCellStyle(GridModel &history, int row)
     f.align = CellAlign::Centre;
     f.fontSize = 11;
     f.bold = true;
-    const QString text = history.text(row, kTrefferColumn);
-    if (text == QLatin1String("6")) {
+    const QString &text = history.textRef(row, kTrefferColumn);
+    const char16_t winClass = isWinClass(text) ? text[0].unicode() : u'\0';
+    if (winClass == u'6') {
         f.back = kTrefferRed;
         f.fore = 0xFFFFFF;
-    } else if (text == QLatin1String("5")) {
+    } else if (winClass == u'5') {
         f.back = kTrefferYellow;
         f.fore = 0x000000;
-    } else if (text == QLatin1String("4")) {
+    } else if (winClass == u'4') {
         f.back = kTrefferOrange;
         f.fore = 0x000000;
-    } else if (text == QLatin1String("3")) {
+    } else if (winClass == u'3') {
         f.back = kTrefferCyan;
         f.fore = 0x000000;
     }

@@ -26,13 +26,28 @@ int shortIndex(const QString &text)
     return 10 + int(a - u'0') * 10 + int(b - u'0');
 }
 
-// The hit counts a draw can have, as plain decimal.
+// The hit counts a draw can have, as plain decimal: constant texts, which
+// cost no reference counting when copied into the fields and cells.
+constexpr std::array<char16_t, 10 + 2 * 55> kCountChars = [] {
+    std::array<char16_t, 10 + 2 * 55> t{};
+    for (int i = 0; i < 10; ++i)
+        t[size_t(i)] = char16_t(u'0' + i);
+    for (int i = 10; i < 65; ++i) {
+        t[size_t(10 + 2 * (i - 10))] = char16_t(u'0' + i / 10);
+        t[size_t(11 + 2 * (i - 10))] = char16_t(u'0' + i % 10);
+    }
+    return t;
+}();
+
 const QString &countText(int count)
 {
     static const std::array<QString, 65> texts = [] {
         std::array<QString, 65> t;
-        for (int i = 0; i < int(t.size()); ++i)
-            t[size_t(i)] = plainDecimal(i);
+        const QChar *chars = reinterpret_cast<const QChar *>(kCountChars.data());
+        for (int i = 0; i < 10; ++i)
+            t[size_t(i)] = QString::fromRawData(chars + i, 1);
+        for (int i = 10; i < 65; ++i)
+            t[size_t(i)] = QString::fromRawData(chars + 10 + 2 * (i - 10), 2);
         return t;
     }();
     return texts[size_t(count)];

@@ -1,0 +1,166 @@
+// The run's hit lookup against the plain count: for every draw the same hit
+// count, and after writeFlags the same hit flags as CountDrawHits leaves.
+
+#include "ScriptedHost.h"
+#include "analysis/AnalysisWindow.h"
+#include "analysis/check/DrawHits.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace zq;
+using zq::test::ScriptedHost;
+
+namespace {
+
+struct Window {
+    ScriptedHost host;
+    QTemporaryDir dir;
+    AnalysisWindow w;
+
+    explicit Window(const char *form) : w(*profileByForm(QString::fromUtf8(form)), host, dir.path()) {}
+    void setSlots(const QStringList &texts)
+    {
+        for (size_t k = 0; k < w.numberGroup.size(); ++k)
+            w.numberGroup[k]->setText(texts.value(qsizetype(k)));
+    }
+    void setDraw(const QStringList &numbers)
+    {
+        for (int d = 0; d < 6; ++d)
+            w.draw.numbers[size_t(d)].setText(numbers.value(d));
+    }
+    QStringList flags() const
+    {
+        QStringList out;
+        for (const auto &f : w.draw.hitFlags)
+            out << f->text();
+        return out;
+    }
+    void setFlags(const QString &text)
+    {
+        for (const auto &f : w.draw.hitFlags)
+            f->setText(text);
+    }
+};
+
+// What CountDrawHits leaves for a draw: hit count and flags. Restores the
+// fields it wrote.
+std::pair<QString, QStringList> plainCount(Window &win)
+{
+    const QString count = win.w.draw.hitCount.text();
+    const QStringList flags = win.flags();
+    CountDrawHits(win.w);
+    std::pair<QString, QStringList> out{win.w.draw.hitCount.text(), win.flags()};
+    win.w.draw.hitCount.setText(count);
+    for (size_t k = 0; k < win.w.draw.hitFlags.size(); ++k)
+        win.w.draw.hitFlags[k]->setText(flags[qsizetype(k)]);
+    return out;
+}
+
+struct IndexCase {
+    const char *form;
+    QStringList group;
+    std::vector<QStringList> draws;
+};
+
+TEST(DrawHitIndex, CountsAndFlagsAsThePlainCount)
+{
+    const QStringList full49 = [] {
+        QStringList t;
+        for (int i = 1; i <= 49; ++i)
+            t << QString::number(i);
+        return t;
+    }();
+    const IndexCase cases[] = {
+        // Exact texts only: leading zeros, blanks, three digits, words.
+        {"frmSsa6a4912",
+         {"07", "7 ", "7", "100", "x", ""},
+         {{"7", "1", "2", "3", "4", "5"}, {"07", "7 ", "100", "x", "", ""}, {"", "", "", "", "", ""}}},
+        // Repeated slots each hit; a repeated drawn number counts once.
+        {"frmAnAnF33",
+         QStringList(12, QStringLiteral("7")),
+         {{"7", "7", "1", "2", "3", "4"}, {"1", "2", "3", "4", "5", "6"}}},
+        {"frmAnFsa",
+         {"3", "7", "11", "15", "19", "22", "26", "28", "31", "33", "35", "37", "38", "40", "42", "44", "45", "46",
+          "47", "49"},
+         {{"3", "7", "11", "15", "19", "22"}, {"1", "2", "4", "5", "6", "8"}, {"49", "47", "46", "1", "2", "3"}}},
+        // Empty slots never hit, not even an empty drawn number.
+        {"frmAnmtAu5", {"", "9", "", "09"}, {{"", "9", "", "", "", ""}, {"09", "", "", "", "", ""}}},
+        // The filter windows' 49 test fields, the last ones included.
+        {"frmaamma", full49, {{"45", "46", "47", "48", "49", "1"}, {"50", "0", "00", "", "", ""}}},
+        {"frmmMMAM", {}, {{"1", "2", "3", "4", "5", "6"}}},
+    };
+    for (const IndexCase &c : cases) {
+        SCOPED_TRACE(std::string(c.form) + ": " + c.group.join('|').toStdString());
+        Window win(c.form);
+        win.setSlots(c.group);
+        DrawHitIndex index(win.w);
+        for (const QStringList &draw : c.draws) {
+            win.setDraw(draw);
+            const auto expected = plainCount(win);
+            win.setFlags(QStringLiteral("stale"));
+            const int n = index.count(win.w);
+            EXPECT_EQ(win.w.draw.hitCount.text(), expected.first) << draw.join('|').toStdString();
+            EXPECT_EQ(QString::number(n), expected.first);
+            EXPECT_EQ(win.flags(), QStringList(win.flags().size(), QStringLiteral("stale")))
+                << "flags wait for writeFlags";
+            index.writeFlags(win.w);
+            EXPECT_EQ(win.flags(), expected.second) << draw.join('|').toStdString();
+        }
+    }
+}
+
+TEST(DrawHitIndex, FlagsFollowTheLastDrawCountedAndNothingBeforeTheFirst)
+{
+    Window win("frmAnAnF33");
+    win.setSlots({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
+    DrawHitIndex index(win.w);
+    win.setFlags(QStringLiteral("1"));
+    index.writeFlags(win.w);
+    EXPECT_EQ(win.flags(), QStringList(12, QStringLiteral("1"))) << "no draw counted yet";
+
+    win.setDraw({"1", "2", "3", "4", "5", "6"});
+    index.count(win.w);
+    win.setDraw({"12", "40", "41", "42", "43", "44"});
+    const auto expected = plainCount(win);
+    index.count(win.w);
+    index.writeFlags(win.w);
+    EXPECT_EQ(win.flags(), expected.second);
+    EXPECT_EQ(win.w.draw.hitCount.text(), QStringLiteral("1"));
+}
+
+// Many random groups and draws from a small alphabet of texts that look
+// alike: the lookup must agree with the plain comparison every time.
+TEST(DrawHitIndex, AgreesWithThePlainCountOnRandomTexts)
+{
+    const QStringList alphabet{"", "1", "01", "1 ", " 1", "7", "07", "10", "49", "00", "0", "100", "x", "7x"};
+    std::mt19937 gen(20240106);
+    std::uniform_int_distribution<qsizetype> pick(0, alphabet.size() - 1);
+    for (const char *form : {"frmSsa6a4912", "frmAnFsa", "frmaamma"}) {
+        Window win(form);
+        for (int group = 0; group < 20; ++group) {
+            QStringList slotTexts;
+            for (size_t k = 0; k < win.w.numberGroup.size(); ++k)
+                slotTexts << alphabet[pick(gen)];
+            win.setSlots(slotTexts);
+            DrawHitIndex index(win.w);
+            for (int draw = 0; draw < 20; ++draw) {
+                QStringList numbers;
+                for (int d = 0; d < 6; ++d)
+                    numbers << alphabet[pick(gen)];
+                win.setDraw(numbers);
+                const auto expected = plainCount(win);
+                index.count(win.w);
+                index.writeFlags(win.w);
+                ASSERT_EQ(win.w.draw.hitCount.text(), expected.first)
+                    << form << " " << slotTexts.join('|').toStdString() << " / " << numbers.join('|').toStdString();
+                ASSERT_EQ(win.flags(), expected.second) << form;
+            }
+        }
+    }
+}
+
+} // namespace

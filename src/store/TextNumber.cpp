@@ -1,5 +1,7 @@
 #include "store/TextNumber.h"
 
+#include <array>
+
 namespace zq {
 namespace {
 constexpr std::int64_t kLimit = 999'999'999'999'999'999LL;
@@ -35,6 +37,15 @@ std::int64_t numericValue(const QString &text)
 
 QString plainDecimal(std::int64_t value)
 {
+    // Counters step through small values many times a check: keep their texts.
+    static const std::array<QString, 4096> small = [] {
+        std::array<QString, 4096> t;
+        for (size_t i = 0; i < t.size(); ++i)
+            t[i] = QString::number(i);
+        return t;
+    }();
+    if (value >= 0 && value < std::int64_t(small.size()))
+        return small[size_t(value)];
     return QString::number(value);
 }
 

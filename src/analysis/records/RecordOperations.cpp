@@ -133,6 +133,13 @@ int guardedContainerRow(AnalysisWindow &w)
     return w.container.row();
 }
 
+// The container record that "merken" and its undo act on, or -1: the
+// automatic-run windows mark nothing.
+int markableContainerRow(AnalysisWindow &w)
+{
+    return w.profile().isAuto() ? -1 : guardedContainerRow(w);
+}
+
 // The statistics cells of a record: "Gewinntreffer" .. "3 er", in the filter
 // windows with "Zahlenanzahl" before them.
 int statCells(const WindowProfile &p) { return p.isFilter() ? 6 : 5; }
@@ -203,9 +210,7 @@ void AddBoardRowToContainer(AnalysisWindow &w)
 void MarkContainerRecord(AnalysisWindow &w)
 {
     const WindowProfile &p = w.profile();
-    if (p.isAuto())
-        return;
-    const int r = guardedContainerRow(w);
+    const int r = markableContainerRow(w);
     if (r < 0)
         return;
     GridModel &g = w.container;
@@ -223,9 +228,7 @@ void MarkContainerRecord(AnalysisWindow &w)
 void UnmarkContainerRecord(AnalysisWindow &w)
 {
     const WindowProfile &p = w.profile();
-    if (p.isAuto())
-        return;
-    const int r = guardedContainerRow(w);
+    const int r = markableContainerRow(w);
     if (r < 0)
         return;
     GridModel &g = w.container;

@@ -730,13 +730,21 @@ void GridView::mousePressEvent(QMouseEvent *e)
     }
     setFocus(Qt::MouseFocusReason);
     int r = 0, c = 0;
-    if (!cellAt(e->position().toPoint(), &r, &c) || r < m_model->fixedRows()
-        || c < m_model->fixedCols()) {
+    if (!cellAt(e->position().toPoint(), &r, &c) || r < m_model->fixedRows()) {
         e->accept();
         return;
     }
-    m_model->setRow(r);
-    m_model->setCol(c);
+    if (c < m_model->fixedCols()) {
+        // A click on a row's fixed cells selects the whole row, as the
+        // classic grid's big selection does.
+        m_model->setRow(r);
+        m_model->setCol(std::min(m_model->fixedCols(), m_model->cols() - 1));
+        m_model->setRowSel(r);
+        m_model->setColSel(m_model->cols() - 1);
+    } else {
+        m_model->setRow(r);
+        m_model->setCol(c);
+    }
     ensureRowVisible(r);
     m_pressRow = r;
     m_pressCol = c;

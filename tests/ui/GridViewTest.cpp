@@ -157,7 +157,7 @@ TEST_F(GridViewTest, SelectionIsHighlightedOnlyWithFocus)
     EXPECT_EQ(pixelIn(5, 2), QColor(Qt::white));
 }
 
-TEST_F(GridViewTest, ClickMovesTheCurrentCellOnlyOnNonFixedCells)
+TEST_F(GridViewTest, ClickMovesTheCurrentCellAndAFixedCellSelectsTheRow)
 {
     std::vector<std::pair<int, int>> clicked;
     QObject::connect(&view, &GridView::cellClicked,
@@ -167,14 +167,15 @@ TEST_F(GridViewTest, ClickMovesTheCurrentCellOnlyOnNonFixedCells)
 
     struct Case {
         int r, c;
-        int wantRow, wantCol;
+        int wantRow, wantCol, wantColSel;
         bool signal;
     };
+    const int lastCol = model.cols() - 1;
     const Case cases[] = {
-        {12, 3, 12, 3, true},
-        {11, 1, 11, 1, true},
-        {0, 2, 11, 1, false},    // header row
-        {13, 0, 11, 1, false},   // fixed column
+        {12, 3, 12, 3, 3, true},
+        {11, 1, 11, 1, 1, true},
+        {0, 2, 11, 1, 1, false},      // header row: nothing
+        {13, 0, 13, 1, lastCol, true}, // fixed column: the whole row
     };
     for (const Case &k : cases) {
         clicked.clear();
@@ -182,7 +183,7 @@ TEST_F(GridViewTest, ClickMovesTheCurrentCellOnlyOnNonFixedCells)
         EXPECT_EQ(model.row(), k.wantRow) << k.r << "," << k.c;
         EXPECT_EQ(model.col(), k.wantCol) << k.r << "," << k.c;
         EXPECT_EQ(model.rowSel(), k.wantRow);
-        EXPECT_EQ(model.colSel(), k.wantCol);
+        EXPECT_EQ(model.colSel(), k.wantColSel);
         if (k.signal)
             EXPECT_EQ(clicked, (std::vector<std::pair<int, int>>{{k.r, k.c}}));
         else

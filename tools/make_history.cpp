@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -53,11 +54,12 @@ bool parseDraw(const QJsonValue &entry, Draw &out, QString &why)
     for (int i = 0; i < 6; ++i) {
         const QJsonValue v = nums.at(i);
         const double d = v.toDouble(-1);
-        const int n = int(d);
-        if (!v.isDouble() || d != n || n < 1 || n > 49) {
+        // Range first: converting a value beyond int is undefined.
+        if (!v.isDouble() || !(d >= 1 && d <= 49) || d != std::floor(d)) {
             why = QStringLiteral("number out of range");
             return false;
         }
+        const int n = int(d);
         if (seen[size_t(n)]) {
             why = QStringLiteral("number %1 twice").arg(n);
             return false;

@@ -250,7 +250,7 @@ void AnalysisWindowView::Ui::buildGenerator()
 void AnalysisWindowView::Ui::buildFilter()
 {
     const WindowProfile &p = m.profile();
-    for (int k = 0; k < 49; ++k) {
+    for (int k = 0; k < int(m.numberGroup.size()); ++k) {
         const bool second = k >= 25;
         const int left = 1200 + 480 * (second ? k - 25 : k);
         const int base = second ? 2160 : 360;
@@ -312,7 +312,7 @@ void AnalysisWindowView::Ui::buildAuto()
     f.setBold(true);
     title->setFont(f);
     historyView = grid(m.history, m.historyClicked, QStringLiteral("Ziehungen"), 120, 375, 4215, 10440);
-    for (int k = 0; k < 20; ++k)
+    for (int k = 0; k < int(m.numberGroup.size()); ++k)
         edit(*m.numberGroup[size_t(k)], 4560 + 420 * k, 1800, 375, 375);
     // The stop button, with the run buttons in one column below it.
     auto *quit = pictureButton(m.quitButton, QStyle::SP_BrowserStop, 13560, 120, 1515, 1035);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <random>
 
@@ -120,8 +121,17 @@ TEST(ShufflePermutation, EachFirstDrawIsEquallyLikelyAndEveryPassIsAPermutation)
     std::iota(all.begin(), all.end(), 1);
     EXPECT_EQ(firsts, all);
 
-    host.randoms = {0.9999999999};
-    EXPECT_EQ(DrawShufflePermutation(host)[0], 49) << "never past 49";
+    // Values outside [0, 1) from a faulty generator stay at the ends.
+    const std::pair<double, int> outside[] = {{0.9999999999, 49},
+                                              {1.0, 49},
+                                              {1e300, 49},
+                                              {std::numeric_limits<double>::infinity(), 49},
+                                              {-1e300, 1},
+                                              {std::numeric_limits<double>::quiet_NaN(), 1}};
+    for (const auto &[r, first] : outside) {
+        host.randoms = {r};
+        EXPECT_EQ(DrawShufflePermutation(host)[0], first) << "random " << r;
+    }
 
     std::mt19937 gen(7);
     std::uniform_real_distribution<double> unit(0.0, 1.0);

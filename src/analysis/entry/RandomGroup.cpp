@@ -36,8 +36,10 @@ std::array<int, 49> DrawShufflePermutation(Host &host)
     std::array<int, 49> perm{};
     size_t remaining = left.size();
     for (size_t p = 0; p < perm.size(); ++p, --remaining) {
+        // Clamped before the conversion: a value past size_t would be undefined.
         const double r = host.random();
-        const size_t i = std::min(remaining - 1, size_t(std::max(0.0, r) * double(remaining)));
+        const double at = r > 0.0 ? r * double(remaining) : 0.0;
+        const size_t i = at < double(remaining - 1) ? size_t(at) : remaining - 1;
         perm[p] = left[i];
         std::copy(left.begin() + qsizetype(i) + 1, left.begin() + qsizetype(remaining), left.begin() + qsizetype(i));
     }

@@ -19,7 +19,6 @@
 namespace zq {
 namespace {
 
-constexpr int kMarkColumn = 25;
 constexpr int kAutoLastTinted = 25;
 
 bool isForm(const WindowProfile &p, const char *form) { return QLatin1String(p.form) == QLatin1String(form); }

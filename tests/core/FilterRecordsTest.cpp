@@ -1,7 +1,7 @@
 // The filter windows' 56-column container records: taking a board record,
 // marking, unmarking, and the warning at 5000 records.
 
-#include "DatabaseFixture.h"
+#include "RecordFixture.h"
 #include "ScriptedHost.h"
 #include "analysis/Operations.h"
 #include "analysis/WindowFrame.h"
@@ -15,45 +15,6 @@ namespace {
 
 QString q(const char *s) { return QString::fromUtf8(s); }
 
-QStringList filterHeader()
-{
-    QStringList h{q("Zahlenanzahl"), q("Gewinntreffer"), q("6 er"), q("5 er"), q("4 er"), q("3 er")};
-    for (int k = 1; k <= 49; ++k)
-        h << QStringLiteral("Z-%1").arg(k);
-    return h;
-}
-
-struct FilterWindow {
-    ScriptedHost host;
-    Folder folder;
-    std::unique_ptr<AnalysisWindow> w;
-
-    FilterWindow(const char *form, const GridRows &boardRecords, const GridRows &containerRecords)
-    {
-        w = makeWindow(form, host, folder.dir.path());
-        if (!boardRecords.empty())
-            writeFile(folder.path(w->profile().boardFile), fileBytes(boardRecords));
-        if (!containerRecords.empty())
-            writeFile(containerFile(), fileBytes(containerRecords));
-        bindOperations(*w);
-        LoadAnalysisWindow(*w);
-        host.hourglass.clear();
-    }
-    QString containerFile() const { return folder.path(w->profile().containerFile); }
-    QByteArray fileNow() const { return readFile(containerFile()); }
-    static QByteArray fileBytes(const GridRows &records)
-    {
-        GridRows rows{filterHeader()};
-        rows.insert(rows.end(), records.begin(), records.end());
-        return gridBytes(rows, 56);
-    }
-    void click(GridModel &g, std::function<void()> &hook, int r)
-    {
-        g.setRow(r);
-        hook();
-    }
-};
-
 CellFormat fmt(std::int32_t back, std::int32_t fore) { return {back, fore, CellAlign::Centre}; }
 
 TEST(FilterRecords, TakingABoardRecordMakesItTheTestSetAndRowOneOfTheContainer)
@@ -64,18 +25,18 @@ TEST(FilterRecords, TakingABoardRecordMakesItTheTestSetAndRowOneOfTheContainer)
     QStringList taken = QStringList{"48", "3", "0", "0", "", "3"} + fields;
     taken << QString();
     const QStringList kept = record("1", {"1"}, "X", true);
-    FilterWindow t("frmmMMAM", {record("9", {"9"}, {}, true), taken}, {kept});
+    RecordWindow t("frmmMMAM", {record("9", {"9"}, {}, true), taken}, {kept});
     AnalysisWindow &w = *t.w;
     w.excludedCount.setText("5");
     w.parkLabels[6]->setText("7");
     w.counters.total.setText("17");
     for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.drawCounter})
         f->setText("8");
-    t.click(w.board, w.boardClicked, 2);
+    t.clickBoard(2);
 
     w.toContainerButton.click();
 
-    EXPECT_EQ(t.fileNow(), FilterWindow::fileBytes({taken, kept}));
+    EXPECT_EQ(t.fileNow(), t.fileBytes({taken, kept}));
     EXPECT_EQ(w.testCount.text(), "48");
     for (int k = 1; k <= 49; ++k)
         EXPECT_EQ(w.numberGroup[size_t(k - 1)]->text(), fields[k - 1]) << k;
@@ -100,13 +61,13 @@ TEST(FilterRecords, TakingABoardRecordMakesItTheTestSetAndRowOneOfTheContainer)
 TEST(FilterRecords, MarkThenUnmarkGivesTheFileBackAndTheLoadRepaints)
 {
     const GridRows records{record("1", {"1"}, {}, true), record("2", {"2"}, {}, true)};
-    FilterWindow t("frmaamma", {}, records);
+    RecordWindow t("frmaamma", {}, records);
     AnalysisWindow &w = *t.w;
     const QByteArray before = t.fileNow();
 
-    t.click(w.container, w.containerClicked, 1);
+    t.clickContainer(1);
     w.markButton.click();
-    EXPECT_EQ(t.fileNow(), FilterWindow::fileBytes({record("1", {"1"}, "X", true), records[1]}));
+    EXPECT_EQ(t.fileNow(), t.fileBytes({record("1", {"1"}, "X", true), records[1]}));
     for (int c = 0; c < 6; ++c)
         EXPECT_EQ(w.container.format(1, c), fmt(0xFF0000, 0xFFFFFF)) << c;
     EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false}));
@@ -118,7 +79,7 @@ TEST(FilterRecords, MarkThenUnmarkGivesTheFileBackAndTheLoadRepaints)
     EXPECT_EQ(w.container.format(1, 55).back, 0xC0FFFF);
     EXPECT_EQ(w.container.row(), 1);
 
-    t.click(w.container, w.containerClicked, 2);
+    t.clickContainer(2);
     w.markButton.click();
     auto reopened = makeWindow("frmaamma", t.host, t.folder.dir.path());
     LoadAnalysisWindow(*reopened);
@@ -136,10 +97,10 @@ TEST(FilterRecords, WarnsOnEveryAddFrom5000RecordsOn)
                               "Meldung erscheint solange die Datensatzanzahl über 5000 Datensätze liegt .");
     for (int before : {4998, 4999, 5000}) {
         SCOPED_TRACE(before);
-        FilterWindow t("frmmamam", {record("3", {"1"}, {}, true)}, {});
+        RecordWindow t("frmmamam", {record("3", {"1"}, {}, true)}, {});
         AnalysisWindow &w = *t.w;
         w.container.setRows(before + 1);
-        t.click(w.board, w.boardClicked, 1);
+        t.clickBoard(1);
         w.toContainerButton.click();
         EXPECT_EQ(t.host.messageTexts(), before >= 4999 ? QStringList{warning} : QStringList{});
         EXPECT_EQ(w.recordCountField.text(), QString::number(before + 1));

@@ -2,6 +2,7 @@
 // the automatic-run windows' take-back, the refusals and the warning.
 
 #include "CheckFixture.h"
+#include "RecordFixture.h"
 #include "analysis/check/Check.h"
 #include "analysis/duplicates/DuplicateMarking.h"
 #include "analysis/records/RecordOperations.h"
@@ -18,67 +19,6 @@ namespace {
 QString q(const char *s) { return QString::fromUtf8(s); }
 
 const QString kNoRecord = q("Sie haben keinen Datensatz ausgewählt");
-
-// The header row that the loaders write.
-QStringList headerRow(const WindowProfile &p)
-{
-    QStringList h;
-    if (p.isFilter())
-        h << q("Zahlenanzahl");
-    h << q("Gewinntreffer") << q("6 er") << q("5 er") << q("4 er") << q("3 er");
-    for (int k = 1; k <= p.slotCount; ++k)
-        h << QStringLiteral("Z-%1").arg(k);
-    return h;
-}
-
-// A loaded window, all operations bound, over board and container files.
-struct RecordWindow {
-    ScriptedHost host;
-    Folder folder;
-    std::unique_ptr<AnalysisWindow> w;
-
-    RecordWindow(const char *form, const GridRows &boardRecords, const GridRows &containerRecords)
-    {
-        w = makeWindow(form, host, folder.dir.path());
-        if (!boardRecords.empty())
-            writeFile(folder.path(w->profile().boardFile), fileBytes(boardRecords));
-        if (!containerRecords.empty())
-            writeFile(containerFile(), fileBytes(containerRecords));
-        bindOperations(*w);
-        LoadAnalysisWindow(*w);
-        if (w->profile().isAuto()) {
-            w->openContainerButton.setEnabled(true); // as a finished run leaves it
-            w->openContainerButton.click();
-        }
-        host.hourglass.clear();
-    }
-    QString containerFile() const { return folder.path(w->profile().containerFile); }
-    QByteArray fileNow() const { return readFile(containerFile()); }
-    // A record grid's file as this window writes it: header and records.
-    QByteArray fileBytes(const GridRows &records) const
-    {
-        GridRows rows{headerRow(w->profile())};
-        rows.insert(rows.end(), records.begin(), records.end());
-        return gridBytes(rows, w->profile().recordColumns());
-    }
-    void clickBoard(int r)
-    {
-        w->board.setRow(r);
-        w->boardClicked();
-    }
-    void clickContainer(int r)
-    {
-        w->container.setRow(r);
-        w->containerClicked();
-    }
-    QStringList slotTexts() const
-    {
-        QStringList out;
-        for (const auto &s : w->numberGroup)
-            out << s->text();
-        return out;
-    }
-};
 
 // n numbers of a record; the first six make an invalid group on purpose.
 QStringList numbers(int n)

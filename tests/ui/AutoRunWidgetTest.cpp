@@ -3,6 +3,7 @@
 // the run lets events through. The window goes at once, the run adds
 // nothing after the end, and the window is gone once the run has returned.
 
+#include "UiSettle.h"
 #include "ScriptedHost.h"
 
 #include "analysis/AnalysisWindow.h"
@@ -27,13 +28,7 @@ namespace {
 const QString kStopText = QStringLiteral(
     "Die Schaltfläche -Stop- wurde wärend eines Durchlaufs angeklickt ,das Programm wird beendet ");
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using zq::test::settle;
 
 // A history of two draws, as a grid file.
 void writeHistory(const QString &path)

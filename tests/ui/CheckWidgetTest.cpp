@@ -1,6 +1,7 @@
 // "prüfen" end to end in one window of each group: the group typed or set,
 // the button clicked, the record on the board and the counts in the history.
 
+#include "UiSettle.h"
 #include "ScriptedHost.h"
 
 #include "analysis/AnalysisWindow.h"
@@ -29,13 +30,7 @@ static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdS
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using zq::test::settle;
 
 // Three draws: 6, 3 and 0 hits for a group holding 1..6 and none of 40..49.
 QByteArray historyFile()

@@ -1,6 +1,7 @@
 // Number entry through the widgets: typing, pasting, the "+", "-", park,
 // restore, clear and "1-49" buttons, in one window of each group.
 
+#include "UiSettle.h"
 #include "ScriptedHost.h"
 
 #include "analysis/AnalysisWindow.h"
@@ -27,13 +28,7 @@ using zq::test::ScriptedHost;
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using zq::test::settle;
 
 class EntryWidgets : public ::testing::Test {
 protected:

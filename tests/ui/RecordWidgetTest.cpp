@@ -1,6 +1,7 @@
 // The record buttons as the user sees them: captions, tooltips, and a press
 // that reaches its operation.
 
+#include "UiSettle.h"
 #include "ScriptedHost.h"
 
 #include "analysis/AnalysisWindow.h"
@@ -18,13 +19,7 @@ using zq::test::ScriptedHost;
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using zq::test::settle;
 
 QAbstractButton *buttonWithText(QWidget *view, const QString &text)
 {

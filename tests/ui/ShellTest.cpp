@@ -2,6 +2,7 @@
 // program exit, text buttons, hover highlight, the Qt host and the folder
 // chooser.
 
+#include "UiSettle.h"
 #include "ScriptedHost.h"
 
 #include "app/HelpWindows.h"
@@ -38,13 +39,7 @@ using namespace zq;
 namespace {
 
 // Runs queued calls and deferred deletes until nothing is left.
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using zq::test::settle;
 
 void sendMouse(QWidget *w, QEvent::Type type, QPointF at, Qt::MouseButton button,
                Qt::MouseButtons held)

@@ -22,7 +22,6 @@
 
 namespace {
 
-const QString kHistory = QStringLiteral(ZQ_SOURCE_DIR "/data/LottoSam1955_2.dat");
 constexpr int kBoardRecords = 2000;
 
 // A clock that moves on a second at every reading, so that every shuffle
@@ -55,14 +54,7 @@ private:
     std::uniform_real_distribution<double> m_unit{0.0, 1.0};
 };
 
-bool prepareFolder(QTemporaryDir &dir, benchmark::State &state)
-{
-    if (!dir.isValid() || !QFile::copy(kHistory, dir.filePath(QStringLiteral("LottoSam1955_2.dat")))) {
-        state.SkipWithError("history file not available");
-        return false;
-    }
-    return true;
-}
+using zq::bench::prepareFolder;
 
 // The board cut or filled to `records` records of 20 numbers.
 void setBoardRecords(zq::AnalysisWindow &w, int records)

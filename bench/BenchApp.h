@@ -4,6 +4,9 @@
 // static application would be destroyed at exit.
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 
 namespace zq::bench {
 
@@ -21,6 +24,18 @@ inline QApplication *application()
     static char name[] = "zq_bench";
     static char *argv[] = {name, nullptr};
     return new QApplication(argc, argv);
+}
+
+// Fills a temporary folder with the shipped Saturday history; skips the
+// benchmark when it is not there.
+inline bool prepareFolder(QTemporaryDir &dir, benchmark::State &state)
+{
+    const QString history = QStringLiteral(ZQ_SOURCE_DIR "/data/LottoSam1955_2.dat");
+    if (!dir.isValid() || !QFile::copy(history, dir.filePath(QStringLiteral("LottoSam1955_2.dat")))) {
+        state.SkipWithError("history file not available");
+        return false;
+    }
+    return true;
 }
 
 } // namespace zq::bench

@@ -22,7 +22,6 @@
 
 namespace {
 
-const QString kHistory = QStringLiteral(ZQ_SOURCE_DIR "/data/LottoSam1955_2.dat");
 const char *const kGroup[20] = {"3",  "7",  "11", "15", "19", "22", "26", "28", "31", "33",
                                 "35", "37", "38", "40", "42", "44", "45", "46", "47", "49"};
 
@@ -40,15 +39,7 @@ public:
     void randomize() override {}
 };
 
-// A folder holding the shipped Saturday history.
-bool prepareFolder(QTemporaryDir &dir, benchmark::State &state)
-{
-    if (!dir.isValid() || !QFile::copy(kHistory, dir.filePath(QStringLiteral("LottoSam1955_2.dat")))) {
-        state.SkipWithError("history file not available");
-        return false;
-    }
-    return true;
-}
+using zq::bench::prepareFolder;
 
 void setGroup(zq::AnalysisWindow &w)
 {

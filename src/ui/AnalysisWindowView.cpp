@@ -5,6 +5,7 @@
 #include "analysis/WindowFrame.h"
 #include "ui/FieldBinding.h"
 #include "ui/GridView.h"
+#include "ui/HoverHighlight.h"
 #include "ui/Shell.h"
 #include "ui/Twips.h"
 #include "ui/WheelHook.h"
@@ -326,9 +327,10 @@ void AnalysisWindowView::Ui::buildAuto()
     buildSecondsList(4560, 600);
     gridTitle(QStringLiteral("Anzeigetafel"), m.board, 4560, 2640 - 255);
     boardView = grid(m.board, m.boardClicked, QStringLiteral("Anzeigetafel"), 4560, 2640, 8880, 3720);
-    button(m.toContainerButton, 4560, 6480, 2055, 375);
-    button(m.openContainerButton, 6720, 6480, 2055, 375);
-    button(m.closeContainerButton, 8880, 6480, 2055, 375);
+    // The container buttons light up under the pointer.
+    for (auto [field, left] : {std::pair{&m.toContainerButton, 4560}, std::pair{&m.openContainerButton, 6720},
+                               std::pair{&m.closeContainerButton, 8880}})
+        ButtonHoverHighlight::install(button(*field, left, 6480, 2055, 375), HoverStyle::YellowOnFace);
     gridTitle(QStringLiteral("Sammelcontainer"), m.container, 4560, 7200 - 255);
     containerView = grid(m.container, m.containerClicked, QStringLiteral("Sammelcontainer"), 4560, 7200, 8880, 3600);
 }

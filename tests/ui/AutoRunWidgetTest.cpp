@@ -8,6 +8,7 @@
 
 #include "analysis/AnalysisWindow.h"
 #include "ui/AnalysisWindowView.h"
+#include "ui/HoverHighlight.h"
 #include "ui/Shell.h"
 
 #include <QCoreApplication>
@@ -142,5 +143,47 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"StopButtonSaturday", "frmAnmtAu5", End::SmallStopButton},
                       EndCase{"StopButtonWednesday", "frmAnmFAut4", End::SmallStopButton}),
     [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// Only the automatic-run windows' container buttons light up under the pointer.
+TEST(AutoRunHover, ContainerButtonsLightUpUnderThePointer)
+{
+    ScriptedHost host;
+    QTemporaryDir dir;
+    Shell shell(host, dir.path());
+    struct Case {
+        const char *form;
+        QStringList lit;
+    };
+    const Case cases[] = {
+        {"frmAnmtAu5", {"In den Sammelcontainer", " Sammelcontainer öffnen", "Sammelcontainer  schließen"}},
+        {"frmAnmFAut4", {"In den Sammelcontainer", " Sammelcontainer  öffnen", "Sammelcontainer  schließen"}},
+        {"frmAnFsa", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.form);
+        auto *view = new AnalysisWindowView(*profileByForm(QString::fromUtf8(c.form)), shell);
+        QStringList lit;
+        for (QPushButton *b : view->findChildren<QPushButton *>()) {
+            if (auto *h = b->findChild<ButtonHoverHighlight *>()) {
+                lit << b->text();
+                b->setEnabled(true);
+                QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), b->mapToGlobal(QPointF(2, 2)));
+                QCoreApplication::sendEvent(b, &enter);
+                QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), b->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                                 Qt::NoButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(b, &move);
+                EXPECT_TRUE(h->isHighlighted()) << b->text().toStdString();
+                EXPECT_TRUE(b->font().bold());
+            }
+        }
+        EXPECT_EQ(lit, c.lit);
+        delete view;
+    }
+    settle();
+}
 
 } // namespace

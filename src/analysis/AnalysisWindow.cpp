@@ -137,8 +137,7 @@ void AnalysisWindow::buildControls()
         lockable(*parkButtons[size_t(k)],
                  filter ? QString::number(k + 1) : QStringLiteral("%1.").arg(k + 1),
                  QStringLiteral("Zahl in Parkposition setzen"));
-        const bool blankTip = p.group == WindowGroup::Twelve || QLatin1String(p.form) == "frmAnF"
-                              || QLatin1String(p.form) == "frmAnFfFa";
+        const bool blankTip = p.group == WindowGroup::Twelve || p.is("frmAnF") || p.is("frmAnFfFa");
         lockable(*restoreButtons[size_t(k)], QString(),
                  blankTip ? QStringLiteral(" Zahl zurück setzen oder löschen")
                           : QStringLiteral("Zahl zurück setzen oder löschen"));

@@ -110,6 +110,11 @@ QString WindowProfile::caption() const
            + QString::fromUtf8(captionRest) + QString(captionTrailingBlanks, QLatin1Char(' '));
 }
 
+bool WindowProfile::is(const char *formName) const
+{
+    return QLatin1String(form) == QLatin1String(formName);
+}
+
 QString WindowProfile::recordHeader() const
 {
     return isFilter() ? QStringLiteral("Zahlenanzahl") : QStringLiteral("Gewinntreffer");

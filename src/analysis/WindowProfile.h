@@ -53,6 +53,8 @@ struct WindowProfile {
     const char *maximiseTooltip;
 
     QString caption() const;
+    // This is the window of the given form name.
+    bool is(const char *formName) const;
     bool isFilter() const { return group == WindowGroup::Filter; }
     bool isAuto() const { return group == WindowGroup::Auto; }
     // Columns that a board or container record uses at least.

@@ -1,6 +1,7 @@
 #include "store/WindowDatabases.h"
 
 #include "analysis/AnalysisWindow.h"
+#include "analysis/Colours.h"
 #include "analysis/Host.h"
 #include "analysis/Operations.h"
 #include "analysis/records/ContainerRecords.h"
@@ -14,11 +15,6 @@
 namespace zq {
 namespace {
 
-constexpr std::int32_t kRed = 0x0000FF;
-constexpr std::int32_t kDarkRed = 0x0000C0;
-constexpr std::int32_t kBlue = 0xFF0000;
-
-bool isForm(const WindowProfile &p, const char *form) { return QLatin1String(p.form) == QLatin1String(form); }
 
 // Boards and containers get every column their operations address.
 void shapeRecordGrid(const WindowProfile &p, GridModel &g)
@@ -46,7 +42,7 @@ void setRecordWidths(const WindowProfile &p, GridModel &g)
         stats = {1020, 640, 540, 540, 640};
     else if (p.isAuto())
         stats = {1250, 540, 540, 440, 480};
-    else if (isForm(p, "frmAnFsa"))
+    else if (p.is("frmAnFsa"))
         stats = {1020, 440, 440, 440, 440};
     for (int c = 0; c < 5; ++c)
         g.setColWidth(c, stats[size_t(c)]);
@@ -73,23 +69,9 @@ void writeRecordHeader(const WindowProfile &p, GridModel &g, std::int32_t sixFiv
         f.align = CellAlign::Centre;
         f.fontSize = 8;
         if (s > total)
-            f.fore = s <= total + 2 ? sixFiveColour : kBlue;
+            f.fore = s <= total + 2 ? sixFiveColour : bgr::kBlue;
         g.setFormat(0, s, f);
     }
-}
-
-// Walks the current row from the header down over at most kMaxScanRows
-// records and leaves the count in the record count field (empty for none).
-void countRows(AnalysisWindow &w, GridModel &g, int col)
-{
-    w.recordCountField.setText(QString());
-    g.setRow(0);
-    g.setCol(col);
-    const int n = std::min(g.rows() - 1, kMaxScanRows);
-    if (n <= 0)
-        return;
-    w.recordCountField.setText(plainDecimal(numericValue(w.stepOne.text()) * n));
-    g.setRow(n);
 }
 
 void loadContainer(AnalysisWindow &w, bool pointer)
@@ -107,7 +89,7 @@ void loadContainer(AnalysisWindow &w, bool pointer)
     if (pointer && !p.isAuto() && !newButtonWindow)
         w.host().setHourglass(true);
     setRecordWidths(p, g);
-    writeRecordHeader(p, g, p.isAuto() ? kDarkRed : kRed);
+    writeRecordHeader(p, g, p.isAuto() ? bgr::kDarkRed : bgr::kRed);
     if (p.isAuto()) {
         g.setRow(0);
         return;
@@ -117,6 +99,21 @@ void loadContainer(AnalysisWindow &w, bool pointer)
 }
 
 } // namespace
+
+// Walks the current row from the header down over at most kMaxScanRows
+// records and leaves the count in the record count field (empty for none).
+void CountGridRecords(AnalysisWindow &w, GridModel &g, int col)
+{
+    w.recordCountField.setText(QString());
+    g.setRow(0);
+    g.setCol(col);
+    const int n = std::min(g.rows() - 1, kMaxScanRows);
+    if (n <= 0)
+        return;
+    w.recordCountField.setText(plainDecimal(numericValue(w.stepOne.text()) * n));
+    g.setRow(n);
+}
+
 
 ReadResult LoadHistoryGrid(AnalysisWindow &w)
 {
@@ -166,10 +163,10 @@ void LoadBoardGrid(AnalysisWindow &w)
     g.setRows(1);
     shapeRecordGrid(p, g);
     FlexGrid_Read(w.dataPath(p.boardFile), g);
-    if (!isForm(p, "frmAnmFAut4"))
+    if (!p.is("frmAnmFAut4"))
         w.host().setHourglass(true);
     setRecordWidths(p, g);
-    writeRecordHeader(p, g, kRed);
+    writeRecordHeader(p, g, bgr::kRed);
     g.setRow(0);
     g.setCol(p.isAuto() ? 4 : 26);
 }
@@ -193,7 +190,7 @@ void SaveContainerGrid(AnalysisWindow &w)
 
 void CountRecordsContainer(AnalysisWindow &w)
 {
-    countRows(w, w.container, w.profile().isAuto() ? 24 : 25);
+    CountGridRecords(w, w.container, w.profile().isAuto() ? 24 : 25);
 }
 
 void CountRecordsAll(AnalysisWindow &w)
@@ -203,9 +200,9 @@ void CountRecordsAll(AnalysisWindow &w)
         w.host().message(QString::fromUtf8(label) + QStringLiteral(" --- ") + w.recordCountField.text()
                          + QStringLiteral(" --- "));
     };
-    countRows(w, w.history, 7);
+    CountGridRecords(w, w.history, 7);
     show(p.historyCountLabel);
-    countRows(w, w.board, p.isAuto() ? 26 : 25);
+    CountGridRecords(w, w.board, p.isAuto() ? 26 : 25);
     show(p.boardCountLabel);
     CountRecordsContainer(w);
     show(p.containerCountLabel);

@@ -8,6 +8,7 @@
 namespace zq {
 
 class AnalysisWindow;
+class GridModel;
 
 // Reads the history file into the history grid; headers and widths. Answers
 // how the read went: on anything but Read no draw came in, and the grid holds
@@ -25,6 +26,10 @@ void LoadContainerGrid(AnalysisWindow &w);
 // (an automatic-run window only while its container is open).
 void SaveContainerGrid(AnalysisWindow &w);
 
+// Walks grid g's current row from the header down over at most kMaxScanRows
+// records, in column col, and leaves the count in the record count field
+// (empty for none).
+void CountGridRecords(AnalysisWindow &w, GridModel &g, int col);
 // Counts the container's records (at most kMaxScanRows) into the record
 // count field; the current row ends on the last record counted.
 void CountRecordsContainer(AnalysisWindow &w);

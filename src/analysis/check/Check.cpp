@@ -28,8 +28,6 @@ constexpr int kTrefferColumn = 7;
 // stop the run, rarely enough to cost nothing.
 constexpr qint64 kYieldIntervalMs = 15;
 
-bool isForm(const WindowProfile &p, const char *form) { return QLatin1String(p.form) == QLatin1String(form); }
-
 bool isWinClass(const QString &count)
 {
     return count.size() == 1 && count[0] >= QLatin1Char('3') && count[0] <= QLatin1Char('6');
@@ -191,7 +189,7 @@ bool CheckGroupAgainstHistory(AnalysisWindow &w)
     if (p.isAuto())
         return checkAutoWindow(w);
 
-    if (isForm(p, "frmAnF") || isForm(p, "frmAn5F3"))
+    if (p.is("frmAnF") || p.is("frmAn5F3"))
         w.host().setHourglass(true);
     beginHistoryRun(w);
     if (!reloadHistoryForRun(w, p.historyRestHeight))

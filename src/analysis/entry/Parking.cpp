@@ -14,7 +14,7 @@ bool refusesEmptySlot(const WindowProfile &p)
     case WindowGroup::Filter:
         return true;
     case WindowGroup::Twenty:
-        return QLatin1String(p.form) != QLatin1String("frmAnF");
+        return !p.is("frmAnF");
     default:
         return false;
     }

@@ -1,6 +1,7 @@
 #include "analysis/filter/FilterCheck.h"
 
 #include "analysis/AnalysisWindow.h"
+#include "analysis/Colours.h"
 #include "analysis/Host.h"
 #include "analysis/WindowFrame.h"
 #include "analysis/check/Check.h"
@@ -14,8 +15,6 @@
 namespace zq {
 namespace {
 
-constexpr std::int32_t kRed = 0x0000FF;
-constexpr std::int32_t kBlue = 0xFF0000;
 
 } // namespace
 
@@ -56,7 +55,7 @@ bool CheckFilterOnceLocked(AnalysisWindow &w)
     const bool covering = coveringSelected(w);
     const bool added = covering ? CheckGroupCovering(w) : CheckGroupAgainstHistory(w);
     w.UnlockControls();
-    if (added && !covering && QLatin1String(w.profile().form) == QLatin1String("frmaamma"))
+    if (added && !covering && w.profile().is("frmaamma"))
         MaximiseWindow(w);
     return added;
 }
@@ -78,9 +77,9 @@ void AddFilterResultToBoard(AnalysisWindow &w)
         CellFormat f;
         f.align = CellAlign::Centre;
         if (c == 2 || c == 3)
-            f.fore = kRed;
+            f.fore = bgr::kRed;
         else if (c >= 4)
-            f.fore = kBlue;
+            f.fore = bgr::kBlue;
         g.setText(1, c, stats[c]->text());
         g.setFormat(1, c, f);
     }

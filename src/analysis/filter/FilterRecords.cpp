@@ -13,11 +13,6 @@ namespace {
 constexpr int kFirstField = 6;   // test field k stands in column 5 + k
 constexpr int kStatCells = 6;    // "Zahlenanzahl" .. "3 er"
 
-std::int32_t guardTint(const AnalysisWindow &w) { return std::int32_t(w.profile().buttonColour); }
-
-// Back colour of statistics cell c of an unmarked record.
-std::int32_t unmarkedBack(const AnalysisWindow &w, int c) { return c <= 1 ? guardTint(w) : kRecordLightYellow; }
-
 } // namespace
 
 void AddFilterBoardRowToContainer(AnalysisWindow &w)
@@ -38,13 +33,7 @@ void AddFilterBoardRowToContainer(AnalysisWindow &w)
     GridModel &g = w.container;
     MSFlexGrid_InsertRow(g, 1, 1);
     noteContainerRowInserted(w);
-    for (int c = 0; c < kStatCells; ++c) {
-        CellFormat f;
-        f.back = unmarkedBack(w, c);
-        f.fore = c <= 1 ? kRecordDarkPurple : c <= 3 ? kRecordRed : kRecordBlue;
-        f.align = CellAlign::Centre;
-        g.setFormat(1, c, f);
-    }
+    paintUnmarkedRecord(w.profile(), g, 1);
     g.setText(1, 0, w.testCount.text());
     for (int c = 1; c < kStatCells; ++c)
         g.setText(1, c, b.text(r, c));

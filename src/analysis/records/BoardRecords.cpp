@@ -1,11 +1,13 @@
 #include "analysis/records/BoardRecords.h"
 
 #include "analysis/AnalysisWindow.h"
+#include "analysis/Colours.h"
 #include "analysis/Host.h"
 #include "analysis/filter/FilterCheck.h"
 #include "analysis/records/ContainerRecords.h"
 #include "store/GridFile.h"
 #include "store/TextNumber.h"
+#include "store/WindowDatabases.h"
 
 #include <QSet>
 
@@ -14,11 +16,7 @@
 namespace zq {
 namespace {
 
-constexpr std::int32_t kRed = 0x0000FF;
-constexpr std::int32_t kBlue = 0xFF0000;
 constexpr int kMarkColumn = 25;
-
-bool isForm(const WindowProfile &p, const char *form) { return QLatin1String(p.form) == QLatin1String(form); }
 
 // Format of the statistics cell c (0..4) of a new record.
 CellFormat statFormat(int c, bool sized)
@@ -28,9 +26,9 @@ CellFormat statFormat(int c, bool sized)
     if (sized)
         f.fontSize = 11;
     if (c == 1 || c == 2)
-        f.fore = kRed;
+        f.fore = bgr::kRed;
     else if (c == 3 || c == 4)
-        f.fore = kBlue;
+        f.fore = bgr::kBlue;
     return f;
 }
 
@@ -57,20 +55,14 @@ QString boardWarningText(const QString &count)
 
 void countRecordsWithWarning(AnalysisWindow &w, GridModel &g, QString (*warningText)(const QString &))
 {
-    w.recordCountField.setText(QString());
-    g.setRow(0);
-    g.setCol(kMarkColumn);
-    const int n = std::min(g.rows() - 1, kMaxScanRows);
-    const qint64 step = numericValue(w.stepOne.text());
-    if (n >= kRecordWarnCount) {
+    if (std::min(g.rows() - 1, kMaxScanRows) >= kRecordWarnCount) {
         // The walk stops for the warning as it reaches row 5000.
-        w.recordCountField.setText(plainDecimal(step * kRecordWarnCount));
+        g.setRow(0);
+        g.setCol(kMarkColumn);
+        w.recordCountField.setText(plainDecimal(numericValue(w.stepOne.text()) * kRecordWarnCount));
         w.host().message(warningText(w.recordCountField.text()));
     }
-    if (n > 0) {
-        w.recordCountField.setText(plainDecimal(step * n));
-        g.setRow(n);
-    }
+    CountGridRecords(w, g, kMarkColumn);
 }
 
 void countBoardRecords(AnalysisWindow &w)
@@ -87,7 +79,7 @@ void AddResultToBoard(AnalysisWindow &w)
     }
     GridModel &g = w.board;
     MSFlexGrid_InsertRow(g, 1, 1);
-    const bool sized = !isForm(p, "frmAnFsa") && !isForm(p, "frmAnFfFa");
+    const bool sized = !p.is("frmAnFsa") && !p.is("frmAnFfFa");
     const Field *stats[] = {&w.counters.total, &w.counters.six, &w.counters.five, &w.counters.four,
                             &w.counters.three};
     for (int c = 0; c < 5; ++c) {

@@ -1,6 +1,7 @@
 #include "analysis/records/ContainerRecords.h"
 
 #include "analysis/AnalysisWindow.h"
+#include "analysis/Colours.h"
 #include "analysis/Host.h"
 #include "store/TextNumber.h"
 #include "store/WindowDatabases.h"
@@ -10,15 +11,6 @@
 namespace zq {
 namespace {
 
-constexpr std::int32_t kLightYellow = 0xC0FFFF;
-constexpr std::int32_t kDarkPurple = 0x400040;
-constexpr std::int32_t kRed = 0x0000FF;
-constexpr std::int32_t kBlue = 0xFF0000;
-constexpr std::int32_t kWhite = 0xFFFFFF;
-constexpr std::int32_t kYellow = 0x00FFFF;
-constexpr std::int32_t kNavy = 0x800000;
-
-bool isForm(const WindowProfile &p, const char *form) { return QLatin1String(p.form) == QLatin1String(form); }
 
 void paintCell(GridModel &g, int r, int c, std::int32_t back, std::int32_t fore)
 {
@@ -27,33 +19,6 @@ void paintCell(GridModel &g, int r, int c, std::int32_t back, std::int32_t fore)
     f.fore = fore;
     f.align = CellAlign::Centre;
     g.setFormat(r, c, f);
-}
-
-// The statistics cells of one container record in the colours of an
-// unmarked record, from the last statistics column down to column 0.
-void paintUnmarked(const WindowProfile &p, GridModel &g, int r)
-{
-    if (p.isFilter()) {
-        const auto fixed = std::int32_t(p.buttonColour);
-        for (int c : {5, 4})
-            paintCell(g, r, c, kLightYellow, kBlue);
-        for (int c : {3, 2})
-            paintCell(g, r, c, kLightYellow, kRed);
-        for (int c : {1, 0})
-            paintCell(g, r, c, fixed, kDarkPurple);
-        return;
-    }
-    for (int c : {4, 3})
-        paintCell(g, r, c, kLightYellow, kBlue);
-    for (int c : {2, 1})
-        paintCell(g, r, c, kLightYellow, kRed);
-    paintCell(g, r, 0, kLightYellow, kDarkPurple);
-}
-
-void paintMarked(const WindowProfile &p, GridModel &g, int r)
-{
-    for (int c = (p.isFilter() ? 5 : 4); c >= 0; --c)
-        paintCell(g, r, c, kBlue, kWhite);
 }
 
 // How a refused guard paints the current row: colour, last cell tinted,
@@ -67,9 +32,9 @@ struct HeaderTint {
 HeaderTint headerTint(const WindowProfile &p)
 {
     const auto back = std::int32_t(p.buttonColour);
-    if (isForm(p, "frmAnFsa") || isForm(p, "frmAnAnF33"))
+    if (p.is("frmAnFsa") || p.is("frmAnAnF33"))
         return {back, 25, 25};
-    if (isForm(p, "frmSsa6a4912"))
+    if (p.is("frmSsa6a4912"))
         return {back, 18, 17};
     if (p.group == WindowGroup::Six)
         return {back, 20, -1};
@@ -86,15 +51,42 @@ void tintNumbers(AnalysisWindow &w, GridModel &g, bool navyText)
     const int r = g.row();
     for (int c = firstNumberColumn(p); c <= lastNumberColumn(p); ++c) {
         CellFormat f = g.format(r, c);
-        f.back = kYellow;
+        f.back = bgr::kYellow;
         if (navyText)
-            f.fore = kNavy;
+            f.fore = bgr::kNavy;
         g.setFormat(r, c, f);
     }
     g.setCol(lastNumberColumn(p));
 }
 
 } // namespace
+
+// The statistics cells of one container record in the colours of an
+// unmarked record, from the last statistics column down to column 0.
+void paintUnmarkedRecord(const WindowProfile &p, GridModel &g, int r)
+{
+    if (p.isFilter()) {
+        const auto fixed = std::int32_t(p.buttonColour);
+        for (int c : {5, 4})
+            paintCell(g, r, c, bgr::kLightYellow, bgr::kBlue);
+        for (int c : {3, 2})
+            paintCell(g, r, c, bgr::kLightYellow, bgr::kRed);
+        for (int c : {1, 0})
+            paintCell(g, r, c, fixed, bgr::kDarkPurple);
+        return;
+    }
+    for (int c : {4, 3})
+        paintCell(g, r, c, bgr::kLightYellow, bgr::kBlue);
+    for (int c : {2, 1})
+        paintCell(g, r, c, bgr::kLightYellow, bgr::kRed);
+    paintCell(g, r, 0, bgr::kLightYellow, bgr::kDarkPurple);
+}
+
+void paintMarkedRecord(const WindowProfile &p, GridModel &g, int r)
+{
+    for (int c = (p.isFilter() ? 5 : 4); c >= 0; --c)
+        paintCell(g, r, c, bgr::kBlue, bgr::kWhite);
+}
 
 void RecolourMarkedRecords(AnalysisWindow &w)
 {
@@ -103,9 +95,9 @@ void RecolourMarkedRecords(AnalysisWindow &w)
     const int markCol = p.markColumn();
     const int last = std::min(g.rows() - 1, kMaxScanRows);
     for (int r = 1; r <= last; ++r) {
-        paintUnmarked(p, g, r);
+        paintUnmarkedRecord(p, g, r);
         if (g.text(r, markCol) == QLatin1String("X"))
-            paintMarked(p, g, r);
+            paintMarkedRecord(p, g, r);
     }
     g.setRow(std::max(last, 0));
     g.setCol(25);
@@ -138,11 +130,11 @@ void ConfirmDeleteContainerRecord(AnalysisWindow &w)
     const WindowProfile &p = w.profile();
     if (p.isAuto())
         return;
-    if (isForm(p, "frmAn6a49"))
+    if (p.is("frmAn6a49"))
         CountRecordsContainer(w);
     if (!SelectedRecordGuard(w, w.container))
         return;
-    const bool hourglass = isForm(p, "frmSsa6a4912");
+    const bool hourglass = p.is("frmSsa6a4912");
     if (hourglass)
         w.host().setHourglass(true);
     if (w.host().question(QStringLiteral("Soll der Datensatz wirklich gelöscht werden ?"),

@@ -6,6 +6,13 @@ namespace zq {
 
 class AnalysisWindow;
 class GridModel;
+struct WindowProfile;
+
+// The statistics cells of container record r: an unmarked record's colours
+// (light yellow, the counts in red and blue; the filter windows' first two
+// cells in the window's tint), or a marked record's white on blue.
+void paintUnmarkedRecord(const WindowProfile &p, GridModel &g, int r);
+void paintMarkedRecord(const WindowProfile &p, GridModel &g, int r);
 
 // Paints the statistics cells of every container record (at most
 // kMaxScanRows), the records marked "X" white on blue.

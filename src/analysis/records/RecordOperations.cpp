@@ -1,6 +1,7 @@
 #include "analysis/records/RecordOperations.h"
 
 #include "analysis/AnalysisWindow.h"
+#include "analysis/Colours.h"
 #include "analysis/Host.h"
 #include "analysis/Operations.h"
 #include "analysis/duplicates/DuplicateMarking.h"
@@ -21,23 +22,17 @@ namespace {
 
 constexpr int kAutoLastTinted = 25;
 
-bool isForm(const WindowProfile &p, const char *form) { return QLatin1String(p.form) == QLatin1String(form); }
-
-// Format of statistics cell c (0..4) of a record new in the container.
-CellFormat newRecordFormat(const WindowProfile &p, int c)
+// Format of statistics cell c (0..4) of a record new in the automatic-run
+// windows' container.
+CellFormat newAutomaticRecordFormat(int c)
 {
     CellFormat f;
     f.align = CellAlign::Centre;
-    if (p.isAuto()) {
-        f.fontSize = 11;
-        if (c == 1 || c == 2)
-            f.fore = kRecordRed;
-        else if (c == 3 || c == 4)
-            f.fore = kRecordBlue;
-        return f;
-    }
-    f.back = kRecordLightYellow;
-    f.fore = c == 0 ? kRecordDarkPurple : c <= 2 ? kRecordRed : kRecordBlue;
+    f.fontSize = 11;
+    if (c == 1 || c == 2)
+        f.fore = bgr::kRed;
+    else if (c == 3 || c == 4)
+        f.fore = bgr::kBlue;
     return f;
 }
 
@@ -91,8 +86,7 @@ void addGeneratorRecord(AnalysisWindow &w)
     GridModel &g = w.container;
     MSFlexGrid_InsertRow(g, 1, 1);
     noteContainerRowInserted(w);
-    for (int c = 0; c < 5; ++c)
-        g.setFormat(1, c, newRecordFormat(w.profile(), c));
+    paintUnmarkedRecord(w.profile(), g, 1);
     for (int c = 0; c < 5; ++c)
         g.setText(1, c, stats[size_t(c)]);
     for (int k = 1; k <= n; ++k)
@@ -112,7 +106,7 @@ void addAutomaticRecord(AnalysisWindow &w)
     const Field *stats[] = {&w.counters.total, &w.counters.six, &w.counters.five, &w.counters.four,
                             &w.counters.three};
     for (int c = 0; c < 5; ++c) {
-        g.setFormat(1, c, newRecordFormat(w.profile(), c));
+        g.setFormat(1, c, newAutomaticRecordFormat(c));
         g.setText(1, c, stats[c]->text());
     }
     for (size_t k = 0; k < w.numberGroup.size(); ++k)
@@ -127,7 +121,7 @@ int guardedContainerRow(AnalysisWindow &w)
 {
     if (!SelectedRecordGuard(w, w.container))
         return -1;
-    if (w.profile().isFilter() || isForm(w.profile(), "frmSsa6a4912"))
+    if (w.profile().isFilter() || w.profile().is("frmSsa6a4912"))
         w.host().setHourglass(true);
     return w.container.row();
 }
@@ -147,7 +141,7 @@ int statCells(const WindowProfile &p) { return p.isFilter() ? 6 : 5; }
 // windows keep their first two cells in the window's tint.
 std::int32_t unmarkedStatBack(const WindowProfile &p, int c)
 {
-    return p.isFilter() && c <= 1 ? std::int32_t(p.buttonColour) : kRecordLightYellow;
+    return p.isFilter() && c <= 1 ? std::int32_t(p.buttonColour) : bgr::kLightYellow;
 }
 
 void setTooltip(Field &f, const QString &tip)
@@ -213,13 +207,7 @@ void MarkContainerRecord(AnalysisWindow &w)
     if (r < 0)
         return;
     GridModel &g = w.container;
-    for (int c = 0; c < statCells(p); ++c) {
-        CellFormat f = g.format(r, c);
-        f.back = kRecordBlue;
-        f.fore = kRecordWhite;
-        f.align = CellAlign::Centre;
-        g.setFormat(r, c, f);
-    }
+    paintMarkedRecord(p, g, r);
     g.setText(r, p.markColumn(), QStringLiteral("X"));
     SaveContainerGrid(w);
 }
@@ -233,10 +221,10 @@ void UnmarkContainerRecord(AnalysisWindow &w)
     GridModel &g = w.container;
     for (int c = 0; c < statCells(p); ++c) {
         g.setBack(r, c, unmarkedStatBack(p, c));
-        g.setFore(r, c, kRecordBlack);
+        g.setFore(r, c, bgr::kBlack);
     }
     g.setText(r, p.markColumn(), QString());
-    g.setBack(r, p.markColumn(), kRecordLightYellow);
+    g.setBack(r, p.markColumn(), bgr::kLightYellow);
     SaveContainerGrid(w);
 }
 
@@ -249,7 +237,7 @@ void bindRecordOperations(AnalysisWindow &w)
     w.toContainerButton.setAction([&w] { AddBoardRowToContainer(w); });
     if (p.isAuto())
         return;
-    if (isForm(p, "frmAn6a49") || isForm(p, "frmAnMI6a492"))
+    if (p.is("frmAn6a49") || p.is("frmAnMI6a492"))
         w.unmarkButton.setText(QStringLiteral("Markierung entfernen"));
     setTooltip(w.markButton, QStringLiteral("Ergebnisse der ausgewählten Datensätze werden blau markiert."));
     setTooltip(w.unmarkButton, QStringLiteral("Blaue Markierung wird entfernt."));

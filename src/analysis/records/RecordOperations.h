@@ -37,12 +37,4 @@ QString containerWarningText(const QString &count);
 // The button tooltips and the buttons' actions.
 void bindRecordOperations(AnalysisWindow &w);
 
-// Colours of container records, BGR.
-inline constexpr int kRecordLightYellow = 0xC0FFFF;
-inline constexpr int kRecordDarkPurple = 0x400040;
-inline constexpr int kRecordRed = 0x0000FF;
-inline constexpr int kRecordBlue = 0xFF0000;
-inline constexpr int kRecordWhite = 0xFFFFFF;
-inline constexpr int kRecordBlack = 0x000000;
-
 } // namespace zq

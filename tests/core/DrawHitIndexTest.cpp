@@ -1,6 +1,7 @@
 // The run's hit lookup against the plain count: for every draw the same hit
 // count, and after writeFlags the same hit flags as CountDrawHits leaves.
 
+#include "SlotWindowFixture.h"
 #include "ScriptedHost.h"
 #include "analysis/AnalysisWindow.h"
 #include "analysis/check/DrawHits.h"
@@ -16,22 +17,8 @@ using zq::test::ScriptedHost;
 
 namespace {
 
-struct Window {
-    ScriptedHost host;
-    QTemporaryDir dir;
-    AnalysisWindow w;
-
-    explicit Window(const char *form) : w(*profileByForm(QString::fromUtf8(form)), host, dir.path()) {}
-    void setSlots(const QStringList &texts)
-    {
-        for (size_t k = 0; k < w.numberGroup.size(); ++k)
-            w.numberGroup[k]->setText(texts.value(qsizetype(k)));
-    }
-    void setDraw(const QStringList &numbers)
-    {
-        for (int d = 0; d < 6; ++d)
-            w.draw.numbers[size_t(d)].setText(numbers.value(d));
-    }
+struct Window : zq::test::SlotWindow {
+    using SlotWindow::SlotWindow;
     QStringList flags() const
     {
         QStringList out;

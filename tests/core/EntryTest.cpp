@@ -2,6 +2,7 @@
 // restoring, clearing, sliding, the missing-number test, the filter windows'
 // test set and the run counter.
 
+#include "SlotWindowFixture.h"
 #include "ScriptedHost.h"
 #include "analysis/AnalysisWindow.h"
 #include "analysis/Operations.h"
@@ -26,24 +27,9 @@ const QString kTooHigh = QStringLiteral("            Zahl ist höher als 49 ");
 const QString kTooLow = QStringLiteral("            Zahl ist kleiner als 1");
 
 // One analysis window with its operations bound, and helpers for its slots.
-struct Window {
-    ScriptedHost host;
-    QTemporaryDir dir;
-    AnalysisWindow w;
-
-    explicit Window(const char *form)
-        : w(*profileByForm(QString::fromUtf8(form)), host, dir.path())
-    {
-        bindOperations(w);
-    }
-    Field &slot(int k) { return *w.numberGroup[size_t(k - 1)]; }
+struct Window : zq::test::SlotWindow {
+    explicit Window(const char *form) : SlotWindow(form) { bindOperations(w); }
     Field &label(int k) { return *w.parkLabels[size_t(k - 1)]; }
-    void setSlots(const QStringList &texts)
-    {
-        // Every slot is set: the filter windows start with a whole test set.
-        for (size_t k = 0; k < w.numberGroup.size(); ++k)
-            w.numberGroup[k]->setText(texts.value(qsizetype(k)));
-    }
     QStringList slotTexts() const
     {
         QStringList out;

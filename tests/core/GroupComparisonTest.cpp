@@ -1,6 +1,7 @@
 // Comparing the slots: duplicate marking, the hits of one draw (slots and
 // the filter windows' test fields) and the comparison with the saved group.
 
+#include "SlotWindowFixture.h"
 #include "ScriptedHost.h"
 #include "analysis/AnalysisWindow.h"
 #include "analysis/check/DrawHits.h"
@@ -17,28 +18,12 @@ using zq::test::ScriptedHost;
 
 namespace {
 
-struct Window {
-    ScriptedHost host;
-    QTemporaryDir dir;
-    AnalysisWindow w;
-
-    explicit Window(const char *form) : w(*profileByForm(QString::fromUtf8(form)), host, dir.path()) {}
-    Field &slot(int k) { return *w.numberGroup[size_t(k - 1)]; }
-    void setSlots(const QStringList &texts)
-    {
-        // Every slot is set: the filter windows start with a whole test set.
-        for (size_t k = 0; k < w.numberGroup.size(); ++k)
-            w.numberGroup[k]->setText(texts.value(qsizetype(k)));
-    }
+struct Window : zq::test::SlotWindow {
+    using SlotWindow::SlotWindow;
     void setLabels(const QStringList &texts)
     {
         for (int k = 0; k < texts.size(); ++k)
             w.recordLabels[size_t(k)]->setText(texts[k]);
-    }
-    void setDraw(const QStringList &numbers)
-    {
-        for (int d = 0; d < 6; ++d)
-            w.draw.numbers[size_t(d)].setText(numbers.value(d));
     }
     // Slot numbers (1-based) whose hit flag is "1"; every other flag must be empty.
     std::vector<int> flagged() const

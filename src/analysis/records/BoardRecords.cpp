@@ -18,8 +18,10 @@ namespace {
 
 constexpr int kMarkColumn = 25;
 
+} // namespace
+
 // Format of the statistics cell c (0..4) of a new record.
-CellFormat statFormat(int c, bool sized)
+CellFormat recordStatFormat(int c, bool sized)
 {
     CellFormat f;
     f.align = CellAlign::Centre;
@@ -31,8 +33,6 @@ CellFormat statFormat(int c, bool sized)
         f.fore = bgr::kBlue;
     return f;
 }
-
-} // namespace
 
 bool groupInvalid(const AnalysisWindow &w)
 {
@@ -84,7 +84,7 @@ void AddResultToBoard(AnalysisWindow &w)
                             &w.counters.three};
     for (int c = 0; c < 5; ++c) {
         g.setText(1, c, stats[c]->text());
-        g.setFormat(1, c, statFormat(c, sized));
+        g.setFormat(1, c, recordStatFormat(c, sized));
     }
     for (size_t k = 0; k < w.numberGroup.size(); ++k)
         g.setText(1, 5 + int(k), w.numberGroup[k]->text());

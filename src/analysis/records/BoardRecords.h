@@ -4,12 +4,13 @@
 // leeren"). The board is never written to a file. The click highlight of a
 // board record is MarkBoardRow (ContainerRecords.h).
 
+#include "store/GridModel.h"
+
 #include <QString>
 
 namespace zq {
 
 class AnalysisWindow;
-class GridModel;
 struct WindowProfile;
 
 // Inserts the check's result as row 1 of the board: "Gewinntreffer" (in the
@@ -19,6 +20,10 @@ struct WindowProfile;
 // Then, except in the automatic-run windows, counts the board's records and
 // warns once the board holds kRecordWarnCount of them.
 void AddResultToBoard(AnalysisWindow &w);
+
+// Format of statistics cell c (0..4) of a new record: centred, the "6 er"
+// and "5 er" counts red, "4 er" and "3 er" blue; sized: at 11 points.
+CellFormat recordStatFormat(int c, bool sized);
 
 // True when a slot is empty or two slots hold the same text.
 bool groupInvalid(const AnalysisWindow &w);

@@ -22,20 +22,6 @@ namespace {
 
 constexpr int kAutoLastTinted = 25;
 
-// Format of statistics cell c (0..4) of a record new in the automatic-run
-// windows' container.
-CellFormat newAutomaticRecordFormat(int c)
-{
-    CellFormat f;
-    f.align = CellAlign::Centre;
-    f.fontSize = 11;
-    if (c == 1 || c == 2)
-        f.fore = bgr::kRed;
-    else if (c == 3 || c == 4)
-        f.fore = bgr::kBlue;
-    return f;
-}
-
 // The automatic-run windows test the board's current row as the other
 // windows do, so that the header row never becomes a container record;
 // a refusal tints the header's record cells in the window's colour.
@@ -106,7 +92,7 @@ void addAutomaticRecord(AnalysisWindow &w)
     const Field *stats[] = {&w.counters.total, &w.counters.six, &w.counters.five, &w.counters.four,
                             &w.counters.three};
     for (int c = 0; c < 5; ++c) {
-        g.setFormat(1, c, newAutomaticRecordFormat(c));
+        g.setFormat(1, c, recordStatFormat(c, true));
         g.setText(1, c, stats[c]->text());
     }
     for (size_t k = 0; k < w.numberGroup.size(); ++k)

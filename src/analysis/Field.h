@@ -32,9 +32,10 @@ public:
     bool bold() const { return m_bold; }
     void setBold(bool b) { if (b != m_bold) { m_bold = b; emit changed(); } }
 
-    // Fixed after construction: what a view shows as tooltip and accessible name.
+    // What a view shows as tooltip, and as accessible name where the control
+    // has no caption.
     const QString &tooltip() const { return m_tooltip; }
-    void setTooltip(const QString &t) { m_tooltip = t; }
+    void setTooltip(const QString &t) { if (t != m_tooltip) { m_tooltip = t; emit changed(); } }
 
     // What a click on the control runs; set by the subsystems' binders.
     void setAction(std::function<void()> action) { m_action = std::move(action); }

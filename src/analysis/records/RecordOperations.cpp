@@ -130,12 +130,6 @@ std::int32_t unmarkedStatBack(const WindowProfile &p, int c)
     return p.isFilter() && c <= 1 ? std::int32_t(p.buttonColour) : bgr::kLightYellow;
 }
 
-void setTooltip(Field &f, const QString &tip)
-{
-    f.setTooltip(tip);
-    emit f.changed(); // a view built before the binding shows it too
-}
-
 } // namespace
 
 QString containerWarningText(const QString &count)
@@ -218,15 +212,15 @@ void bindRecordOperations(AnalysisWindow &w)
 {
     const WindowProfile &p = w.profile();
     if (p.group != WindowGroup::Six)
-        setTooltip(w.toContainerButton,
-                   QStringLiteral("Ausgewählter Datensatz wird in der Datenbank \"Sammelcontainer \" gespeichert."));
+        w.toContainerButton.setTooltip(
+            QStringLiteral("Ausgewählter Datensatz wird in der Datenbank \"Sammelcontainer \" gespeichert."));
     w.toContainerButton.setAction([&w] { AddBoardRowToContainer(w); });
     if (p.isAuto())
         return;
     if (p.is("frmAn6a49") || p.is("frmAnMI6a492"))
         w.unmarkButton.setText(QStringLiteral("Markierung entfernen"));
-    setTooltip(w.markButton, QStringLiteral("Ergebnisse der ausgewählten Datensätze werden blau markiert."));
-    setTooltip(w.unmarkButton, QStringLiteral("Blaue Markierung wird entfernt."));
+    w.markButton.setTooltip(QStringLiteral("Ergebnisse der ausgewählten Datensätze werden blau markiert."));
+    w.unmarkButton.setTooltip(QStringLiteral("Blaue Markierung wird entfernt."));
     w.markButton.setAction([&w] { MarkContainerRecord(w); });
     w.unmarkButton.setAction([&w] { UnmarkContainerRecord(w); });
 }

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kBoardRecords = 2000;
+constexpr int boardRecords = 2000;
 
 // A clock that moves on a second at every reading, so that every shuffle
 // ends after its first pass; yields let Qt's events through when there is
@@ -42,16 +42,16 @@ public:
     bool exiting() const override { return false; }
     QDateTime now() override
     {
-        m_clock = m_clock.addSecs(1);
-        return m_clock;
+        clock_ = clock_.addSecs(1);
+        return clock_;
     }
-    double random() override { return m_unit(m_gen); }
+    double random() override { return unit_(gen_); }
     void randomize() override {}
 
 private:
-    QDateTime m_clock = QDateTime(QDate(2026, 1, 1), QTime(12, 0));
-    std::mt19937 m_gen{1955};
-    std::uniform_real_distribution<double> m_unit{0.0, 1.0};
+    QDateTime clock_ = QDateTime(QDate(2026, 1, 1), QTime(12, 0));
+    std::mt19937 gen_{1955};
+    std::uniform_real_distribution<double> unit_{0.0, 1.0};
 };
 
 using zq::bench::prepareFolder;
@@ -102,7 +102,7 @@ void BM_AutoRunGroupModel(benchmark::State &state)
     zq::LoadAnalysisWindow(w);
     runGroups(state, w, int(state.range(0)));
 }
-BENCHMARK(BM_AutoRunGroupModel)->Arg(200)->Arg(kBoardRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoRunGroupModel)->Arg(200)->Arg(boardRecords)->Unit(benchmark::kMillisecond);
 
 // The same group in a window on screen, the window painted after it.
 void BM_AutoRunGroupInWindow(benchmark::State &state)
@@ -130,6 +130,6 @@ void BM_AutoRunGroupInWindow(benchmark::State &state)
 }
 // A board of 200 records, a screenful, beside one of 2,000: the record's cost
 // on screen must not grow with the board.
-BENCHMARK(BM_AutoRunGroupInWindow)->Arg(200)->Arg(kBoardRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoRunGroupInWindow)->Arg(200)->Arg(boardRecords)->Unit(benchmark::kMillisecond);
 
 } // namespace

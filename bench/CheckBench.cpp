@@ -22,7 +22,7 @@
 
 namespace {
 
-const char *const kGroup[20] = {"3",  "7",  "11", "15", "19", "22", "26", "28", "31", "33",
+const char *const group[20] = {"3",  "7",  "11", "15", "19", "22", "26", "28", "31", "33",
                                 "35", "37", "38", "40", "42", "44", "45", "46", "47", "49"};
 
 // A host that answers nothing and lets nothing through.
@@ -44,7 +44,7 @@ using zq::bench::prepareFolder;
 void setGroup(zq::AnalysisWindow &w)
 {
     for (size_t k = 0; k < w.numberGroup.size(); ++k)
-        w.numberGroup[k]->setText(QString::fromLatin1(kGroup[k]));
+        w.numberGroup[k]->setText(QString::fromLatin1(group[k]));
 }
 
 void BM_CheckModel(benchmark::State &state)

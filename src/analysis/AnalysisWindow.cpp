@@ -7,11 +7,11 @@
 
 namespace zq {
 
-const std::array<int, 10> AnalysisWindow::kRunSizes = {50, 100, 150, 200, 250, 500, 750, 1000, 1500, 2000};
+const std::array<int, 10> AnalysisWindow::runSizes = {50, 100, 150, 200, 250, 500, 750, 1000, 1500, 2000};
 
 AnalysisWindow::AnalysisWindow(const WindowProfile &profile, Host &host, QString folder)
-    : history(1, 8), board(1, 7), container(1, 26), m_profile(profile), m_host(host),
-      m_folder(std::move(folder))
+    : history(1, 8), board(1, 7), container(1, 26), profile_(profile), host_(host),
+      folder_(std::move(folder))
 {
     for (int i = 1; i <= 20; ++i)
         secondsItems << QStringLiteral("%1 Sekunden").arg(i);
@@ -27,14 +27,14 @@ AnalysisWindow::~AnalysisWindow()
 
 QString AnalysisWindow::dataPath(const char *fileName) const
 {
-    return QDir(m_folder).filePath(QString::fromUtf8(fileName));
+    return QDir(folder_).filePath(QString::fromUtf8(fileName));
 }
 
 Field *AnalysisWindow::lockable(Field &f, const QString &text, const QString &tooltip)
 {
     f.setText(text);
     f.setTooltip(tooltip);
-    m_locked.push_back(&f);
+    locked_.push_back(&f);
     return &f;
 }
 
@@ -53,7 +53,7 @@ FieldRow makeRow(int n)
 
 void AnalysisWindow::buildControls()
 {
-    const WindowProfile &p = m_profile;
+    const WindowProfile &p = profile_;
     const int n = p.slotCount;
     const bool filter = p.isFilter();
     const bool autoRun = p.isAuto();
@@ -103,11 +103,11 @@ void AnalysisWindow::buildControls()
         quitButton.setTooltip(QStringLiteral("Programm beenden"));
         quitButtonSmall.setText(QStringLiteral("Command2"));
         quitButtonSmall.setVisible(p.game == Game::Saturday);
-        static const char *kRunCaptions[] = {"50 x", "100  x", "150 x", "200 x", "250 x",
+        static const char *runCaptions[] = {"50 x", "100  x", "150 x", "200 x", "250 x",
                                              "500 x", "750 x", "1000 x", "1.500 x", "2.000 x"};
-        for (size_t i = 0; i < kRunSizes.size(); ++i) {
-            runButtons.push_back(std::make_unique<Field>(QString::fromUtf8(kRunCaptions[i])));
-            runButtons.back()->setTooltip(QStringLiteral("%1 x 20 Zahlenkombinationen").arg(kRunSizes[i]));
+        for (size_t i = 0; i < runSizes.size(); ++i) {
+            runButtons.push_back(std::make_unique<Field>(QString::fromUtf8(runCaptions[i])));
+            runButtons.back()->setTooltip(QStringLiteral("%1 x 20 Zahlenkombinationen").arg(runSizes[i]));
         }
         openContainerButton.setEnabled(false);
         historyTitle.setText(p.game == Game::Saturday ? QStringLiteral("Samstagslotto ab 1955")
@@ -145,7 +145,7 @@ void AnalysisWindow::buildControls()
             lockable(*plusButtons[size_t(k)], QStringLiteral("+"), QStringLiteral("plus 1"));
             lockable(*minusButtons[size_t(k)], QStringLiteral("-"), QStringLiteral("minus 1"));
             lockable(*goButtons[size_t(k)], QStringLiteral("go"));
-            goButtons[size_t(k)]->setBack(kColourGo);
+            goButtons[size_t(k)]->setBack(colourGo);
         }
     }
     for (auto &f : recordStatCopies)
@@ -198,9 +198,9 @@ void AnalysisWindow::buildControls()
 
 void AnalysisWindow::LockControls()
 {
-    if (m_profile.isAuto())
+    if (profile_.isAuto())
         return;
-    for (Field *f : m_locked)
+    for (Field *f : locked_)
         f->setEnabled(false);
     board.setEnabled(false);
     container.setEnabled(false);
@@ -208,9 +208,9 @@ void AnalysisWindow::LockControls()
 
 void AnalysisWindow::UnlockControls()
 {
-    if (m_profile.isAuto())
+    if (profile_.isAuto())
         return;
-    for (Field *f : m_locked)
+    for (Field *f : locked_)
         f->setEnabled(true);
     board.setEnabled(true);
     container.setEnabled(true);
@@ -218,24 +218,24 @@ void AnalysisWindow::UnlockControls()
 
 int AnalysisWindow::lockedVisibleCount() const
 {
-    if (m_profile.isAuto())
+    if (profile_.isAuto())
         return 0;
     int count = 2; // board and container grids
-    for (const Field *f : m_locked)
+    for (const Field *f : locked_)
         count += f->visible() ? 1 : 0;
     return count;
 }
 
 bool AnalysisWindow::yieldEvents()
 {
-    const bool goOn = m_host.yieldEvents();
-    return goOn && !m_stop && !m_host.exiting();
+    const bool goOn = host_.yieldEvents();
+    return goOn && !stop_ && !host_.exiting();
 }
 
 AnalysisWindow::RunScope::~RunScope()
 {
-    if (--m_w.m_busy == 0)
-        emit m_w.idle();
+    if (--w_.busy_ == 0)
+        emit w_.idle();
 }
 
 } // namespace zq

@@ -41,8 +41,8 @@ public:
     AnalysisWindow(const WindowProfile &profile, Host &host, QString folder);
     ~AnalysisWindow() override;
 
-    const WindowProfile &profile() const { return m_profile; }
-    Host &host() const { return m_host; }
+    const WindowProfile &profile() const { return profile_; }
+    Host &host() const { return host_; }
     // The program folder joined with a file name.
     QString dataPath(const char *fileName) const;
 
@@ -100,13 +100,13 @@ public:
     Field openContainerButton, closeContainerButton;
     Field historyTitle;        // above the history grid, shown during a run
 
-    static const std::array<int, 10> kRunSizes;
+    static const std::array<int, 10> runSizes;
 
     // What a click on a grid row runs (row selection); set by the binders.
     std::function<void()> historyClicked, boardClicked, containerClicked;
 
     // Controls that a run disables, in window order (grids excluded).
-    const std::vector<Field *> &lockedFields() const { return m_locked; }
+    const std::vector<Field *> &lockedFields() const { return locked_; }
     // Disables the locked set; not counted: one unlock undoes any number.
     void LockControls();
     void UnlockControls();
@@ -114,22 +114,22 @@ public:
     int lockedVisibleCount() const;
 
     // A run is working in this window (the window may not go away under it).
-    bool busy() const { return m_busy > 0; }
+    bool busy() const { return busy_ > 0; }
     // Set when the window closes or the program ends during a run.
-    bool stopRequested() const { return m_stop; }
-    void requestStop() { m_stop = true; }
+    bool stopRequested() const { return stop_; }
+    void requestStop() { stop_ = true; }
     // Lets events through; false when the run must stop now.
     bool yieldEvents();
 
     // Marks the scope of an operation that may let events through.
     class RunScope {
     public:
-        explicit RunScope(AnalysisWindow &w) : m_w(w) { ++m_w.m_busy; }
+        explicit RunScope(AnalysisWindow &w) : w_(w) { ++w_.busy_; }
         ~RunScope();
         RunScope(const RunScope &) = delete;
         RunScope &operator=(const RunScope &) = delete;
     private:
-        AnalysisWindow &m_w;
+        AnalysisWindow &w_;
     };
 
 signals:
@@ -147,12 +147,12 @@ private:
     void buildControls();
     Field *lockable(Field &f, const QString &text, const QString &tooltip = {});
 
-    const WindowProfile &m_profile;
-    Host &m_host;
-    QString m_folder;
-    std::vector<Field *> m_locked;
-    int m_busy = 0;
-    bool m_stop = false;
+    const WindowProfile &profile_;
+    Host &host_;
+    QString folder_;
+    std::vector<Field *> locked_;
+    int busy_ = 0;
+    bool stop_ = false;
 };
 
 } // namespace zq

@@ -5,14 +5,14 @@
 
 namespace zq::bgr {
 
-inline constexpr std::int32_t kBlack = 0x000000;
-inline constexpr std::int32_t kWhite = 0xFFFFFF;
-inline constexpr std::int32_t kRed = 0x0000FF;
-inline constexpr std::int32_t kDarkRed = 0x0000C0;
-inline constexpr std::int32_t kBlue = 0xFF0000;
-inline constexpr std::int32_t kNavy = 0x800000;
-inline constexpr std::int32_t kYellow = 0x00FFFF;
-inline constexpr std::int32_t kLightYellow = 0xC0FFFF;
-inline constexpr std::int32_t kDarkPurple = 0x400040;
+inline constexpr std::int32_t black = 0x000000;
+inline constexpr std::int32_t white = 0xFFFFFF;
+inline constexpr std::int32_t red = 0x0000FF;
+inline constexpr std::int32_t darkRed = 0x0000C0;
+inline constexpr std::int32_t blue = 0xFF0000;
+inline constexpr std::int32_t navy = 0x800000;
+inline constexpr std::int32_t yellow = 0x00FFFF;
+inline constexpr std::int32_t lightYellow = 0xC0FFFF;
+inline constexpr std::int32_t darkPurple = 0x400040;
 
 } // namespace zq::bgr

@@ -14,47 +14,47 @@ class Field : public QObject {
     Q_OBJECT
 public:
     explicit Field(QString text = {}, QObject *parent = nullptr)
-        : QObject(parent), m_text(std::move(text)) {}
+        : QObject(parent), text_(std::move(text)) {}
 
-    const QString &text() const { return m_text; }
-    void setText(const QString &t) { if (t != m_text) { m_text = t; emit changed(); } }
+    const QString &text() const { return text_; }
+    void setText(const QString &t) { if (t != text_) { text_ = t; emit changed(); } }
 
     // Colours are BGR; -1 is the control's default.
-    std::int32_t back() const { return m_back; }
-    void setBack(std::int32_t bgr) { if (bgr != m_back) { m_back = bgr; emit changed(); } }
-    std::int32_t fore() const { return m_fore; }
-    void setFore(std::int32_t bgr) { if (bgr != m_fore) { m_fore = bgr; emit changed(); } }
+    std::int32_t back() const { return back_; }
+    void setBack(std::int32_t bgr) { if (bgr != back_) { back_ = bgr; emit changed(); } }
+    std::int32_t fore() const { return fore_; }
+    void setFore(std::int32_t bgr) { if (bgr != fore_) { fore_ = bgr; emit changed(); } }
 
-    bool visible() const { return m_visible; }
-    void setVisible(bool v) { if (v != m_visible) { m_visible = v; emit changed(); } }
-    bool enabled() const { return m_enabled; }
-    void setEnabled(bool e) { if (e != m_enabled) { m_enabled = e; emit changed(); } }
-    bool bold() const { return m_bold; }
-    void setBold(bool b) { if (b != m_bold) { m_bold = b; emit changed(); } }
+    bool visible() const { return visible_; }
+    void setVisible(bool v) { if (v != visible_) { visible_ = v; emit changed(); } }
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool e) { if (e != enabled_) { enabled_ = e; emit changed(); } }
+    bool bold() const { return bold_; }
+    void setBold(bool b) { if (b != bold_) { bold_ = b; emit changed(); } }
 
     // What a view shows as tooltip, and as accessible name where the control
     // has no caption.
-    const QString &tooltip() const { return m_tooltip; }
-    void setTooltip(const QString &t) { if (t != m_tooltip) { m_tooltip = t; emit changed(); } }
+    const QString &tooltip() const { return tooltip_; }
+    void setTooltip(const QString &t) { if (t != tooltip_) { tooltip_ = t; emit changed(); } }
 
     // What a click on the control runs; set by the subsystems' binders.
-    void setAction(std::function<void()> action) { m_action = std::move(action); }
-    bool hasAction() const { return bool(m_action); }
+    void setAction(std::function<void()> action) { action_ = std::move(action); }
+    bool hasAction() const { return bool(action_); }
     // Runs the action as a user's click does: only while the control is enabled.
-    void click() { if (m_enabled && m_visible && m_action) m_action(); }
+    void click() { if (enabled_ && visible_ && action_) action_(); }
 
 signals:
     void changed();
 
 private:
-    QString m_text;
-    QString m_tooltip;
-    std::function<void()> m_action;
-    std::int32_t m_back = -1;
-    std::int32_t m_fore = -1;
-    bool m_visible = true;
-    bool m_enabled = true;
-    bool m_bold = false;
+    QString text_;
+    QString tooltip_;
+    std::function<void()> action_;
+    std::int32_t back_ = -1;
+    std::int32_t fore_ = -1;
+    bool visible_ = true;
+    bool enabled_ = true;
+    bool bold_ = false;
 };
 
 } // namespace zq

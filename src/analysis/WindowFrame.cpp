@@ -6,7 +6,7 @@
 
 namespace zq {
 namespace {
-const QString kConfirmText = QStringLiteral("Wenn ja , dann bestätigen Sie bitte mit OK");
+const QString confirmText = QStringLiteral("Wenn ja , dann bestätigen Sie bitte mit OK");
 }
 
 void LoadAnalysisWindow(AnalysisWindow &w)
@@ -53,13 +53,13 @@ void bindFrameOperations(AnalysisWindow &w)
 
 void ConfirmCloseWindow(AnalysisWindow &w)
 {
-    if (w.host().question(QStringLiteral("Soll das Fenster wirklich geschlossen werden ?"), kConfirmText))
+    if (w.host().question(QStringLiteral("Soll das Fenster wirklich geschlossen werden ?"), confirmText))
         emit w.closeRequested();
 }
 
 void ConfirmExitProgram(AnalysisWindow &w)
 {
-    if (w.host().question(QStringLiteral("Wollen Sie das Programm wirklich beenden ?"), kConfirmText))
+    if (w.host().question(QStringLiteral("Wollen Sie das Programm wirklich beenden ?"), confirmText))
         emit w.exitRequested(true);
 }
 

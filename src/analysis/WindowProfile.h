@@ -69,14 +69,14 @@ std::span<const WindowProfile> windowProfiles();
 const WindowProfile *profileByForm(const QString &form);
 const WindowProfile *profileByMenuIndex(int index);
 
-inline constexpr int kMaxScanRows = 12500;
-inline constexpr int kRecordWarnCount = 5000;
-inline constexpr int kYearAnalysisRows = 53;
+inline constexpr int MaxScanRows = 12500;
+inline constexpr int RecordWarnCount = 5000;
+inline constexpr int YearAnalysisRows = 53;
 
 // Colours by data set, BGR.
-inline constexpr std::uint32_t kColourSam1955 = 0xE0E0E0;
-inline constexpr std::uint32_t kColourYear = 0xFFC0C0;
-inline constexpr std::uint32_t kColourMit = 0xC0C0C0;
-inline constexpr std::uint32_t kColourGo = 0xC0FFFF;
+inline constexpr std::uint32_t colourSam1955 = 0xE0E0E0;
+inline constexpr std::uint32_t colourYear = 0xFFC0C0;
+inline constexpr std::uint32_t colourMit = 0xC0C0C0;
+inline constexpr std::uint32_t colourGo = 0xC0FFFF;
 
 } // namespace zq

@@ -15,13 +15,13 @@
 namespace zq {
 namespace {
 
-constexpr std::int32_t kYellow = 0x00FFFF;
-constexpr std::int32_t kDarkBlue = 0x800000;
-constexpr std::int32_t kBlue = 0xFF0000;
+constexpr std::int32_t yellow = 0x00FFFF;
+constexpr std::int32_t darkBlue = 0x800000;
+constexpr std::int32_t blue = 0xFF0000;
 
 // ---- texts ---------------------------------------------------------------
 
-const char *const kGeneratorCallouts[] = {
+const char *const generatorCallouts[] = {
     "Entfernt alle schwarzen Markierungen",
     "Fenster wird vergrößert",
     "Fenster wird verkleinern ",
@@ -39,13 +39,13 @@ const char *const kGeneratorCallouts[] = {
     "Einzelne Prüfdurchläufe können mit der Taste \" Strg \" abgebrochen werden.",
 };
 
-const char *const kParkText =
+const char *const parkText =
     "Die Parkschaltfläche setzt die Zahl eines Prüfkästchens in seine Parkposition; das "
     "Prüfkästchen wird geleert.";
-const char *const kRestoreText =
+const char *const restoreText =
     "Die Rücksetzschaltfläche setzt die Zahl aus der Parkposition zurück in ihr Prüfkästchen.";
 
-const char *const kGeneratorBlocks[] = {
+const char *const generatorBlocks[] = {
     "Prüfen einer Ziehung des Samstagslottos: Wählen Sie die Ziehung in der Ziehungsdatenbank "
     "durch Anklicken aus, sie wird schwarz markiert. Drücken Sie dann auf \"prüfen\". Die "
     "Ziehung wird in den Generator geladen und geprüft, das Ergebnis wird in der "
@@ -58,15 +58,15 @@ const char *const kGeneratorBlocks[] = {
     "immer wieder von vorn beginnend, in die Prüfkästchen.",
     "Die Schaltfläche \"Zufällige Kombination\" erzeugt eine zufällige Kombination und prüft sie.",
     "Ein Datensatz wird ausgewählt, indem Sie ihn anklicken.",
-    kParkText,
-    kRestoreText,
+    parkText,
+    restoreText,
     "Eine Schaltfläche \" go \" startet einen automatischen Durchlauf: Die Zahl ihres "
     "Prüfkästchens wird der Reihe nach, aufsteigend, durch jede Zahl ersetzt, die nicht in der "
     "Ausgangskombination steht. Jede neue Zahlengruppe wird geprüft und in der \"Anzeigetafel\" "
     "aufgelistet. Die aktive Schaltfläche \" go \" wird rot angezeigt.",
 };
 
-const char *const kFilterCallouts[] = {
+const char *const filterCallouts[] = {
     "Mit dieser Schaltfläche werden alle Zahlen von 1-49 in die Parposition gesetzt.",
     "Mit dieser Schaltfläche werden alle Zahlen von 1-49 in die Prüfkästchen gesetzt.",
     "Die Schaltfläche \"Menü\" führt Sie zur Menüauswahl.",
@@ -78,14 +78,14 @@ const char *const kFilterCallouts[] = {
     "Parkposition",
     "Prüfkästchen",
     "Beendet das Programm",
-    kParkText,
-    kRestoreText,
+    parkText,
+    restoreText,
     "Einzelne Prüfdurchläufe können mit der Taste \" Strg \" abgebrochen werden.",
     "Die abwechselde  Nutzung der automatischen Schaltflächen \" Durchlauf - und Durchlauf + \" "
     "wird empfohlen.",
 };
 
-const char *const kFilterBlocks[] = {
+const char *const filterBlocks[] = {
     "\"Durchlauf -\": Jede Zahl eines Prüfkästchens wird nacheinander in die Parkposition "
     "gesetzt, die übrige Zahlengruppe wird geprüft und in der \"Anzeigetafel\" aufgelistet, dann "
     "wird die Zahl zurückgesetzt.",
@@ -94,7 +94,7 @@ const char *const kFilterBlocks[] = {
     "wieder entfernt.",
 };
 
-const char *const kDatabaseCallouts[] = {
+const char *const databaseCallouts[] = {
     "Mit \" In den Sammelcontainer \" wird der ausgewählte Datensatz in den Sammelcontainer "
     "übernommen.",
     "Löscht alle Datensätze die sich in der Datenbank \" Anzeigetafel \" befinden.",
@@ -104,7 +104,7 @@ const char *const kDatabaseCallouts[] = {
     "Löscht einen ausgewählten Datensatz",
 };
 
-const char *const kCounterCallouts[] = {
+const char *const counterCallouts[] = {
     "Eine Null wird bei den Zählern für 3 er und 4 er nicht angezeigt",
     "Das Ausgangsergebnis ermöglicht einen ersten optischen vergleich wärend der Durchläufe.",
     "Erziehlte Treffer des geprüften Datensatzes werden farblich in der Ziehungsdatenbank "
@@ -192,14 +192,14 @@ QVBoxLayout *addPage(QBoxLayout *outer, QWidget **contentOut = nullptr)
 QPushButton *yellowButton(const QString &text)
 {
     auto *b = new QPushButton(text);
-    setButtonFace(b, kYellow);
+    setButtonFace(b, yellow);
     return b;
 }
 
 // A simple drawing of a drawing machine.
 class DrawingMachine : public QWidget {
 public:
-    explicit DrawingMachine(bool old) : m_old(old) { setFixedSize(180, 150); }
+    explicit DrawingMachine(bool old) : old_(old) { setFixedSize(180, 150); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -208,7 +208,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(Qt::black, 2));
         const QRectF drum(30, 10, 110, 110);
-        if (m_old) {
+        if (old_) {
             // Drum on a stand with a crank.
             p.setBrush(QColor(230, 210, 160));
             p.drawEllipse(drum);
@@ -233,7 +233,7 @@ protected:
     }
 
 private:
-    bool m_old;
+    bool old_;
 };
 
 struct HelpInfo {
@@ -255,9 +255,9 @@ HelpInfo helpInfo(HelpKind kind)
     return {"frmfmfrn", "Hilfe", 0xC0E0FF};
 }
 
-const QString kToGenerators = QStringLiteral("Hilfe zu Generatoren -  6, - 12, - 20");
-const QString kToFilters = QStringLiteral("Hilfe zu den Filtergeneratoren 49");
-const QString kToDatabases = QStringLiteral("Hilfe zu den Datenbanken");
+const QString toGenerators = QStringLiteral("Hilfe zu Generatoren -  6, - 12, - 20");
+const QString toFilters = QStringLiteral("Hilfe zu den Filtergeneratoren 49");
+const QString toDatabases = QStringLiteral("Hilfe zu den Datenbanken");
 
 } // namespace
 
@@ -269,7 +269,7 @@ QString HelpWindow::formName(HelpKind kind)
 }
 
 HelpWindow::HelpWindow(HelpKind kind, Shell &shell)
-    : ShellWindow(shell, formName(kind)), m_kind(kind)
+    : ShellWindow(shell, formName(kind)), kind_(kind)
 {
     const HelpInfo info = helpInfo(kind);
     setWindowTitle(QString::fromUtf8(info.caption));
@@ -289,16 +289,16 @@ HelpWindow::HelpWindow(HelpKind kind, Shell &shell)
     };
     switch (kind) {
     case HelpKind::Generators:
-        addSwitch(kToFilters, HelpKind::Filters);
-        addSwitch(kToDatabases, HelpKind::Databases);
+        addSwitch(toFilters, HelpKind::Filters);
+        addSwitch(toDatabases, HelpKind::Databases);
         break;
     case HelpKind::Filters:
-        addSwitch(kToGenerators, HelpKind::Generators);
-        addSwitch(kToDatabases, HelpKind::Databases);
+        addSwitch(toGenerators, HelpKind::Generators);
+        addSwitch(toDatabases, HelpKind::Databases);
         break;
     case HelpKind::Databases:
-        addSwitch(kToGenerators, HelpKind::Generators);
-        addSwitch(kToFilters, HelpKind::Filters);
+        addSwitch(toGenerators, HelpKind::Generators);
+        addSwitch(toFilters, HelpKind::Filters);
         break;
     }
     QPushButton *close = yellowButton(QStringLiteral("Schließen"));
@@ -314,18 +314,18 @@ HelpWindow::HelpWindow(HelpKind kind, Shell &shell)
         addLabel(v, QStringLiteral("Das Funktionsprinzip ist bei allen 6 Zahlen - ,12 Zahlen - und "
                                    "20 Zahlengeneratoren gleich."),
                  11, true);
-        for (const char *t : kGeneratorBlocks)
+        for (const char *t : generatorBlocks)
             addText(v, t);
         v->addSpacing(8);
-        addCallouts(v, kGeneratorCallouts);
+        addCallouts(v, generatorCallouts);
         break;
     }
     case HelpKind::Filters: {
         addLabel(v, QStringLiteral("Gilt für alle  Filtergeneratoren 49"), 12, true);
-        for (const char *t : kFilterBlocks)
+        for (const char *t : filterBlocks)
             addText(v, t);
         v->addSpacing(8);
-        addCallouts(v, kFilterCallouts);
+        addCallouts(v, filterCallouts);
         // Two sample test fields.
         auto *samples = new QHBoxLayout;
         for (const char *n : {"45", "46"}) {
@@ -366,9 +366,9 @@ HelpWindow::HelpWindow(HelpKind kind, Shell &shell)
                    "gelb markiert, \"Datensatz prüfen\" sortiert sie in die Prüfkästchen, prüft "
                    "sie und listet das Ergebnis in der \"Anzeigetafel\" auf.");
         v->addSpacing(8);
-        addCallouts(v, kDatabaseCallouts);
+        addCallouts(v, databaseCallouts);
         addHeading(v, QStringLiteral("Zähler"));
-        addCallouts(v, kCounterCallouts);
+        addCallouts(v, counterCallouts);
         break;
     }
     v->addStretch(1);
@@ -398,10 +398,10 @@ ForewordWindow::ForewordWindow(Shell &shell)
     outer->setContentsMargins(0, 8, 8, 0);
     auto *bar = new QHBoxLayout;
     bar->addStretch(1);
-    m_menu = yellowButton(QStringLiteral("Menü"));
-    ButtonHoverHighlight::install(m_menu, HoverStyle::YellowOnFace);
-    connect(m_menu, &QPushButton::clicked, this, &ForewordWindow::showMenu);
-    bar->addWidget(m_menu);
+    menu_ = yellowButton(QStringLiteral("Menü"));
+    ButtonHoverHighlight::install(menu_, HoverStyle::YellowOnFace);
+    connect(menu_, &QPushButton::clicked, this, &ForewordWindow::showMenu);
+    bar->addWidget(menu_);
     outer->addLayout(bar);
 
     QVBoxLayout *page = addPage(outer);
@@ -422,16 +422,16 @@ ForewordWindow::ForewordWindow(Shell &shell)
     addText(left, "Zwei Zahlengruppen mit je 20 Zahlen, die Sie selbst prüfen können:");
     addLabel(left,
              QStringLiteral("1. Zahlengruppe :        6,8,9,12,13,15,18,20,22,23,24,28,36,39,40,43,45,46,47,49,"),
-             0, true, kDarkBlue);
+             0, true, darkBlue);
     addLabel(left,
              QStringLiteral("2. Zahlengruppe :        1,2,3,5,6,14,18,22,24,25,27,31,32,34,36,38,40,42,48,49,"),
-             0, true, kDarkBlue);
+             0, true, darkBlue);
     addLabel(left, QStringLiteral("Stand: 07.02.2009  , geprüft wurden 2781 Ziehungen (09.10.1955 - "
                                   "30.01.2009 )."));
     addText(left, "Die 2. Zahlengruppe brachte 100 mal mehr 5er als die 1. Zahlengruppe.");
     addLabel(left, QStringLiteral("Geben Sie Ihre sechs Kreuze nur Zahlengruppen mit vielen "
                                   "Gewinntreffern."),
-             0, true, kBlue);
+             0, true, blue);
     addText(left, "Davon profitieren auch Systemspieler mit 7 bis 26 Zahlen.");
     addText(left, "Das Programm unterstützt ein systematisches Vorgehen, lebt aber von Ihrer "
                   "Kreativität.");

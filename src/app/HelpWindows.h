@@ -15,7 +15,7 @@ public:
     HelpWindow(HelpKind kind, Shell &shell);
 
     static QString formName(HelpKind kind);
-    HelpKind kind() const { return m_kind; }
+    HelpKind kind() const { return kind_; }
 
     // "Schließen"
     void closeHelpWindow();
@@ -23,7 +23,7 @@ public:
     void switchHelpWindow(HelpKind to);
 
 private:
-    HelpKind m_kind;
+    HelpKind kind_;
 };
 
 class ForewordWindow : public ShellWindow {
@@ -31,13 +31,13 @@ class ForewordWindow : public ShellWindow {
 public:
     explicit ForewordWindow(Shell &shell);
 
-    QPushButton *menuButton() const { return m_menu; }
+    QPushButton *menuButton() const { return menu_; }
     // "Menü": the menu with the foreword as owner, close the foreword, the
     // menu again without owner.
     void showMenu();
 
 private:
-    QPushButton *m_menu = nullptr;
+    QPushButton *menu_ = nullptr;
 };
 
 } // namespace zq

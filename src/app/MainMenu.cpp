@@ -13,11 +13,11 @@
 namespace zq {
 namespace {
 
-constexpr std::int32_t kNavy = 0x800000;
-constexpr int kEntryLeft = 120;
-constexpr int kEntryWidth = 2415;
-constexpr int kClientWidth = 2670;
-constexpr int kClientHeight = 10815;
+constexpr std::int32_t navy = 0x800000;
+constexpr int entryLeft = 120;
+constexpr int entryWidth = 2415;
+constexpr int clientWidth = 2670;
+constexpr int clientHeight = 10815;
 
 struct Entry {
     int index;
@@ -26,7 +26,7 @@ struct Entry {
 };
 
 // clang-format off
-constexpr Entry kEntries[] = {
+constexpr Entry entries[] = {
     {6, 480, "Menü schließen"},
     {13, 840, "Beenden"},
     {7, 1680, " Generator - 6 "},
@@ -63,20 +63,20 @@ struct Section {
     const char *text;
 };
 
-constexpr Section kSections[] = {
+constexpr Section sections[] = {
     {1320, "Samstagslotto ab 1955"},
     {3960, " Samstagslotto Jahresanalyse"},
     {6120, "Mittwochslotto  "},
 };
 
 // Decoration lines between the groups of entries.
-constexpr int kLineTops[] = {1230, 3630, 5970, 8520};
+constexpr int lineTops[] = {1230, 3630, 5970, 8520};
 
 // Centred across the whole client width.
 QLabel *whiteLabel(QWidget *parent, const QString &text, int top, int height, double pt)
 {
     auto *l = new QLabel(text, parent);
-    l->setGeometry(0, twipsToPx(top, parent), twipsToPx(kClientWidth, parent),
+    l->setGeometry(0, twipsToPx(top, parent), twipsToPx(clientWidth, parent),
                    twipsToPx(height, parent));
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
@@ -97,26 +97,26 @@ MainMenu::MainMenu(Shell &shell, QWidget *owner)
     : ShellWindow(shell, QStringLiteral("frmmenü"), owner)
 {
     setWindowTitle(QStringLiteral("Menü"));
-    setBackground(kNavy);
-    setClientTwips(kClientWidth, kClientHeight, true);
+    setBackground(navy);
+    setClientTwips(clientWidth, clientHeight, true);
 
     whiteLabel(this, QStringLiteral("Zahlenquirl "), 30, 420, 13.5);
     QLabel *reg = whiteLabel(this, QStringLiteral("®"), 60, 240, 8.25);
     reg->setGeometry(twipsToPx(2280, this), twipsToPx(60, this), twipsToPx(240, this),
                      twipsToPx(240, this));
-    for (const Section &s : kSections)
+    for (const Section &s : sections)
         whiteLabel(this, QString::fromUtf8(s.text), s.top, 285, 8.25);
 
     // LoadMainMenu
-    for (const Entry &e : kEntries) {
-        auto *b = new TextButton(QString::fromUtf8(e.text), kEntryLeft, e.top, kEntryWidth, this);
+    for (const Entry &e : entries) {
+        auto *b = new TextButton(QString::fromUtf8(e.text), entryLeft, e.top, entryWidth, this);
         b->setObjectName(QStringLiteral("Text1_%1").arg(e.index));
         b->setVisible(!isHiddenEntry(e.index));
-        m_entries[e.index] = b;
+        entries_[e.index] = b;
         const int index = e.index;
         connect(b, &TextButton::clicked, this, [this, index] { dispatchMenuEntry(index); });
     }
-    for (TextButton *b : m_entries)
+    for (TextButton *b : entries_)
         b->setRestLook();
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -128,7 +128,7 @@ MainMenu::MainMenu(Shell &shell, QWidget *owner)
 void MainMenu::dispatchMenuEntry(int index)
 {
     Shell &s = shell();
-    if (isHiddenEntry(index) || index < 0 || index >= kEntryCount)
+    if (isHiddenEntry(index) || index < 0 || index >= entryCount)
         return;
     switch (index) {
     case 6:
@@ -155,9 +155,9 @@ void MainMenu::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setPen(QPen(Qt::white, 1));
-    const int x0 = twipsToPx(kEntryLeft, this);
-    const int x1 = twipsToPx(kEntryLeft + kEntryWidth, this);
-    for (int top : kLineTops) {
+    const int x0 = twipsToPx(entryLeft, this);
+    const int x1 = twipsToPx(entryLeft + entryWidth, this);
+    for (int top : lineTops) {
         const int y = twipsToPx(top, this);
         p.drawLine(x0, y, x1, y);
     }

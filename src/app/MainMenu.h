@@ -13,18 +13,18 @@ class TextButton;
 class MainMenu : public ShellWindow {
     Q_OBJECT
 public:
-    static constexpr int kEntryCount = 22;
+    static constexpr int entryCount = 22;
 
     MainMenu(Shell &shell, QWidget *owner);
 
     void dispatchMenuEntry(int index);
-    TextButton *entry(int index) const { return m_entries.at(index); }
+    TextButton *entry(int index) const { return entries_.at(index); }
 
 protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
-    std::array<TextButton *, kEntryCount> m_entries{};
+    std::array<TextButton *, entryCount> entries_{};
 };
 
 } // namespace zq

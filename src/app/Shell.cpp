@@ -15,11 +15,11 @@
 namespace zq {
 namespace {
 
-Shell *s_instance = nullptr;
+Shell *current = nullptr;
 
-const QString kMenuForm = QStringLiteral("frmmenü");
-constexpr int kForewordEntry = 11;
-constexpr int kMaintenanceEntry = 12;
+const QString menuForm = QStringLiteral("frmmenü");
+constexpr int forewordEntry = 11;
+constexpr int maintenanceEntry = 12;
 
 // A window is open while it and its owners are shown: a window shown with an
 // owner goes with its owner.
@@ -43,25 +43,25 @@ void bringForward(QWidget *w)
 } // namespace
 
 Shell::Shell(Host &host, QString folder, QObject *parent)
-    : QObject(parent), m_host(host), m_folder(std::move(folder))
+    : QObject(parent), host_(host), folder_(std::move(folder))
 {
-    s_instance = this;
+    current = this;
     // The program ends by its own quit check, not when Qt sees no window.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
 Shell::~Shell()
 {
-    const std::vector<QPointer<QWidget>> windows = m_windows;
+    const std::vector<QPointer<QWidget>> windows = windows_;
     for (const QPointer<QWidget> &w : windows)
         delete w.data(); // QPointer is null for windows already gone with their owner
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (current == this)
+        current = nullptr;
 }
 
 Shell *Shell::instance()
 {
-    return s_instance;
+    return current;
 }
 
 void Shell::start()
@@ -75,17 +75,17 @@ void Shell::registerWindow(QWidget *w)
 {
     if (!w)
         return;
-    std::erase_if(m_windows, [](const QPointer<QWidget> &p) { return p.isNull(); });
-    if (std::any_of(m_windows.begin(), m_windows.end(),
+    std::erase_if(windows_, [](const QPointer<QWidget> &p) { return p.isNull(); });
+    if (std::any_of(windows_.begin(), windows_.end(),
                     [w](const QPointer<QWidget> &p) { return p == w; }))
         return;
-    m_windows.emplace_back(w);
+    windows_.emplace_back(w);
 }
 
 std::vector<QWidget *> Shell::openWindows() const
 {
     std::vector<QWidget *> out;
-    for (const QPointer<QWidget> &w : m_windows)
+    for (const QPointer<QWidget> &w : windows_)
         if (w && isOpen(w))
             out.push_back(w.data());
     return out;
@@ -101,9 +101,9 @@ QWidget *Shell::findWindow(const QString &objectName) const
 
 void Shell::exitProgram(bool forced)
 {
-    const bool firstForced = forced && !m_exiting;
+    const bool firstForced = forced && !exiting_;
     if (forced)
-        m_exiting = true;
+        exiting_ = true;
     std::vector<QPointer<QWidget>> windows;
     for (QWidget *w : openWindows())
         windows.emplace_back(w);
@@ -124,8 +124,8 @@ void Shell::showMainMenu(QWidget *owner)
 {
     // A menu still on screen whose owner has just closed is taken over.
     QWidget *menu = nullptr;
-    for (const QPointer<QWidget> &w : m_windows)
-        if (w && w->isVisible() && w->objectName() == kMenuForm)
+    for (const QPointer<QWidget> &w : windows_)
+        if (w && w->isVisible() && w->objectName() == menuForm)
             menu = w.data();
     if (!menu) {
         menu = new MainMenu(*this, owner);
@@ -142,9 +142,9 @@ QWidget *Shell::showMenuEntryWindow(int menuIndex)
 {
     QString form;
     const WindowProfile *profile = nullptr;
-    if (menuIndex == kForewordEntry) {
+    if (menuIndex == forewordEntry) {
         form = QStringLiteral("Form1");
-    } else if (menuIndex == kMaintenanceEntry) {
+    } else if (menuIndex == maintenanceEntry) {
         form = QStringLiteral("frmdatpf");
     } else {
         profile = profileByMenuIndex(menuIndex);
@@ -159,9 +159,9 @@ QWidget *Shell::showMenuEntryWindow(int menuIndex)
     }
 
     QWidget *w = nullptr;
-    if (menuIndex == kForewordEntry) {
+    if (menuIndex == forewordEntry) {
         w = new ForewordWindow(*this);
-    } else if (menuIndex == kMaintenanceEntry) {
+    } else if (menuIndex == maintenanceEntry) {
         w = new MaintenanceWindow(*this);
     } else {
         w = new AnalysisWindowView(*profile, *this);
@@ -188,12 +188,12 @@ void Shell::openHelp(HelpKind kind)
 
 void Shell::scheduleQuitCheck()
 {
-    if (m_quitCheckPending || m_exiting)
+    if (quitCheckPending_ || exiting_)
         return;
-    m_quitCheckPending = true;
+    quitCheckPending_ = true;
     QTimer::singleShot(0, this, [this] {
-        m_quitCheckPending = false;
-        if (!m_exiting && openWindows().empty())
+        quitCheckPending_ = false;
+        if (!exiting_ && openWindows().empty())
             emit programEnded();
     });
 }

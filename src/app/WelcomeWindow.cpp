@@ -16,8 +16,8 @@
 namespace zq {
 namespace {
 
-constexpr std::int32_t kNavy = 0x800000;
-constexpr std::int32_t kTaglineBack = 0x0040C0;
+constexpr std::int32_t navy = 0x800000;
+constexpr std::int32_t taglineBack = 0x0040C0;
 
 QLabel *makeLabel(QWidget *parent, const QString &text, QRect twips, std::int32_t back,
                   bool transparent)
@@ -52,9 +52,9 @@ WelcomeWindow::WelcomeWindow(Shell &shell)
     setWindowTitle(QStringLiteral("Zahlenquirl"));
     // The ellipse cuts away any frame: the window has none of its own.
     setWindowFlag(Qt::FramelessWindowHint);
-    setBackground(kNavy);
+    setBackground(navy);
     setClientTwips(6840, 5850, true);
-    m_dot = bgrColor(kNavy);
+    dot_ = bgrColor(navy);
 
     QFont tahoma;
     tahoma.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
@@ -62,7 +62,7 @@ WelcomeWindow::WelcomeWindow(Shell &shell)
     tahoma.setBold(true);
 
     QLabel *welcome = makeLabel(this, QStringLiteral("Willkommen bei Zahlenquirl "),
-                                QRect(1920, 960, 2775, 615), kNavy, true);
+                                QRect(1920, 960, 2775, 615), navy, true);
     QFont big = tahoma;
     big.setPointSize(12);
     welcome->setFont(big);
@@ -70,21 +70,21 @@ WelcomeWindow::WelcomeWindow(Shell &shell)
     welcome->setWordWrap(true);
 
     QLabel *tagline = makeLabel(this, QStringLiteral("Geeignet für jedes Lottospielerherz"),
-                                QRect(1800, 2400, 3015, 255), kTaglineBack, false);
+                                QRect(1800, 2400, 3015, 255), taglineBack, false);
     QFont small = tahoma;
     small.setPointSizeF(8.25);
     tagline->setFont(small);
     tagline->setAlignment(Qt::AlignCenter);
 
-    QLabel *reg = makeLabel(this, QStringLiteral("®"), QRect(3960, 1200, 0, 0), kNavy, true);
+    QLabel *reg = makeLabel(this, QStringLiteral("®"), QRect(3960, 1200, 0, 0), navy, true);
     reg->adjustSize();
 
     // LoadWelcomeWindow
-    m_entries[0] = new TextButton(QStringLiteral("Menü"), 2520, 3720, 1455, this);
-    m_entries[1] = new TextButton(QStringLiteral("Beenden"), 2520, 4080, 1455, this);
+    entries_[0] = new TextButton(QStringLiteral("Menü"), 2520, 3720, 1455, this);
+    entries_[1] = new TextButton(QStringLiteral("Beenden"), 2520, 4080, 1455, this);
     for (int i = 0; i < 2; ++i) {
-        m_entries[i]->setRestLook();
-        connect(m_entries[i], &TextButton::clicked, this, [this, i] { dispatchWelcomeEntry(i); });
+        entries_[i]->setRestLook();
+        connect(entries_[i], &TextButton::clicked, this, [this, i] { dispatchWelcomeEntry(i); });
     }
     shapeWindowEllipse();
 
@@ -94,8 +94,8 @@ WelcomeWindow::WelcomeWindow(Shell &shell)
         move(r.topLeft());
     }
 
-    connect(&m_timer, &QTimer::timeout, this, &WelcomeWindow::cycleWelcomeColour);
-    m_timer.start(kPulseMs);
+    connect(&timer_, &QTimer::timeout, this, &WelcomeWindow::cycleWelcomeColour);
+    timer_.start(pulseMs);
 }
 
 void WelcomeWindow::shapeWindowEllipse()
@@ -110,8 +110,8 @@ void WelcomeWindow::shapeWindowEllipse()
 
 void WelcomeWindow::cycleWelcomeColour()
 {
-    m_phase = advancePulsePhase(m_phase);
-    m_dot = QColor(pulseRed(m_phase), 0, 255);
+    phase_ = advancePulsePhase(phase_);
+    dot_ = QColor(pulseRed(phase_), 0, 255);
     update(twipsToPx(4320, this) - 1, twipsToPx(2760, this) - 1, twipsToPx(735, this) + 2,
            twipsToPx(735, this) + 2);
 }
@@ -119,20 +119,20 @@ void WelcomeWindow::cycleWelcomeColour()
 void WelcomeWindow::dispatchWelcomeEntry(int index)
 {
     if (index == 0) {
-        m_timer.stop();
+        timer_.stop();
         Shell &s = shell();
         // The close runs the plain exit; only afterwards may the menu show.
         close();
         s.showMainMenu(nullptr);
     } else if (index == 1) {
-        m_timer.stop();
+        timer_.stop();
         shell().exitProgram(false);
     }
 }
 
 void WelcomeWindow::closeEvent(QCloseEvent *e)
 {
-    m_timer.stop();
+    timer_.stop();
     shell().exitProgram(false);
     ShellWindow::closeEvent(e);
 }
@@ -154,7 +154,7 @@ void WelcomeWindow::paintEvent(QPaintEvent *)
     const QRect dot(twipsToPx(4320, this), twipsToPx(2760, this), twipsToPx(735, this),
                     twipsToPx(735, this));
     p.setPen(QPen(Qt::black, 1));
-    p.setBrush(m_dot);
+    p.setBrush(dot_);
     p.drawEllipse(dot);
 }
 

@@ -19,17 +19,17 @@ int pulseRed(int phase);
 class WelcomeWindow : public ShellWindow {
     Q_OBJECT
 public:
-    static constexpr int kPulseMs = 50;
+    static constexpr int pulseMs = 50;
 
     explicit WelcomeWindow(Shell &shell);
 
     // 0: "Menü", 1: "Beenden".
     void dispatchWelcomeEntry(int index);
-    TextButton *entry(int index) const { return m_entries.at(index); }
+    TextButton *entry(int index) const { return entries_.at(index); }
 
-    bool pulseRunning() const { return m_timer.isActive(); }
-    int pulsePhase() const { return m_phase; }
-    QColor dotColour() const { return m_dot; }
+    bool pulseRunning() const { return timer_.isActive(); }
+    int pulsePhase() const { return phase_; }
+    QColor dotColour() const { return dot_; }
     // One tick of the pulse timer.
     void cycleWelcomeColour();
 
@@ -40,10 +40,10 @@ protected:
 private:
     void shapeWindowEllipse();
 
-    std::array<TextButton *, 2> m_entries{};
-    QTimer m_timer;
-    int m_phase = 0;
-    QColor m_dot;
+    std::array<TextButton *, 2> entries_{};
+    QTimer timer_;
+    int phase_ = 0;
+    QColor dot_;
 };
 
 } // namespace zq

@@ -21,18 +21,18 @@ MaintenanceWindow::MaintenanceWindow(Shell &shell)
     auto *outer = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
     bar->addStretch(1);
-    m_menu = new QPushButton(QStringLiteral("Menü"), this);
-    m_menu->setToolTip(QStringLiteral("Menüauswahl"));
-    connect(m_menu, &QPushButton::clicked, this, &MaintenanceWindow::showMenu);
-    bar->addWidget(m_menu);
+    menu_ = new QPushButton(QStringLiteral("Menü"), this);
+    menu_->setToolTip(QStringLiteral("Menüauswahl"));
+    connect(menu_, &QPushButton::clicked, this, &MaintenanceWindow::showMenu);
+    bar->addWidget(menu_);
     outer->addLayout(bar);
 
     // LoadMaintenanceWindow: each history grid 1 row and 8 columns.
     auto *grids = new QHBoxLayout;
-    for (int i = 0; i < kGridCount; ++i) {
-        m_models[i] = new GridModel(1, 8, this);
-        m_views[i] = new GridView(m_models[i], this);
-        grids->addWidget(m_views[i], 1);
+    for (int i = 0; i < gridCount; ++i) {
+        models_[i] = new GridModel(1, 8, this);
+        views_[i] = new GridView(models_[i], this);
+        grids->addWidget(views_[i], 1);
     }
     outer->addLayout(grids, 1);
 }

@@ -16,13 +16,13 @@ class GridView;
 class MaintenanceWindow : public ShellWindow {
     Q_OBJECT
 public:
-    static constexpr int kGridCount = 3;
+    static constexpr int gridCount = 3;
 
     explicit MaintenanceWindow(Shell &shell);
 
-    QPushButton *menuButton() const { return m_menu; }
-    GridModel &grid(int i) const { return *m_models.at(i); }
-    GridView *gridView(int i) const { return m_views.at(i); }
+    QPushButton *menuButton() const { return menu_; }
+    GridModel &grid(int i) const { return *models_.at(i); }
+    GridView *gridView(int i) const { return views_.at(i); }
 
     // "Menü": the menu with this window as owner, then without owner.
     void showMenu();
@@ -32,9 +32,9 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    QPushButton *m_menu = nullptr;
-    std::array<GridModel *, kGridCount> m_models{};
-    std::array<GridView *, kGridCount> m_views{};
+    QPushButton *menu_ = nullptr;
+    std::array<GridModel *, gridCount> models_{};
+    std::array<GridView *, gridCount> views_{};
 };
 
 } // namespace zq

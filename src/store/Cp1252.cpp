@@ -6,7 +6,7 @@ namespace zq {
 namespace {
 
 // 0x80..0x9F; the five unassigned bytes map to the C1 control of the same value.
-constexpr std::array<char16_t, 32> kHigh = {
+constexpr std::array<char16_t, 32> high = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
@@ -20,7 +20,7 @@ QString decodeCp1252(const QByteArray &bytes)
     QChar *dst = out.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
-        dst[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHigh[b - 0x80]) : QChar(char16_t(b));
+        dst[i] = (b >= 0x80 && b < 0xA0) ? QChar(high[b - 0x80]) : QChar(char16_t(b));
     }
     return out;
 }
@@ -36,7 +36,7 @@ QByteArray encodeCp1252(const QString &text)
             b = char(u);
         } else {
             for (int k = 0; k < 32; ++k) {
-                if (kHigh[size_t(k)] == u) {
+                if (high[size_t(k)] == u) {
                     b = char(0x80 + k);
                     break;
                 }

@@ -12,7 +12,7 @@
 namespace zq {
 namespace {
 
-constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
+constexpr qint64 maxFileBytes = 256LL * 1024 * 1024;
 
 // A count of the head: optional blanks, then decimal digits, then optional
 // blanks. Anything else, zero or an overflow gives nothing.
@@ -25,7 +25,7 @@ std::optional<qint64> headCount(QByteArrayView part)
     qsizetype digits = 0;
     for (; i < part.size() && part[i] >= '0' && part[i] <= '9'; ++i, ++digits) {
         value = value * 10 + (part[i] - '0');
-        if (value > kMaxFileCells)
+        if (value > maxFileCells)
             return std::nullopt;
     }
     while (i < part.size() && part[i] == ' ')
@@ -42,7 +42,7 @@ ReadResult FlexGrid_Read(const QString &sFile, GridModel &oGrid)
     QFileInfo info(sFile);
     if (!info.exists())
         return ReadResult::Missing;
-    if (!info.isFile() || info.size() > kMaxFileBytes)
+    if (!info.isFile() || info.size() > maxFileBytes)
         return ReadResult::Unreadable;
     QFile file(sFile);
     if (!file.open(QIODevice::ReadOnly))
@@ -61,14 +61,14 @@ ReadResult FlexGrid_Read(const QString &sFile, GridModel &oGrid)
         return ReadResult::NoHead;
     const auto fileRows = headCount(head.first(comma));
     const auto fileCols = headCount(head.sliced(comma + 1));
-    if (!fileRows || !fileCols || *fileRows * *fileCols > kMaxFileCells)
+    if (!fileRows || !fileCols || *fileRows * *fileCols > maxFileCells)
         return ReadResult::NoHead;
     // Reading only ever raises the counts; a small head must not blow a wide
     // or long grid up past the limit either.
     const qint64 oldCells = qint64(oGrid.rows()) * oGrid.cols();
     const qint64 newCells = std::max<qint64>(oGrid.rows(), *fileRows)
                             * std::max<qint64>(oGrid.cols(), *fileCols);
-    if (newCells > oldCells && newCells > kMaxFileCells)
+    if (newCells > oldCells && newCells > maxFileCells)
         return ReadResult::NoHead;
 
     oGrid.clear();

@@ -23,7 +23,7 @@ struct SaveError {
 
 // Largest grid a head may announce, and largest grid a read may grow to;
 // a head beyond either is not trusted.
-inline constexpr qint64 kMaxFileCells = 2'000'000;
+inline constexpr qint64 maxFileCells = 2'000'000;
 
 ReadResult FlexGrid_Read(const QString &sFile, GridModel &oGrid);
 // Writes a temporary file beside the target and renames it over the old one;

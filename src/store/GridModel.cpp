@@ -8,10 +8,10 @@ namespace zq {
 namespace {
 
 // Spare rows a grid keeps at most.
-constexpr size_t kMaxSpareRows = 16384;
+constexpr size_t maxSpareRows = 16384;
 
 // "0".."9", then "00".."99".
-constexpr std::array<char16_t, 210> kDigitTexts = [] {
+constexpr std::array<char16_t, 210> digitTexts = [] {
     std::array<char16_t, 210> t{};
     for (int i = 0; i < 10; ++i)
         t[size_t(i)] = char16_t(u'0' + i);
@@ -28,7 +28,7 @@ QString cellText(const QString &text, qsizetype start, qsizetype length)
 {
     static const std::array<QString, 110> shared = [] {
         std::array<QString, 110> t;
-        const QChar *chars = reinterpret_cast<const QChar *>(kDigitTexts.data());
+        const QChar *chars = reinterpret_cast<const QChar *>(digitTexts.data());
         for (int i = 0; i < 10; ++i)
             t[size_t(i)] = QString::fromRawData(chars + i, 1);
         for (int i = 0; i < 100; ++i)
@@ -54,18 +54,18 @@ GridModel::GridModel(int rows, int cols, QObject *parent) : QObject(parent)
 
 void GridModel::touch()
 {
-    ++m_revision;
+    ++revision_;
     emit changed();
 }
 
 void GridModel::touchCursor()
 {
-    ++m_revision;
+    ++revision_;
     emit cursorChanged();
 }
 
 int GridModel::clampRow(int r) const { return std::clamp(r, 0, std::max(0, rows() - 1)); }
-int GridModel::clampCol(int c) const { return std::clamp(c, 0, std::max(0, m_cols - 1)); }
+int GridModel::clampCol(int c) const { return std::clamp(c, 0, std::max(0, cols_ - 1)); }
 
 void GridModel::setRows(int n)
 {
@@ -73,82 +73,82 @@ void GridModel::setRows(int n)
     if (n == rows())
         return;
     const size_t want = size_t(n);
-    if (want < m_rows.size()) {
-        for (size_t r = want; r < m_rows.size() && m_spareRows.size() < kMaxSpareRows; ++r) {
-            Row &row = m_rows[r];
+    if (want < rows_.size()) {
+        for (size_t r = want; r < rows_.size() && spareRows_.size() < maxSpareRows; ++r) {
+            Row &row = rows_[r];
             for (QString &t : row.texts)
                 t = QString();
             row.formats.clear();
-            m_spareRows.push_back(std::move(row));
+            spareRows_.push_back(std::move(row));
         }
-        m_rows.erase(m_rows.begin() + n, m_rows.end());
+        rows_.erase(rows_.begin() + n, rows_.end());
     } else {
-        m_rows.reserve(want);
-        while (m_rows.size() < want)
-            m_rows.push_back(takeBlankRow());
+        rows_.reserve(want);
+        while (rows_.size() < want)
+            rows_.push_back(takeBlankRow());
     }
-    m_fixedRows = std::min(m_fixedRows, n);
-    m_row = clampRow(m_row);
-    m_rowSel = clampRow(m_rowSel);
-    m_topRow = std::clamp(m_topRow, m_fixedRows, std::max(m_fixedRows, n - 1));
+    fixedRows_ = std::min(fixedRows_, n);
+    row_ = clampRow(row_);
+    rowSel_ = clampRow(rowSel_);
+    topRow_ = std::clamp(topRow_, fixedRows_, std::max(fixedRows_, n - 1));
     touch();
 }
 
 GridModel::Row GridModel::takeBlankRow()
 {
     Row row;
-    if (!m_spareRows.empty()) {
-        row = std::move(m_spareRows.back());
-        m_spareRows.pop_back();
+    if (!spareRows_.empty()) {
+        row = std::move(spareRows_.back());
+        spareRows_.pop_back();
     }
     // Spare rows are blank: resizing keeps them so at any width.
-    row.texts.resize(size_t(m_cols));
+    row.texts.resize(size_t(cols_));
     return row;
 }
 
 void GridModel::setCols(int n)
 {
     n = std::max(n, 1);
-    if (n == m_cols)
+    if (n == cols_)
         return;
-    m_cols = n;
-    for (Row &row : m_rows) {
+    cols_ = n;
+    for (Row &row : rows_) {
         row.texts.resize(size_t(n));
         if (!row.formats.empty())
             row.formats.resize(size_t(n));
     }
-    m_colWidths.resize(size_t(n), -1);
-    m_fixedCols = std::min(m_fixedCols, n);
-    m_col = clampCol(m_col);
-    m_colSel = clampCol(m_colSel);
+    colWidths_.resize(size_t(n), -1);
+    fixedCols_ = std::min(fixedCols_, n);
+    col_ = clampCol(col_);
+    colSel_ = clampCol(colSel_);
     touch();
 }
 
 void GridModel::setFixedRows(int n)
 {
-    m_fixedRows = std::clamp(n, 0, rows());
-    m_topRow = std::clamp(m_topRow, m_fixedRows, std::max(m_fixedRows, rows() - 1));
+    fixedRows_ = std::clamp(n, 0, rows());
+    topRow_ = std::clamp(topRow_, fixedRows_, std::max(fixedRows_, rows() - 1));
     touch();
 }
 
 void GridModel::setFixedCols(int n)
 {
-    m_fixedCols = std::clamp(n, 0, m_cols);
+    fixedCols_ = std::clamp(n, 0, cols_);
     touch();
 }
 
 QString GridModel::text(int r, int c) const
 {
-    return valid(r, c) ? m_rows[size_t(r)].texts[size_t(c)] : QString();
+    return valid(r, c) ? rows_[size_t(r)].texts[size_t(c)] : QString();
 }
 
-const QString GridModel::s_emptyText;
+const QString GridModel::emptyText_;
 
 void GridModel::setText(int r, int c, const QString &t)
 {
     if (!valid(r, c))
         return;
-    QString &cell = m_rows[size_t(r)].texts[size_t(c)];
+    QString &cell = rows_[size_t(r)].texts[size_t(c)];
     if (cell == t)
         return;
     cell = t;
@@ -159,7 +159,7 @@ CellFormat GridModel::format(int r, int c) const
 {
     if (!valid(r, c))
         return CellFormat{};
-    const Row &row = m_rows[size_t(r)];
+    const Row &row = rows_[size_t(r)];
     return row.formats.empty() ? CellFormat{} : row.formats[size_t(c)];
 }
 
@@ -167,11 +167,11 @@ void GridModel::setFormat(int r, int c, const CellFormat &f)
 {
     if (!valid(r, c))
         return;
-    Row &row = m_rows[size_t(r)];
+    Row &row = rows_[size_t(r)];
     if (row.formats.empty()) {
         if (f == CellFormat{})
             return;
-        row.formats.resize(size_t(m_cols));
+        row.formats.resize(size_t(cols_));
     }
     CellFormat &cell = row.formats[size_t(c)];
     if (cell == f)
@@ -218,32 +218,32 @@ void GridModel::setBold(int r, int c, bool b)
 void GridModel::setRow(int r)
 {
     r = clampRow(r);
-    if (r == m_row && r == m_rowSel && m_colSel == m_col)
+    if (r == row_ && r == rowSel_ && colSel_ == col_)
         return;
-    m_row = m_rowSel = r;
-    m_colSel = m_col;
+    row_ = rowSel_ = r;
+    colSel_ = col_;
     touchCursor();
 }
 
 void GridModel::setCol(int c)
 {
     c = clampCol(c);
-    if (c == m_col && c == m_colSel && m_rowSel == m_row)
+    if (c == col_ && c == colSel_ && rowSel_ == row_)
         return;
-    m_col = m_colSel = c;
-    m_rowSel = m_row;
+    col_ = colSel_ = c;
+    rowSel_ = row_;
     touchCursor();
 }
 
 void GridModel::setRowSel(int r)
 {
-    m_rowSel = clampRow(r);
+    rowSel_ = clampRow(r);
     touchCursor();
 }
 
 void GridModel::setColSel(int c)
 {
-    m_colSel = clampCol(c);
+    colSel_ = clampCol(c);
     touchCursor();
 }
 
@@ -251,69 +251,69 @@ void GridModel::setTopRow(int r)
 {
     // The top row is the first scrolling row; with no such row it stands
     // just past the fixed rows.
-    const int top = std::clamp(r, m_fixedRows, std::max(m_fixedRows, rows() - 1));
-    if (top == m_topRow)
+    const int top = std::clamp(r, fixedRows_, std::max(fixedRows_, rows() - 1));
+    if (top == topRow_)
         return;
-    m_topRow = top;
+    topRow_ = top;
     touchCursor();
 }
 
 void GridModel::scrollIntoView(int r)
 {
-    if (r < m_fixedRows || r >= rows())
+    if (r < fixedRows_ || r >= rows())
         return;
-    if (r < m_topRow)
+    if (r < topRow_)
         setTopRow(r);
-    else if (r >= m_topRow + m_pageRows)
-        setTopRow(r - m_pageRows + 1);
+    else if (r >= topRow_ + pageRows_)
+        setTopRow(r - pageRows_ + 1);
 }
 
 int GridModel::colWidth(int c) const
 {
-    return c >= 0 && c < m_cols ? m_colWidths[size_t(c)] : -1;
+    return c >= 0 && c < cols_ ? colWidths_[size_t(c)] : -1;
 }
 
 void GridModel::setColWidth(int c, int twips)
 {
-    if (c < 0 || c >= m_cols || m_colWidths[size_t(c)] == twips)
+    if (c < 0 || c >= cols_ || colWidths_[size_t(c)] == twips)
         return;
-    m_colWidths[size_t(c)] = twips;
+    colWidths_[size_t(c)] = twips;
     touch();
 }
 
 void GridModel::setHeightTwips(int twips)
 {
-    if (m_height == twips)
+    if (height_ == twips)
         return;
-    m_height = twips;
+    height_ = twips;
     touch();
 }
 
 void GridModel::setVisible(bool v)
 {
-    if (m_visible == v)
+    if (visible_ == v)
         return;
-    m_visible = v;
+    visible_ = v;
     touch();
 }
 
 void GridModel::setEnabled(bool e)
 {
-    if (m_enabled == e)
+    if (enabled_ == e)
         return;
-    m_enabled = e;
+    enabled_ = e;
     touch();
 }
 
 QString GridModel::clip() const
 {
-    const int r0 = std::min(m_row, m_rowSel), r1 = std::max(m_row, m_rowSel);
-    const int c0 = std::min(m_col, m_colSel), c1 = std::max(m_col, m_colSel);
+    const int r0 = std::min(row_, rowSel_), r1 = std::max(row_, rowSel_);
+    const int c0 = std::min(col_, colSel_), c1 = std::max(col_, colSel_);
     QString out;
     for (int r = r0; r <= r1; ++r) {
         if (r > r0)
             out += QLatin1Char('\r');
-        const Row &row = m_rows[size_t(r)];
+        const Row &row = rows_[size_t(r)];
         for (int c = c0; c <= c1; ++c) {
             if (c > c0)
                 out += QLatin1Char('\t');
@@ -325,8 +325,8 @@ QString GridModel::clip() const
 
 void GridModel::setClip(const QString &text)
 {
-    const int r0 = std::min(m_row, m_rowSel), r1 = std::max(m_row, m_rowSel);
-    const int c0 = std::min(m_col, m_colSel), c1 = std::max(m_col, m_colSel);
+    const int r0 = std::min(row_, rowSel_), r1 = std::max(row_, rowSel_);
+    const int c0 = std::min(col_, colSel_), c1 = std::max(col_, colSel_);
     const char16_t *u = reinterpret_cast<const char16_t *>(text.constData());
     const qsizetype n = text.size();
     int r = r0, c = c0;
@@ -336,7 +336,7 @@ void GridModel::setClip(const QString &text)
         while (i < n && u[i] != u'\t' && u[i] != u'\r')
             ++i;
         if (c <= c1)
-            m_rows[size_t(r)].texts[size_t(c)] = cellText(text, start, i - start);
+            rows_[size_t(r)].texts[size_t(c)] = cellText(text, start, i - start);
         if (i == n)
             break;
         if (u[i] == u'\t') {
@@ -352,7 +352,7 @@ void GridModel::setClip(const QString &text)
 
 void GridModel::clear()
 {
-    for (Row &row : m_rows) {
+    for (Row &row : rows_) {
         for (QString &t : row.texts)
             t = QString();
         row.formats.clear();
@@ -364,9 +364,9 @@ void GridModel::moveRow(int from, int to)
 {
     if (from < 0 || from >= rows() || to < 0 || to >= rows() || from == to)
         return;
-    Row moving = std::move(m_rows[size_t(from)]);
-    m_rows.erase(m_rows.begin() + from);
-    m_rows.insert(m_rows.begin() + to, std::move(moving));
+    Row moving = std::move(rows_[size_t(from)]);
+    rows_.erase(rows_.begin() + from);
+    rows_.insert(rows_.begin() + to, std::move(moving));
     touch();
 }
 
@@ -379,7 +379,7 @@ void GridModel::insertRows(int pos, int count)
     blank.reserve(size_t(count));
     for (int k = 0; k < count; ++k)
         blank.push_back(takeBlankRow());
-    m_rows.insert(m_rows.begin() + at, std::make_move_iterator(blank.begin()), std::make_move_iterator(blank.end()));
+    rows_.insert(rows_.begin() + at, std::make_move_iterator(blank.begin()), std::make_move_iterator(blank.end()));
     touch();
 }
 

@@ -27,13 +27,13 @@ class GridModel : public QObject {
 public:
     explicit GridModel(int rows = 2, int cols = 2, QObject *parent = nullptr);
 
-    int rows() const { return int(m_rows.size()); }
-    int cols() const { return m_cols; }
+    int rows() const { return int(rows_.size()); }
+    int cols() const { return cols_; }
     void setRows(int n);
     void setCols(int n);
 
-    int fixedRows() const { return m_fixedRows; }
-    int fixedCols() const { return m_fixedCols; }
+    int fixedRows() const { return fixedRows_; }
+    int fixedCols() const { return fixedCols_; }
     void setFixedRows(int n);
     void setFixedCols(int n);
 
@@ -42,7 +42,7 @@ public:
     // until the grid next changes.
     const QString &textRef(int r, int c) const
     {
-        return valid(r, c) ? m_rows[size_t(r)].texts[size_t(c)] : s_emptyText;
+        return valid(r, c) ? rows_[size_t(r)].texts[size_t(c)] : emptyText_;
     }
     void setText(int r, int c, const QString &t);
     CellFormat format(int r, int c) const;
@@ -54,20 +54,20 @@ public:
     void setBold(int r, int c, bool b);
 
     // Current cell. Setting it collapses the selection onto it.
-    int row() const { return m_row; }
-    int col() const { return m_col; }
+    int row() const { return row_; }
+    int col() const { return col_; }
     void setRow(int r);
     void setCol(int c);
-    int rowSel() const { return m_rowSel; }
-    int colSel() const { return m_colSel; }
+    int rowSel() const { return rowSel_; }
+    int colSel() const { return colSel_; }
     void setRowSel(int r);
     void setColSel(int c);
 
-    int topRow() const { return m_topRow; }
+    int topRow() const { return topRow_; }
     void setTopRow(int r);
     // Rows a view shows below the fixed rows; the view keeps it current.
-    int pageRows() const { return m_pageRows; }
-    void setPageRows(int n) { m_pageRows = n > 0 ? n : 1; }
+    int pageRows() const { return pageRows_; }
+    void setPageRows(int n) { pageRows_ = n > 0 ? n : 1; }
     // Moves the top row the least so that row r is in view.
     void scrollIntoView(int r);
 
@@ -75,11 +75,11 @@ public:
     int colWidth(int c) const;
     void setColWidth(int c, int twips);
     // Grid height in twips as the window lays it out (0: as designed).
-    int heightTwips() const { return m_height; }
+    int heightTwips() const { return height_; }
     void setHeightTwips(int twips);
-    bool visible() const { return m_visible; }
+    bool visible() const { return visible_; }
     void setVisible(bool v);
-    bool enabled() const { return m_enabled; }
+    bool enabled() const { return enabled_; }
     void setEnabled(bool e);
 
     // Text of the selected block: TAB between cells, CR between rows.
@@ -95,7 +95,7 @@ public:
     void insertRows(int pos, int count);
 
     // Bumped on every change; views repaint when it moved.
-    quint64 revision() const { return m_revision; }
+    quint64 revision() const { return revision_; }
 
 signals:
     // Emitted after a change; a view coalesces them into one repaint.
@@ -109,8 +109,8 @@ private:
         // Empty while every cell of the row has the default format.
         std::vector<CellFormat> formats;
     };
-    bool valid(int r, int c) const { return r >= 0 && r < rows() && c >= 0 && c < m_cols; }
-    static const QString s_emptyText;
+    bool valid(int r, int c) const { return r >= 0 && r < rows() && c >= 0 && c < cols_; }
+    static const QString emptyText_;
     // A blank row of the current width, from the spare rows where there is one.
     Row takeBlankRow();
     void touch();
@@ -118,24 +118,24 @@ private:
     int clampRow(int r) const;
     int clampCol(int c) const;
 
-    std::vector<Row> m_rows;
+    std::vector<Row> rows_;
     // Rows cut off by setRows, blanked, kept for the next growth: a grid cut
     // to its header and read in again allocates no row storage.
-    std::vector<Row> m_spareRows;
-    std::vector<int> m_colWidths;
-    int m_cols = 0;
-    int m_fixedRows = 1;
-    int m_fixedCols = 1;
-    int m_row = 1;
-    int m_col = 1;
-    int m_rowSel = 1;
-    int m_colSel = 1;
-    int m_topRow = 1;
-    int m_height = 0;
-    int m_pageRows = 20;
-    bool m_visible = true;
-    bool m_enabled = true;
-    quint64 m_revision = 0;
+    std::vector<Row> spareRows_;
+    std::vector<int> colWidths_;
+    int cols_ = 0;
+    int fixedRows_ = 1;
+    int fixedCols_ = 1;
+    int row_ = 1;
+    int col_ = 1;
+    int rowSel_ = 1;
+    int colSel_ = 1;
+    int topRow_ = 1;
+    int height_ = 0;
+    int pageRows_ = 20;
+    bool visible_ = true;
+    bool enabled_ = true;
+    quint64 revision_ = 0;
 };
 
 } // namespace zq

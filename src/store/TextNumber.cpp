@@ -4,7 +4,7 @@
 
 namespace zq {
 namespace {
-constexpr std::int64_t kLimit = 999'999'999'999'999'999LL;
+constexpr std::int64_t limit = 999'999'999'999'999'999LL;
 }
 
 std::int64_t numericValue(const QString &text)
@@ -27,10 +27,10 @@ std::int64_t numericValue(const QString &text)
             continue;
         if (u < u'0' || u > u'9')
             break;
-        if (value <= kLimit / 10)
+        if (value <= limit / 10)
             value = value * 10 + (u - u'0');
         else
-            value = kLimit;
+            value = limit;
     }
     return negative ? -value : value;
 }

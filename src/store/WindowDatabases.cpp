@@ -69,7 +69,7 @@ void writeRecordHeader(const WindowProfile &p, GridModel &g, std::int32_t sixFiv
         f.align = CellAlign::Centre;
         f.fontSize = 8;
         if (s > total)
-            f.fore = s <= total + 2 ? sixFiveColour : bgr::kBlue;
+            f.fore = s <= total + 2 ? sixFiveColour : bgr::blue;
         g.setFormat(0, s, f);
     }
 }
@@ -89,7 +89,7 @@ void loadContainer(AnalysisWindow &w, bool pointer)
     if (pointer && !p.isAuto() && !newButtonWindow)
         w.host().setHourglass(true);
     setRecordWidths(p, g);
-    writeRecordHeader(p, g, p.isAuto() ? bgr::kDarkRed : bgr::kRed);
+    writeRecordHeader(p, g, p.isAuto() ? bgr::darkRed : bgr::red);
     if (p.isAuto()) {
         g.setRow(0);
         return;
@@ -100,14 +100,14 @@ void loadContainer(AnalysisWindow &w, bool pointer)
 
 } // namespace
 
-// Walks the current row from the header down over at most kMaxScanRows
+// Walks the current row from the header down over at most MaxScanRows
 // records and leaves the count in the record count field (empty for none).
 void CountGridRecords(AnalysisWindow &w, GridModel &g, int col)
 {
     w.recordCountField.setText(QString());
     g.setRow(0);
     g.setCol(col);
-    const int n = std::min(g.rows() - 1, kMaxScanRows);
+    const int n = std::min(g.rows() - 1, MaxScanRows);
     if (n <= 0)
         return;
     w.recordCountField.setText(plainDecimal(numericValue(w.stepOne.text()) * n));
@@ -166,7 +166,7 @@ void LoadBoardGrid(AnalysisWindow &w)
     if (!p.is("frmAnmFAut4"))
         w.host().setHourglass(true);
     setRecordWidths(p, g);
-    writeRecordHeader(p, g, bgr::kRed);
+    writeRecordHeader(p, g, bgr::red);
     g.setRow(0);
     g.setCol(p.isAuto() ? 4 : 26);
 }

@@ -26,11 +26,11 @@ void LoadContainerGrid(AnalysisWindow &w);
 // (an automatic-run window only while its container is open).
 void SaveContainerGrid(AnalysisWindow &w);
 
-// Walks grid g's current row from the header down over at most kMaxScanRows
+// Walks grid g's current row from the header down over at most MaxScanRows
 // records, in column col, and leaves the count in the record count field
 // (empty for none).
 void CountGridRecords(AnalysisWindow &w, GridModel &g, int col);
-// Counts the container's records (at most kMaxScanRows) into the record
+// Counts the container's records (at most MaxScanRows) into the record
 // count field; the current row ends on the last record counted.
 void CountRecordsContainer(AnalysisWindow &w);
 // The count button: three boxes with the counts of history, board, container.

@@ -362,8 +362,8 @@ void AnalysisWindowView::Ui::build()
 
 AnalysisWindowView::AnalysisWindowView(const WindowProfile &profile, Shell &shell, QWidget *parent)
     : QWidget(parent, Qt::Window),
-      m_model(std::make_unique<AnalysisWindow>(profile, shell.host(), shell.folder())),
-      m_shell(shell)
+      model_(std::make_unique<AnalysisWindow>(profile, shell.host(), shell.folder())),
+      shell_(shell)
 {
     setObjectName(QString::fromUtf8(profile.form));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -380,25 +380,25 @@ AnalysisWindowView::AnalysisWindowView(const WindowProfile &profile, Shell &shel
     font.setPointSizeF(8);
     setFont(font);
 
-    m_ui = std::make_unique<Ui>(*this, *m_model);
-    m_ui->build();
+    ui_ = std::make_unique<Ui>(*this, *model_);
+    ui_->build();
 
-    AnalysisWindow &w = *m_model;
+    AnalysisWindow &w = *model_;
     connect(&w, &AnalysisWindow::closeRequested, this, &QWidget::close);
-    connect(&w, &AnalysisWindow::exitRequested, this, [this](bool forced) { m_shell.exitProgram(forced); });
-    connect(&w, &AnalysisWindow::menuRequested, this, [this] { m_shell.showMainMenu(this); });
+    connect(&w, &AnalysisWindow::exitRequested, this, [this](bool forced) { shell_.exitProgram(forced); });
+    connect(&w, &AnalysisWindow::menuRequested, this, [this] { shell_.showMainMenu(this); });
     connect(&w, &AnalysisWindow::helpRequested, this, [this] {
-        m_shell.openHelp(m_model->profile().isFilter() ? HelpKind::Filters : HelpKind::Generators);
+        shell_.openHelp(model_->profile().isFilter() ? HelpKind::Filters : HelpKind::Generators);
     });
     connect(&w, &AnalysisWindow::maximiseRequested, this, [this] { setWindowState(Qt::WindowMaximized); });
     connect(&w, &AnalysisWindow::defaultSizeRequested, this, [this] {
         setWindowState(Qt::WindowNoState);
-        const DefaultSize &d = m_model->profile().defaultSize;
+        const DefaultSize &d = model_->profile().defaultSize;
         if (d.height > 0)
             setOuterGeometry(d.height, d.width, d.top);
     });
     connect(&w, &AnalysisWindow::idle, this, [this] {
-        if (m_closePending)
+        if (closePending_)
             close();
     });
 
@@ -412,7 +412,7 @@ AnalysisWindowView::AnalysisWindowView(const WindowProfile &profile, Shell &shel
     LoadAnalysisWindow(w);
     if (p.openingOuter.height > 0)
         QTimer::singleShot(0, this, [this] {
-            const DefaultSize &o = m_model->profile().openingOuter;
+            const DefaultSize &o = model_->profile().openingOuter;
             setOuterGeometry(o.height, o.width, o.top);
         });
     shell.registerWindow(this);
@@ -434,17 +434,17 @@ void AnalysisWindowView::setOuterGeometry(int heightTwips, int widthTwips, int t
 void AnalysisWindowView::closeEvent(QCloseEvent *e)
 {
     UnhookWindowWheel();
-    if (m_model->busy()) {
+    if (model_->busy()) {
         // A run of this window is letting events through: stop it, and close
         // once it has returned.
-        m_model->requestStop();
-        m_closePending = true;
+        model_->requestStop();
+        closePending_ = true;
         hide();
         e->ignore();
         return;
     }
     e->accept();
-    m_shell.scheduleQuitCheck();
+    shell_.scheduleQuitCheck();
 }
 
 void AnalysisWindowView::changeEvent(QEvent *e)

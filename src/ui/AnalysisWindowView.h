@@ -18,14 +18,14 @@ public:
     AnalysisWindowView(const WindowProfile &profile, Shell &shell, QWidget *parent = nullptr);
     ~AnalysisWindowView() override;
 
-    AnalysisWindow &model() { return *m_model; }
+    AnalysisWindow &model() { return *model_; }
 
 private:
     struct Ui;
-    std::unique_ptr<AnalysisWindow> m_model;
-    std::unique_ptr<Ui> m_ui;
-    Shell &m_shell;
-    bool m_closePending = false;
+    std::unique_ptr<AnalysisWindow> model_;
+    std::unique_ptr<Ui> ui_;
+    Shell &shell_;
+    bool closePending_ = false;
     friend struct Ui;
     void setOuterGeometry(int heightTwips, int widthTwips, int topTwips);
 protected:

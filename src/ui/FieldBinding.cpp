@@ -78,12 +78,12 @@ struct EditState {
 class RulesValidator : public QValidator {
 public:
     RulesValidator(std::shared_ptr<EditState> state, decltype(EditRules::applyEdit) apply, QObject *parent)
-        : QValidator(parent), m_state(std::move(state)), m_apply(std::move(apply)) {}
+        : QValidator(parent), state_(std::move(state)), apply_(std::move(apply)) {}
 
     State validate(QString &input, int &pos) const override
     {
-        const QString &before = m_state->shown;
-        if (m_state->syncing || input == before)
+        const QString &before = state_->shown;
+        if (state_->syncing || input == before)
             return Acceptable;
         const int n = int(input.size());
         const int b = int(before.size());
@@ -100,14 +100,14 @@ public:
         while (head < headLimit && input[head] == before[head])
             ++head;
         int cursor = head;
-        input = m_apply(before, head, b - tail - head, input.mid(head, n - tail - head), cursor);
+        input = apply_(before, head, b - tail - head, input.mid(head, n - tail - head), cursor);
         pos = std::clamp(cursor, 0, int(input.size()));
         return Acceptable;
     }
 
 private:
-    std::shared_ptr<EditState> m_state;
-    decltype(EditRules::applyEdit) m_apply;
+    std::shared_ptr<EditState> state_;
+    decltype(EditRules::applyEdit) apply_;
 };
 
 bool isEditShortcut(const QKeyEvent *e)
@@ -144,7 +144,7 @@ int typedKey(const QKeyEvent *e)
 class KeyGate : public QObject {
 public:
     KeyGate(decltype(EditRules::keyFilter) filter, QObject *parent)
-        : QObject(parent), m_filter(std::move(filter)) {}
+        : QObject(parent), filter_(std::move(filter)) {}
 
     bool eventFilter(QObject *, QEvent *e) override
     {
@@ -154,14 +154,14 @@ public:
         const int code = typedKey(key);
         if (code < 0)
             return false;
-        const bool accepted = m_filter(char16_t(code));
+        const bool accepted = filter_(char16_t(code));
         if (isEditShortcut(key))
             return false; // its text, if any, passes the edit's rules
         return !accepted;
     }
 
 private:
-    decltype(EditRules::keyFilter) m_filter;
+    decltype(EditRules::keyFilter) filter_;
 };
 
 } // namespace

@@ -20,11 +20,11 @@ namespace zq {
 
 namespace {
 
-constexpr std::int32_t kBackground = 0x808080;   // area beyond the last cell
-constexpr std::int32_t kGridLine = 0xC0C0C0;
-constexpr std::int32_t kFixedGridLine = 0x808080;
-constexpr std::int32_t kCellBack = 0xFFFFFF;
-constexpr std::int32_t kCellFore = 0x000000;
+constexpr std::int32_t background = 0x808080;   // area beyond the last cell
+constexpr std::int32_t gridLine = 0xC0C0C0;
+constexpr std::int32_t fixedGridLine = 0x808080;
+constexpr std::int32_t cellBack = 0xFFFFFF;
+constexpr std::int32_t cellFore = 0x000000;
 
 struct Block {
     int r0, r1, c0, c1;
@@ -57,22 +57,22 @@ class GridAccessible;
 // coordinates; text and state are read from the model when asked.
 class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    GridCellAccessible(GridView *view, int r, int c) : m_view(view), m_r(r), m_c(c) {}
+    GridCellAccessible(GridView *view, int r, int c) : view_(view), r_(r), c_(c) {}
 
     bool isValid() const override
     {
         const GridModel *m = model();
-        return m && m_r < m->rows() && m_c < m->cols();
+        return m && r_ < m->rows() && c_ < m->cols();
     }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override
     {
-        return m_view ? m_view->window()->windowHandle() : nullptr;
+        return view_ ? view_->window()->windowHandle() : nullptr;
     }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessibleInterface *parent() const override
     {
-        return m_view ? QAccessible::queryAccessibleInterface(m_view.data()) : nullptr;
+        return view_ ? QAccessible::queryAccessibleInterface(view_.data()) : nullptr;
     }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -83,18 +83,18 @@ public:
         if (t != QAccessible::Name && t != QAccessible::Value)
             return QString();
         const GridModel *m = model();
-        return m ? m->text(m_r, m_c) : QString();
+        return m ? m->text(r_, c_) : QString();
     }
     void setText(QAccessible::Text, const QString &) override {}
 
     QRect rect() const override
     {
-        if (!m_view)
+        if (!view_)
             return QRect();
-        const QRect r = m_view->cellRect(m_r, m_c);
+        const QRect r = view_->cellRect(r_, c_);
         if (r.isEmpty())
             return QRect();
-        return QRect(m_view->viewport()->mapToGlobal(r.topLeft()), r.size());
+        return QRect(view_->viewport()->mapToGlobal(r.topLeft()), r.size());
     }
 
     QAccessible::Role role() const override
@@ -102,9 +102,9 @@ public:
         const GridModel *m = model();
         if (!m)
             return QAccessible::Cell;
-        if (m_r < m->fixedRows())
+        if (r_ < m->fixedRows())
             return QAccessible::ColumnHeader;
-        if (m_c < m->fixedCols())
+        if (c_ < m->fixedCols())
             return QAccessible::RowHeader;
         return QAccessible::Cell;
     }
@@ -115,15 +115,15 @@ public:
         const GridModel *m = model();
         if (!m)
             return s;
-        if (!m_view->isVisible() || m_view->cellRect(m_r, m_c).isEmpty())
+        if (!view_->isVisible() || view_->cellRect(r_, c_).isEmpty())
             s.invisible = true;
-        if (!m_view->isEnabled())
+        if (!view_->isEnabled())
             s.disabled = true;
         if (isData()) {
             s.selectable = true;
             s.focusable = true;
             s.selected = isSelected();
-            s.focused = m_view->hasFocus() && m->row() == m_r && m->col() == m_c;
+            s.focused = view_->hasFocus() && m->row() == r_ && m->col() == c_;
         }
         return s;
     }
@@ -138,38 +138,38 @@ public:
     bool isSelected() const override
     {
         const GridModel *m = model();
-        return m && isData() && selectionOf(*m).contains(m_r, m_c);
+        return m && isData() && selectionOf(*m).contains(r_, c_);
     }
     QList<QAccessibleInterface *> columnHeaderCells() const override;
     QList<QAccessibleInterface *> rowHeaderCells() const override;
     int rowIndex() const override
     {
         const GridModel *m = model();
-        return m && m_r >= m->fixedRows() ? m_r - m->fixedRows() : m_r;
+        return m && r_ >= m->fixedRows() ? r_ - m->fixedRows() : r_;
     }
     int columnIndex() const override
     {
         const GridModel *m = model();
-        return m && m_c >= m->fixedCols() ? m_c - m->fixedCols() : m_c;
+        return m && c_ >= m->fixedCols() ? c_ - m->fixedCols() : c_;
     }
     int rowExtent() const override { return 1; }
     int columnExtent() const override { return 1; }
     QAccessibleInterface *table() const override { return parent(); }
 
-    int modelRow() const { return m_r; }
-    int modelCol() const { return m_c; }
+    int modelRow() const { return r_; }
+    int modelCol() const { return c_; }
 
 private:
-    const GridModel *model() const { return m_view ? m_view->model() : nullptr; }
+    const GridModel *model() const { return view_ ? view_->model() : nullptr; }
     bool isData() const
     {
         const GridModel *m = model();
-        return m && m_r >= m->fixedRows() && m_c >= m->fixedCols();
+        return m && r_ >= m->fixedRows() && c_ >= m->fixedCols();
     }
 
-    QPointer<GridView> m_view;
-    int m_r;
-    int m_c;
+    QPointer<GridView> view_;
+    int r_;
+    int c_;
 };
 
 // The grid as a table: rows and columns are the non-fixed ones, the fixed
@@ -189,12 +189,12 @@ public:
         if (!m || r < 0 || c < 0 || r >= m->rows() || c >= m->cols())
             return nullptr;
         const quint64 key = (quint64(quint32(r)) << 32) | quint32(c);
-        if (const auto it = m_cells.constFind(key); it != m_cells.constEnd()) {
+        if (const auto it = cells_.constFind(key); it != cells_.constEnd()) {
             if (QAccessibleInterface *iface = QAccessible::accessibleInterface(*it))
                 return iface;
         }
         auto *iface = new GridCellAccessible(view(), r, c);
-        m_cells.insert(key, QAccessible::registerAccessibleInterface(iface));
+        cells_.insert(key, QAccessible::registerAccessibleInterface(iface));
         return iface;
     }
 
@@ -334,13 +334,13 @@ private:
 
     void dropCells() const
     {
-        const auto ids = m_cells.values();
-        m_cells.clear();
+        const auto ids = cells_.values();
+        cells_.clear();
         for (QAccessible::Id id : ids)
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    mutable QHash<quint64, QAccessible::Id> m_cells;
+    mutable QHash<quint64, QAccessible::Id> cells_;
 };
 
 QList<QAccessibleInterface *> GridCellAccessible::columnHeaderCells() const
@@ -349,7 +349,7 @@ QList<QAccessibleInterface *> GridCellAccessible::columnHeaderCells() const
     QList<QAccessibleInterface *> out;
     if (m && isData() && m->fixedRows() > 0)
         if (auto *t = dynamic_cast<GridAccessible *>(parent()))
-            out.append(t->cell(0, m_c));
+            out.append(t->cell(0, c_));
     return out;
 }
 
@@ -359,7 +359,7 @@ QList<QAccessibleInterface *> GridCellAccessible::rowHeaderCells() const
     QList<QAccessibleInterface *> out;
     if (m && isData() && m->fixedCols() > 0)
         if (auto *t = dynamic_cast<GridAccessible *>(parent()))
-            out.append(t->cell(m_r, 0));
+            out.append(t->cell(r_, 0));
     return out;
 }
 
@@ -384,9 +384,9 @@ GridView::GridView(GridModel *model, QWidget *parent) : QAbstractScrollArea(pare
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
-    m_refresh.setSingleShot(true);
-    m_refresh.setInterval(RefreshMs);
-    connect(&m_refresh, &QTimer::timeout, this, &GridView::flush);
+    refresh_.setSingleShot(true);
+    refresh_.setInterval(RefreshMs);
+    connect(&refresh_, &QTimer::timeout, this, &GridView::flush);
     setModel(model);
 }
 
@@ -394,26 +394,26 @@ GridView::~GridView() = default;
 
 void GridView::setModel(GridModel *model)
 {
-    if (m_model)
-        disconnect(m_model, nullptr, this, nullptr);
-    m_model = model;
-    if (m_model) {
-        connect(m_model, &GridModel::changed, this, &GridView::onModelChanged);
-        connect(m_model, &GridModel::cursorChanged, this, &GridView::scheduleRefresh);
-        connect(m_model, &QObject::destroyed, this, &GridView::flush);
-        m_leftCol = m_model->fixedCols();
-        m_lastVisible = m_model->visible();
-        if (!m_lastVisible)
+    if (model_)
+        disconnect(model_, nullptr, this, nullptr);
+    model_ = model;
+    if (model_) {
+        connect(model_, &GridModel::changed, this, &GridView::onModelChanged);
+        connect(model_, &GridModel::cursorChanged, this, &GridView::scheduleRefresh);
+        connect(model_, &QObject::destroyed, this, &GridView::flush);
+        leftCol_ = model_->fixedCols();
+        lastVisible_ = model_->visible();
+        if (!lastVisible_)
             hide();
-        setEnabled(m_model->enabled());
-        m_lastHeight = m_model->heightTwips();
+        setEnabled(model_->enabled());
+        lastHeight_ = model_->heightTwips();
     }
     flush();
 }
 
 void GridView::setFixedBack(std::int32_t bgr)
 {
-    m_fixedBack = bgr;
+    fixedBack_ = bgr;
     viewport()->update();
 }
 
@@ -425,29 +425,29 @@ void GridView::onModelChanged()
 
 void GridView::scheduleRefresh()
 {
-    if (!m_refresh.isActive())
-        m_refresh.start();
+    if (!refresh_.isActive())
+        refresh_.start();
 }
 
 void GridView::applyFlags()
 {
-    if (m_model->visible() != m_lastVisible) {
-        m_lastVisible = m_model->visible();
-        setVisible(m_lastVisible);
+    if (model_->visible() != lastVisible_) {
+        lastVisible_ = model_->visible();
+        setVisible(lastVisible_);
     }
-    if (testAttribute(Qt::WA_Disabled) == m_model->enabled())
-        setEnabled(m_model->enabled());
-    if (m_model->heightTwips() != m_lastHeight) {
-        m_lastHeight = m_model->heightTwips();
-        emit heightTwipsChanged(m_lastHeight);
+    if (testAttribute(Qt::WA_Disabled) == model_->enabled())
+        setEnabled(model_->enabled());
+    if (model_->heightTwips() != lastHeight_) {
+        lastHeight_ = model_->heightTwips();
+        emit heightTwipsChanged(lastHeight_);
     }
 }
 
-int GridView::heightTwips() const { return m_model ? m_model->heightTwips() : 0; }
+int GridView::heightTwips() const { return model_ ? model_->heightTwips() : 0; }
 
 void GridView::flush()
 {
-    m_refresh.stop();
+    refresh_.stop();
     syncScrollBars();
     notifyAccessibility();
     viewport()->update();
@@ -457,21 +457,21 @@ int GridView::rowHeightPx() const { return std::max(1, twipsToPx(RowHeightTwips,
 
 int GridView::colWidthPx(int c) const
 {
-    if (!m_model)
+    if (!model_)
         return 0;
-    const int twips = m_model->colWidth(c);
+    const int twips = model_->colWidth(c);
     return std::max(0, twipsToPx(twips < 0 ? DefaultColWidthTwips : twips, this));
 }
 
 int GridView::fixedRowsHeight() const
 {
-    return m_model ? m_model->fixedRows() * rowHeightPx() : 0;
+    return model_ ? model_->fixedRows() * rowHeightPx() : 0;
 }
 
 int GridView::fixedColsWidth() const
 {
     int w = 0;
-    for (int c = 0; m_model && c < m_model->fixedCols(); ++c)
+    for (int c = 0; model_ && c < model_->fixedCols(); ++c)
         w += colWidthPx(c);
     return w;
 }
@@ -484,13 +484,13 @@ int GridView::pageRows() const
 
 int GridView::lastLeftCol() const
 {
-    if (!m_model)
+    if (!model_)
         return 0;
-    const int fc = m_model->fixedCols();
+    const int fc = model_->fixedCols();
     const int avail = viewport()->width() - fixedColsWidth();
     int sum = 0;
-    int left = m_model->cols() - 1;
-    for (int c = m_model->cols() - 1; c >= fc; --c) {
+    int left = model_->cols() - 1;
+    for (int c = model_->cols() - 1; c >= fc; --c) {
         sum += colWidthPx(c);
         if (sum > avail)
             break;
@@ -501,93 +501,93 @@ int GridView::lastLeftCol() const
 
 void GridView::setLeftCol(int c)
 {
-    if (!m_model)
+    if (!model_)
         return;
-    const int lo = m_model->fixedCols();
+    const int lo = model_->fixedCols();
     c = std::clamp(c, lo, std::max(lo, lastLeftCol()));
-    if (c == m_leftCol)
+    if (c == leftCol_)
         return;
-    m_leftCol = c;
+    leftCol_ = c;
     flush();
 }
 
 void GridView::syncScrollBars()
 {
-    m_syncing = true;
+    syncing_ = true;
     QScrollBar *v = verticalScrollBar();
     QScrollBar *h = horizontalScrollBar();
-    if (!m_model) {
+    if (!model_) {
         v->setRange(0, 0);
         h->setRange(0, 0);
-        m_syncing = false;
+        syncing_ = false;
         return;
     }
-    const int rows = m_model->rows();
+    const int rows = model_->rows();
     const int page = pageRows();
-    const int lo = std::min(m_model->fixedRows(), rows - 1);
-    const int top = m_model->topRow();
+    const int lo = std::min(model_->fixedRows(), rows - 1);
+    const int top = model_->topRow();
     v->setRange(lo, std::max({lo, rows - page, top}));
     v->setPageStep(page);
     v->setSingleStep(1);
     v->setValue(top);
 
-    const int fc = m_model->fixedCols();
+    const int fc = model_->fixedCols();
     const int last = lastLeftCol();
-    m_leftCol = std::clamp(m_leftCol, fc, std::max(fc, last));
+    leftCol_ = std::clamp(leftCol_, fc, std::max(fc, last));
     h->setRange(fc, std::max(fc, last));
     h->setPageStep(1);
     h->setSingleStep(1);
-    h->setValue(m_leftCol);
-    m_syncing = false;
+    h->setValue(leftCol_);
+    syncing_ = false;
 }
 
 void GridView::scrollContentsBy(int dx, int dy)
 {
-    if (m_syncing || !m_model)
+    if (syncing_ || !model_)
         return;
     if (dy != 0)
-        m_model->setTopRow(verticalScrollBar()->value());
+        model_->setTopRow(verticalScrollBar()->value());
     if (dx != 0)
-        m_leftCol = horizontalScrollBar()->value();
+        leftCol_ = horizontalScrollBar()->value();
     viewport()->update();
 }
 
 void GridView::ensureRowVisible(int r)
 {
-    if (!m_model || r < m_model->fixedRows() || r >= m_model->rows())
+    if (!model_ || r < model_->fixedRows() || r >= model_->rows())
         return;
-    const int top = m_model->topRow();
+    const int top = model_->topRow();
     const int page = pageRows();
     if (r < top)
-        m_model->setTopRow(r);
+        model_->setTopRow(r);
     else if (r >= top + page)
-        m_model->setTopRow(r - page + 1);
+        model_->setTopRow(r - page + 1);
 }
 
 QRect GridView::cellRect(int r, int c) const
 {
-    if (!m_model || r < 0 || c < 0 || r >= m_model->rows() || c >= m_model->cols())
+    if (!model_ || r < 0 || c < 0 || r >= model_->rows() || c >= model_->cols())
         return QRect();
     const int rh = rowHeightPx();
-    const int fr = m_model->fixedRows();
-    const int fc = m_model->fixedCols();
+    const int fr = model_->fixedRows();
+    const int fc = model_->fixedCols();
     int y = 0;
     if (r < fr) {
         y = r * rh;
     } else {
-        if (r < m_model->topRow())
+        if (r < model_->topRow())
             return QRect();
-        y = fixedRowsHeight() + (r - m_model->topRow()) * rh;
+        y = fixedRowsHeight() + (r - model_->topRow()) * rh;
     }
     int x = 0;
     if (c < fc) {
         for (int i = 0; i < c; ++i)
             x += colWidthPx(i);
     } else {
-        if (c < m_leftCol)
+        if (c < leftCol_)
             return QRect();
         x = fixedColsWidth();
-        for (int i = m_leftCol; i < c && x < viewport()->width(); ++i)
+        for (int i = leftCol_; i < c && x < viewport()->width(); ++i)
             x += colWidthPx(i);
     }
     const QRect rect(x, y, colWidthPx(c), rh);
@@ -598,22 +598,22 @@ QRect GridView::cellRect(int r, int c) const
 
 bool GridView::cellAt(const QPoint &pos, int *r, int *c) const
 {
-    if (!m_model || !viewport()->rect().contains(pos))
+    if (!model_ || !viewport()->rect().contains(pos))
         return false;
     const int rh = rowHeightPx();
     const int fixedH = fixedRowsHeight();
-    const int row = pos.y() < fixedH ? pos.y() / rh : m_model->topRow() + (pos.y() - fixedH) / rh;
-    if (row >= m_model->rows())
+    const int row = pos.y() < fixedH ? pos.y() / rh : model_->topRow() + (pos.y() - fixedH) / rh;
+    if (row >= model_->rows())
         return false;
 
     int x = 0;
     int col = -1;
-    for (int i = 0; i < m_model->fixedCols() && col < 0; ++i) {
+    for (int i = 0; i < model_->fixedCols() && col < 0; ++i) {
         x += colWidthPx(i);
         if (pos.x() < x)
             col = i;
     }
-    for (int i = m_leftCol; i < m_model->cols() && col < 0 && x <= pos.x(); ++i) {
+    for (int i = leftCol_; i < model_->cols() && col < 0 && x <= pos.x(); ++i) {
         x += colWidthPx(i);
         if (pos.x() < x)
             col = i;
@@ -629,10 +629,10 @@ void GridView::paintEvent(QPaintEvent *)
 {
     QPainter p(viewport());
     const QRect area = viewport()->rect();
-    p.fillRect(area, bgrColor(kBackground));
-    if (!m_model)
+    p.fillRect(area, bgrColor(background));
+    if (!model_)
         return;
-    const GridModel &m = *m_model;
+    const GridModel &m = *model_;
 
     // Visible columns and rows with their offsets; only what fits is visited.
     std::vector<std::pair<int, int>> cols;
@@ -641,7 +641,7 @@ void GridView::paintEvent(QPaintEvent *)
         cols.emplace_back(c, x);
         x += colWidthPx(c);
     }
-    for (int c = m_leftCol; c < m.cols() && x < area.width(); ++c) {
+    for (int c = leftCol_; c < m.cols() && x < area.width(); ++c) {
         cols.emplace_back(c, x);
         x += colWidthPx(c);
     }
@@ -676,14 +676,14 @@ void GridView::paintEvent(QPaintEvent *)
             const bool selected = focused && !fixed && !current && sel.contains(r, c);
 
             QColor back = f.back >= 0 ? bgrColor(f.back)
-                                      : bgrColor(fixed ? m_fixedBack : kCellBack);
-            QColor fore = bgrColor(f.fore >= 0 ? f.fore : kCellFore);
+                                      : bgrColor(fixed ? fixedBack_ : cellBack);
+            QColor fore = bgrColor(f.fore >= 0 ? f.fore : cellFore);
             if (selected) {
                 back = highlight;
                 fore = highlightText;
             }
             p.fillRect(cell, back);
-            p.setPen(bgrColor(fixed ? kFixedGridLine : kGridLine));
+            p.setPen(bgrColor(fixed ? fixedGridLine : gridLine));
             p.drawLine(cell.right(), cell.top(), cell.right(), cell.bottom());
             p.drawLine(cell.left(), cell.bottom(), cell.right(), cell.bottom());
 
@@ -723,54 +723,54 @@ void GridView::resizeEvent(QResizeEvent *e)
 
 void GridView::mousePressEvent(QMouseEvent *e)
 {
-    m_pressRow = m_pressCol = -1;
-    if (e->button() != Qt::LeftButton || !m_model) {
+    pressRow_ = pressCol_ = -1;
+    if (e->button() != Qt::LeftButton || !model_) {
         QAbstractScrollArea::mousePressEvent(e);
         return;
     }
     setFocus(Qt::MouseFocusReason);
     int r = 0, c = 0;
-    if (!cellAt(e->position().toPoint(), &r, &c) || r < m_model->fixedRows()) {
+    if (!cellAt(e->position().toPoint(), &r, &c) || r < model_->fixedRows()) {
         e->accept();
         return;
     }
-    if (c < m_model->fixedCols()) {
+    if (c < model_->fixedCols()) {
         // A click on a row's fixed cells selects the whole row, as the
         // classic grid's big selection does.
-        m_model->setRow(r);
-        m_model->setCol(std::min(m_model->fixedCols(), m_model->cols() - 1));
-        m_model->setRowSel(r);
-        m_model->setColSel(m_model->cols() - 1);
+        model_->setRow(r);
+        model_->setCol(std::min(model_->fixedCols(), model_->cols() - 1));
+        model_->setRowSel(r);
+        model_->setColSel(model_->cols() - 1);
     } else {
-        m_model->setRow(r);
-        m_model->setCol(c);
+        model_->setRow(r);
+        model_->setCol(c);
     }
     ensureRowVisible(r);
-    m_pressRow = r;
-    m_pressCol = c;
+    pressRow_ = r;
+    pressCol_ = c;
     flush();
     e->accept();
 }
 
 void GridView::mouseReleaseEvent(QMouseEvent *e)
 {
-    if (e->button() != Qt::LeftButton || m_pressRow < 0) {
+    if (e->button() != Qt::LeftButton || pressRow_ < 0) {
         QAbstractScrollArea::mouseReleaseEvent(e);
         return;
     }
-    const int r = m_pressRow, c = m_pressCol;
-    m_pressRow = m_pressCol = -1;
+    const int r = pressRow_, c = pressCol_;
+    pressRow_ = pressCol_ = -1;
     e->accept();
     emit cellClicked(r, c);
 }
 
 void GridView::keyPressEvent(QKeyEvent *e)
 {
-    if (!m_model || m_model->fixedRows() >= m_model->rows()) {
+    if (!model_ || model_->fixedRows() >= model_->rows()) {
         QAbstractScrollArea::keyPressEvent(e);
         return;
     }
-    int target = m_model->row();
+    int target = model_->row();
     switch (e->key()) {
     case Qt::Key_Up: --target; break;
     case Qt::Key_Down: ++target; break;
@@ -780,9 +780,9 @@ void GridView::keyPressEvent(QKeyEvent *e)
         QAbstractScrollArea::keyPressEvent(e);
         return;
     }
-    target = std::clamp(target, m_model->fixedRows(), m_model->rows() - 1);
-    if (target != m_model->row())
-        m_model->setRow(target);
+    target = std::clamp(target, model_->fixedRows(), model_->rows() - 1);
+    if (target != model_->row())
+        model_->setRow(target);
     ensureRowVisible(target);
     flush();
     e->accept();
@@ -796,7 +796,7 @@ void GridView::wheelEvent(QWheelEvent *e)
 void GridView::focusInEvent(QFocusEvent *e)
 {
     QAbstractScrollArea::focusInEvent(e);
-    m_a11yRow = m_a11yCol = -1;
+    a11yRow_ = a11yCol_ = -1;
     flush();
 }
 
@@ -808,19 +808,19 @@ void GridView::focusOutEvent(QFocusEvent *e)
 
 void GridView::notifyAccessibility()
 {
-    if (!m_model || !QAccessible::isActive())
+    if (!model_ || !QAccessible::isActive())
         return;
-    if (m_model->rows() != m_a11yRows || m_model->cols() != m_a11yCols) {
-        m_a11yRows = m_model->rows();
-        m_a11yCols = m_model->cols();
+    if (model_->rows() != a11yRows_ || model_->cols() != a11yCols_) {
+        a11yRows_ = model_->rows();
+        a11yCols_ = model_->cols();
         QAccessibleTableModelChangeEvent ev(this, QAccessibleTableModelChangeEvent::ModelReset);
         QAccessible::updateAccessibility(&ev);
     }
-    if (hasFocus() && (m_model->row() != m_a11yRow || m_model->col() != m_a11yCol)) {
-        m_a11yRow = m_model->row();
-        m_a11yCol = m_model->col();
+    if (hasFocus() && (model_->row() != a11yRow_ || model_->col() != a11yCol_)) {
+        a11yRow_ = model_->row();
+        a11yCol_ = model_->col();
         QAccessibleEvent ev(this, QAccessible::Focus);
-        ev.setChild(childIndexOf(*m_model, m_a11yRow, m_a11yCol));
+        ev.setChild(childIndexOf(*model_, a11yRow_, a11yCol_));
         QAccessible::updateAccessibility(&ev);
     }
 }

@@ -36,15 +36,15 @@ public:
     explicit GridView(GridModel *model = nullptr, QWidget *parent = nullptr);
     ~GridView() override;
 
-    GridModel *model() const { return m_model; }
+    GridModel *model() const { return model_; }
     void setModel(GridModel *model);
 
     // Back colour (BGR) of fixed cells without a colour of their own.
-    std::int32_t fixedBack() const { return m_fixedBack; }
+    std::int32_t fixedBack() const { return fixedBack_; }
     void setFixedBack(std::int32_t bgr);
 
     // First non-fixed column shown.
-    int leftCol() const { return m_leftCol; }
+    int leftCol() const { return leftCol_; }
     void setLeftCol(int c);
 
     // Sets the model's top row so that row r is fully visible.
@@ -92,19 +92,19 @@ private:
     int fixedColsWidth() const;
     int lastLeftCol() const;
 
-    QPointer<GridModel> m_model;
-    QTimer m_refresh;
-    std::int32_t m_fixedBack = DefaultFixedBack;
-    int m_leftCol = 1;
-    int m_pressRow = -1;
-    int m_pressCol = -1;
-    bool m_syncing = false;
-    bool m_lastVisible = true;
-    int m_lastHeight = 0;
-    int m_a11yRows = -1;
-    int m_a11yCols = -1;
-    int m_a11yRow = -1;
-    int m_a11yCol = -1;
+    QPointer<GridModel> model_;
+    QTimer refresh_;
+    std::int32_t fixedBack_ = DefaultFixedBack;
+    int leftCol_ = 1;
+    int pressRow_ = -1;
+    int pressCol_ = -1;
+    bool syncing_ = false;
+    bool lastVisible_ = true;
+    int lastHeight_ = 0;
+    int a11yRows_ = -1;
+    int a11yCols_ = -1;
+    int a11yRow_ = -1;
+    int a11yCol_ = -1;
 };
 
 } // namespace zq

@@ -22,7 +22,7 @@ ButtonHoverHighlight *ButtonHoverHighlight::install(QPushButton *button, HoverSt
 }
 
 ButtonHoverHighlight::ButtonHoverHighlight(QPushButton *button, HoverStyle style)
-    : QObject(button), m_button(button), m_style(style)
+    : QObject(button), button_(button), style_(style)
 {
     button->setMouseTracking(true);
     button->installEventFilter(this);
@@ -30,18 +30,18 @@ ButtonHoverHighlight::ButtonHoverHighlight(QPushButton *button, HoverStyle style
 
 void ButtonHoverHighlight::apply(bool on)
 {
-    m_on = on;
-    QFont f = m_button->font();
+    on_ = on;
+    QFont f = button_->font();
     f.setBold(on);
-    m_button->setFont(f);
-    if (m_style == HoverStyle::YellowOnFace) {
-        QPalette pal = m_button->palette();
-        pal.setColor(QPalette::Button, on ? bgrColor(kHoverBack)
-                                          : QApplication::palette(m_button).color(QPalette::Button));
-        m_button->setPalette(pal);
+    button_->setFont(f);
+    if (style_ == HoverStyle::YellowOnFace) {
+        QPalette pal = button_->palette();
+        pal.setColor(QPalette::Button, on ? bgrColor(hoverBack)
+                                          : QApplication::palette(button_).color(QPalette::Button));
+        button_->setPalette(pal);
     }
     if (on) {
-        m_button->setFocus(Qt::MouseFocusReason);
+        button_->setFocus(Qt::MouseFocusReason);
     } else if (QWidget *f = QApplication::focusWidget()) {
         // Off the button no control keeps the keyboard focus.
         f->clearFocus();
@@ -50,7 +50,7 @@ void ButtonHoverHighlight::apply(bool on)
 
 bool ButtonHoverHighlight::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_button || !m_button->isEnabled())
+    if (watched != button_ || !button_->isEnabled())
         return false;
     switch (event->type()) {
     case QEvent::Enter:
@@ -61,9 +61,9 @@ bool ButtonHoverHighlight::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::MouseMove: {
         const QPointF p = static_cast<QMouseEvent *>(event)->position();
-        const bool inside = p.x() >= 0 && p.x() <= m_button->width() && p.y() >= 0
-                            && p.y() <= m_button->height();
-        if (inside != m_on)
+        const bool inside = p.x() >= 0 && p.x() <= button_->width() && p.y() >= 0
+                            && p.y() <= button_->height();
+        if (inside != on_)
             apply(inside);
         break;
     }

@@ -17,12 +17,12 @@ enum class HoverStyle { Bold, YellowOnFace };
 class ButtonHoverHighlight : public QObject {
     Q_OBJECT
 public:
-    static constexpr std::int32_t kHoverBack = 0xC0FFFF;
+    static constexpr std::int32_t hoverBack = 0xC0FFFF;
 
     // Installs itself as the button's event filter; owned by the button.
     static ButtonHoverHighlight *install(QPushButton *button, HoverStyle style);
 
-    bool isHighlighted() const { return m_on; }
+    bool isHighlighted() const { return on_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -31,9 +31,9 @@ private:
     ButtonHoverHighlight(QPushButton *button, HoverStyle style);
     void apply(bool on);
 
-    QPushButton *m_button;
-    HoverStyle m_style;
-    bool m_on = false;
+    QPushButton *button_;
+    HoverStyle style_;
+    bool on_ = false;
 };
 
 // Sets a button's face colour (24-bit blue-green-red).

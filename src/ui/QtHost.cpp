@@ -14,7 +14,7 @@
 namespace zq {
 namespace {
 
-const QString kProgramName = QStringLiteral("Zahlenquirl");
+const QString programName = QStringLiteral("Zahlenquirl");
 
 } // namespace
 
@@ -22,7 +22,7 @@ QtHost::QtHost() = default;
 
 void QtHost::message(const QString &text, const QString &title)
 {
-    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? kProgramName : title, text,
+    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? programName : title, text,
                     QMessageBox::Ok, QApplication::activeWindow());
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
@@ -30,7 +30,7 @@ void QtHost::message(const QString &text, const QString &title)
 
 bool QtHost::question(const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::Question, title.isEmpty() ? kProgramName : title, text,
+    QMessageBox box(QMessageBox::Question, title.isEmpty() ? programName : title, text,
                     QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
@@ -43,16 +43,16 @@ QString QtHost::inputBox(const QString &prompt, const QString &title, const QStr
 {
     bool ok = false;
     const QString s = QInputDialog::getText(QApplication::activeWindow(),
-                                            title.isEmpty() ? kProgramName : title, prompt,
+                                            title.isEmpty() ? programName : title, prompt,
                                             QLineEdit::Normal, defaultText, &ok);
     return ok ? s : QString();
 }
 
 void QtHost::setHourglass(bool on)
 {
-    if (on == m_hourglass)
+    if (on == hourglass_)
         return;
-    m_hourglass = on;
+    hourglass_ = on;
     if (on)
         QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     else
@@ -79,8 +79,8 @@ QDateTime QtHost::now()
 double QtHost::random()
 {
     // 53 random bits in [0, 1); never 1.0.
-    const std::uint64_t hi = m_random() >> 5;
-    const std::uint64_t lo = m_random() >> 6;
+    const std::uint64_t hi = random_() >> 5;
+    const std::uint64_t lo = random_() >> 6;
     return (double(hi) * 67108864.0 + double(lo)) / 9007199254740992.0;
 }
 
@@ -89,7 +89,7 @@ void QtHost::randomize()
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     std::seed_seq seq{std::uint32_t(ticks), std::uint32_t(std::uint64_t(ticks) >> 32),
                       std::uint32_t(QDateTime::currentMSecsSinceEpoch())};
-    m_random.seed(seq);
+    random_.seed(seq);
 }
 
 } // namespace zq

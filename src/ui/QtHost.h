@@ -24,8 +24,8 @@ public:
     void randomize() override;
 
 private:
-    std::mt19937 m_random;
-    bool m_hourglass = false;
+    std::mt19937 random_;
+    bool hourglass_ = false;
 };
 
 } // namespace zq

@@ -24,8 +24,8 @@ public:
 
     static Shell *instance();
 
-    Host &host() { return m_host; }
-    const QString &folder() const { return m_folder; }
+    Host &host() { return host_; }
+    const QString &folder() const { return folder_; }
 
     // Program start: the welcome window.
     void start();
@@ -40,7 +40,7 @@ public:
     // Closes every open window in the order of opening; forced also ends the
     // program at once: every run stops at its next yield and adds nothing.
     void exitProgram(bool forced);
-    bool exiting() const { return m_exiting; }
+    bool exiting() const { return exiting_; }
 
     // The main menu, shown modeless with owner (nullptr: without owner).
     void showMainMenu(QWidget *owner);
@@ -56,11 +56,11 @@ signals:
     void programEnded();
 
 private:
-    Host &m_host;
-    QString m_folder;
-    std::vector<QPointer<QWidget>> m_windows;
-    bool m_exiting = false;
-    bool m_quitCheckPending = false;
+    Host &host_;
+    QString folder_;
+    std::vector<QPointer<QWidget>> windows_;
+    bool exiting_ = false;
+    bool quitCheckPending_ = false;
 };
 
 } // namespace zq

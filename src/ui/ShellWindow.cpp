@@ -8,7 +8,7 @@
 namespace zq {
 
 ShellWindow::ShellWindow(Shell &shell, const QString &form, QWidget *owner)
-    : QWidget(owner, Qt::Window), m_shell(shell)
+    : QWidget(owner, Qt::Window), shell_(shell)
 {
     setObjectName(form);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -34,13 +34,13 @@ void ShellWindow::setClientTwips(int width, int height, bool fixed)
 void ShellWindow::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    m_shell.registerWindow(this);
+    shell_.registerWindow(this);
 }
 
 void ShellWindow::closeEvent(QCloseEvent *e)
 {
     e->accept();
-    m_shell.scheduleQuitCheck();
+    shell_.scheduleQuitCheck();
 }
 
 } // namespace zq

@@ -16,7 +16,7 @@ public:
     // form: the window's object name; owner: the owner window or nullptr.
     ShellWindow(Shell &shell, const QString &form, QWidget *owner = nullptr);
 
-    Shell &shell() const { return m_shell; }
+    Shell &shell() const { return shell_; }
 
 protected:
     void setBackground(std::int32_t bgr);
@@ -26,7 +26,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    Shell &m_shell;
+    Shell &shell_;
 };
 
 } // namespace zq

@@ -24,10 +24,10 @@ TextButton::TextButton(const QString &text, int leftTwips, int topTwips, int wid
     setAttribute(Qt::WA_Hover, false);
     const QWidget *ref = parent ? parent : this;
     setGeometry(twipsToPx(leftTwips, ref), twipsToPx(topTwips, ref), twipsToPx(widthTwips, ref),
-                twipsToPx(kHeightTwips, ref));
-    m_restPos = pos();
-    m_back = bgrColor(kReleasedBack);
-    m_fore = Qt::black;
+                twipsToPx(heightTwips, ref));
+    restPos_ = pos();
+    back_ = bgrColor(releasedBack);
+    fore_ = Qt::black;
     applyRegion();
     setRestLook();
 }
@@ -39,17 +39,17 @@ QSize TextButton::sizeHint() const
 
 void TextButton::setRestLook()
 {
-    setLook(kRestBack, Qt::black);
+    setLook(restBack, Qt::black);
 }
 
 void TextButton::setLook(std::int32_t back, Qt::GlobalColor fore)
 {
     const QColor b = bgrColor(back);
     const QColor f(fore);
-    if (b == m_back && f == m_fore)
+    if (b == back_ && f == fore_)
         return;
-    m_back = b;
-    m_fore = f;
+    back_ = b;
+    fore_ = f;
     update();
 }
 
@@ -70,8 +70,8 @@ void TextButton::resizeEvent(QResizeEvent *e)
 void TextButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), m_back);
-    p.setPen(m_fore);
+    p.fillRect(rect(), back_);
+    p.setPen(fore_);
     p.setFont(font());
     p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
 }
@@ -89,13 +89,13 @@ bool TextButton::hitButton(const QPoint &pos) const
 
 void TextButton::pressDown()
 {
-    const int d = twipsToPx(kPressTwips, this);
-    move(m_restPos + QPoint(d, d));
+    const int d = twipsToPx(pressTwips, this);
+    move(restPos_ + QPoint(d, d));
 }
 
 void TextButton::springBack()
 {
-    move(m_restPos);
+    move(restPos_);
 }
 
 void TextButton::hover(bool on, bool mouseHeld)
@@ -103,17 +103,17 @@ void TextButton::hover(bool on, bool mouseHeld)
     if (on) {
         if (!isPressedDown() && mouseHeld)
             pressDown();
-        setLook(kHoverBack, Qt::white);
+        setLook(hoverBack, Qt::white);
     } else {
         if (isPressedDown() && mouseHeld)
             springBack();
-        setLook(kRestBack, Qt::black);
+        setLook(restBack, Qt::black);
     }
 }
 
 void TextButton::mousePressEvent(QMouseEvent *e)
 {
-    m_pressStarted = true;
+    pressStarted_ = true;
     pressDown();
     e->accept();
 }
@@ -129,18 +129,18 @@ void TextButton::mouseMoveEvent(QMouseEvent *e)
 
 void TextButton::mouseReleaseEvent(QMouseEvent *e)
 {
-    const bool started = m_pressStarted;
-    m_pressStarted = false;
+    const bool started = pressStarted_;
+    pressStarted_ = false;
     e->accept();
     if (!onButton(e->position())) {
         // Released off the button: nothing is dispatched.
         if (isPressedDown())
             springBack();
-        setLook(kRestBack, Qt::black);
+        setLook(restBack, Qt::black);
         return;
     }
     springBack();
-    setLook(kReleasedBack, Qt::black);
+    setLook(releasedBack, Qt::black);
     if (started && e->button() == Qt::LeftButton)
         emit clicked();
 }

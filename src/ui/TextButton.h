@@ -15,19 +15,19 @@ namespace zq {
 class TextButton : public QAbstractButton {
     Q_OBJECT
 public:
-    static constexpr std::int32_t kRestBack = 0xD1BAB0;
-    static constexpr std::int32_t kHoverBack = 0x808080;
-    static constexpr std::int32_t kReleasedBack = 0xE0E0E0;
-    static constexpr int kHeightTwips = 255;
-    static constexpr int kPressTwips = 15;
+    static constexpr std::int32_t restBack = 0xD1BAB0;
+    static constexpr std::int32_t hoverBack = 0x808080;
+    static constexpr std::int32_t releasedBack = 0xE0E0E0;
+    static constexpr int heightTwips = 255;
+    static constexpr int pressTwips = 15;
 
     // Geometry in twips of the parent's client area.
     TextButton(const QString &text, int leftTwips, int topTwips, int widthTwips, QWidget *parent);
 
-    QPoint restPos() const { return m_restPos; }
-    bool isPressedDown() const { return pos() != m_restPos; }
-    QColor background() const { return m_back; }
-    QColor foreground() const { return m_fore; }
+    QPoint restPos() const { return restPos_; }
+    bool isPressedDown() const { return pos() != restPos_; }
+    QColor background() const { return back_; }
+    QColor foreground() const { return fore_; }
 
     // The rest colours (after load, and when the pointer leaves).
     void setRestLook();
@@ -53,10 +53,10 @@ private:
     void setLook(std::int32_t back, Qt::GlobalColor fore);
     void applyRegion();
 
-    QPoint m_restPos;
-    QColor m_back;
-    QColor m_fore;
-    bool m_pressStarted = false;
+    QPoint restPos_;
+    QColor back_;
+    QColor fore_;
+    bool pressStarted_ = false;
 };
 
 } // namespace zq

@@ -26,7 +26,7 @@ std::array<WheelHookEntry, WheelHookTableSize> WheelHookTable;
 namespace {
 
 // A closed combo box shows no list; its top index is kept on the control.
-constexpr char kComboTopProperty[] = "zqWheelTopIndex";
+constexpr char comboTopProperty[] = "zqWheelTopIndex";
 
 class WheelFilter : public QObject {
 public:
@@ -258,8 +258,8 @@ void ScrollByWheel(int entryIndex, int delta)
                 list->scrollTo(list->model()->index(next, list->modelColumn(), list->rootIndex()),
                                QAbstractItemView::PositionAtTop);
         } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
-            const int top = combo->property(kComboTopProperty).toInt();
-            combo->setProperty(kComboTopProperty, boundedStep(top, back, 0, combo->count() - 1));
+            const int top = combo->property(comboTopProperty).toInt();
+            combo->setProperty(comboTopProperty, boundedStep(top, back, 0, combo->count() - 1));
         }
     } else if (kind == QLatin1String("flexgrid")) {
         auto *grid = qobject_cast<GridView *>(control);

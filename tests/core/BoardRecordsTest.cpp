@@ -14,7 +14,7 @@ namespace {
 
 QString q(const char *s) { return QString::fromUtf8(s); }
 
-const QString kWarning = q("Es befinden sich über  5000   Datensätze in der Anzeigetafel , bitte leeren Sie die "
+const QString warning = q("Es befinden sich über  5000   Datensätze in der Anzeigetafel , bitte leeren Sie die "
                            "Anzeigetafel.Diese Meldung wird nun permanent während des restlichen Durchlaufs "
                            "angezeigt.");
 
@@ -49,7 +49,7 @@ TEST(BoardRecords, WarnsOnceEveryAddFrom5000RecordsOn)
             EXPECT_EQ(w.board.text(c.before + 1, 0), "old") << "records move down";
         ASSERT_EQ(t.host.messages.size(), c.warns ? 1u : 0u) << c.form << " " << c.before;
         if (c.warns)
-            EXPECT_EQ(t.host.messages[0].text, kWarning);
+            EXPECT_EQ(t.host.messages[0].text, warning);
         EXPECT_EQ(w.recordCountField.text(), q(c.count)) << c.form << " " << c.before;
         EXPECT_EQ(w.board.row(), c.currentRow) << c.form << " " << c.before;
         EXPECT_EQ(w.board.col(), t.profile().isAuto() ? 24 : 25);

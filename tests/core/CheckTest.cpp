@@ -23,7 +23,7 @@ QString q(const char *s) { return QString::fromUtf8(s); }
 
 // Six draws, newest first, with 6, 5, 4, 3, 2 and 0 hits for any group that
 // holds 1..6 and none of 40..49.
-const std::vector<Draw> kClassDraws = {
+const std::vector<Draw> classDraws = {
     {"06.01.2024", {"1", "2", "3", "4", "5", "6"}},
     {"30.12.2023", {"1", "2", "3", "4", "5", "40"}},
     {"23.12.2023", {"1", "2", "3", "4", "41", "42"}},
@@ -69,7 +69,7 @@ class CheckRun : public ::testing::TestWithParam<const char *> {};
 
 TEST_P(CheckRun, CountsColoursTalliesAndLeavesOneRecord)
 {
-    CheckWindow t(GetParam(), &kClassDraws);
+    CheckWindow t(GetParam(), &classDraws);
     AnalysisWindow &w = *t.w;
     const WindowProfile &p = t.profile();
     const QStringList group = oneTo(p.slotCount);
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, CheckRun,
 
 TEST(Check, WhileRunningTheWorkingRowStandsAboveTheDraws)
 {
-    CheckWindow t("frmAnFsa", &kClassDraws);
+    CheckWindow t("frmAnFsa", &classDraws);
     AnalysisWindow &w = *t.w;
     t.setGroup(oneTo(20));
     bool seen = false;
@@ -152,7 +152,7 @@ TEST(Check, WhileRunningTheWorkingRowStandsAboveTheDraws)
         EXPECT_TRUE(w.history.text(1, 0).isEmpty()) << "working row";
         EXPECT_EQ(w.history.text(2, 7), "6") << "the newest draw is compared first";
         EXPECT_EQ(w.drawCounter.text(), "2") << "the index of the row just compared";
-        EXPECT_EQ(w.history.heightTwips(), kHistoryRunHeight);
+        EXPECT_EQ(w.history.heightTwips(), historyRunHeight);
         EXPECT_TRUE(w.waitText.visible());
         EXPECT_FALSE(w.checkButton.enabled());
         EXPECT_FALSE(w.board.enabled());
@@ -163,7 +163,7 @@ TEST(Check, WhileRunningTheWorkingRowStandsAboveTheDraws)
 
 TEST(Check, StopsWithoutARecordWhenTheWindowCloses)
 {
-    CheckWindow t("frmAnFsa", &kClassDraws);
+    CheckWindow t("frmAnFsa", &classDraws);
     AnalysisWindow &w = *t.w;
     t.setGroup(oneTo(20));
     t.host.onYield = [&] { w.requestStop(); };
@@ -182,9 +182,9 @@ TEST(Check, CountersStayEmptyOrReadZeroByClass)
         const char *drawCounter;
     };
     const std::vector<Case> cases = {
-        {{kClassDraws[4], kClassDraws[5]}, {"0", "0", "", "", "0"}, "2"},
-        {{kClassDraws[0]}, {"1", "0", "", "", "1"}, "1"},
-        {{kClassDraws[3], kClassDraws[3], kClassDraws[2]}, {"0", "0", "1", "2", "3"}, "3"},
+        {{classDraws[4], classDraws[5]}, {"0", "0", "", "", "0"}, "2"},
+        {{classDraws[0]}, {"1", "0", "", "", "1"}, "1"},
+        {{classDraws[3], classDraws[3], classDraws[2]}, {"0", "0", "1", "2", "3"}, "3"},
         // No draw: nothing compared, nothing of an earlier check shown.
         {{}, {"", "", "", "", ""}, "0"},
     };
@@ -293,7 +293,7 @@ TEST(Check, RecordOfAnInvalidGroupReadsUngueltig)
         {{"1", "2", "3", "4", "5", "6"}, false},
     };
     for (const Case &c : cases) {
-        CheckWindow t("frmSsa6a4912", &kClassDraws);
+        CheckWindow t("frmSsa6a4912", &classDraws);
         AnalysisWindow &w = *t.w;
         t.setGroup(c.group);
         ASSERT_TRUE(CheckOnceLocked(w));
@@ -354,15 +354,15 @@ TEST(Check, ShortYearAnalysisHistoryIsPaddedWithRowsThatHitNothing)
 
 TEST(Check, StopsAfter12500Draws)
 {
-    const std::vector<Draw> draws = numberedDraws(kMaxScanRows + 10);
+    const std::vector<Draw> draws = numberedDraws(MaxScanRows + 10);
     CheckWindow t("frmAnFsa", &draws);
     AnalysisWindow &w = *t.w;
     t.setGroup(oneTo(20));
     ASSERT_TRUE(CheckOnceLocked(w));
     EXPECT_EQ(w.drawCounter.text(), "12500");
-    ASSERT_EQ(w.history.rows(), kMaxScanRows + 1) << "only the draws compared stay";
-    EXPECT_EQ(w.history.text(kMaxScanRows, 0), "12500.01.2000");
-    EXPECT_EQ(w.history.text(kMaxScanRows, 7), "0");
+    ASSERT_EQ(w.history.rows(), MaxScanRows + 1) << "only the draws compared stay";
+    EXPECT_EQ(w.history.text(MaxScanRows, 0), "12500.01.2000");
+    EXPECT_EQ(w.history.text(MaxScanRows, 7), "0");
     EXPECT_EQ(w.history.text(20, 7), "1");
     EXPECT_EQ(w.board.rows(), 2);
 }
@@ -429,7 +429,7 @@ TEST(Check, LoadHistoryGridAnswersHowTheReadWent)
         ReadResult result;
         int rows;
     };
-    const QByteArray twoDraws = gridBytes(historyRows({kClassDraws[0], kClassDraws[1]}));
+    const QByteArray twoDraws = gridBytes(historyRows({classDraws[0], classDraws[1]}));
     const Case cases[] = {
         {"good", "frmAnFsa", 1, twoDraws, ReadResult::Read, 3},
         {"header only", "frmSsa6a4912", 1, gridBytes(historyRows({})), ReadResult::Read, 1},
@@ -443,7 +443,7 @@ TEST(Check, LoadHistoryGridAnswersHowTheReadWent)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        CheckWindow t(c.form, &kClassDraws);
+        CheckWindow t(c.form, &classDraws);
         AnalysisWindow &w = *t.w;
         ASSERT_EQ(LoadHistoryGrid(w), ReadResult::Read);
         ASSERT_EQ(w.history.rows(), 7);
@@ -493,7 +493,7 @@ TEST(Check, HitFlagsAreThoseOfTheDrawInTheDrawFields)
 {
     for (const char *form : {"frmAnFsa", "frmSsa6a4912", "frmAnmtAu5", "frmaamma"}) {
         SCOPED_TRACE(form);
-        CheckWindow t(form, &kClassDraws);
+        CheckWindow t(form, &classDraws);
         AnalysisWindow &w = *t.w;
         QStringList group = oneTo(t.profile().slotCount);
         group[0] = "01"; // a slot that never hits
@@ -513,7 +513,7 @@ TEST(Check, HitFlagsAreThoseOfTheDrawInTheDrawFields)
         EXPECT_EQ(w.draw.hitCount.text(), t.profile().slotCount == 49 ? "6" : "0");
     }
     // The last compared draw with hits.
-    const std::vector<Draw> one{kClassDraws[1]};
+    const std::vector<Draw> one{classDraws[1]};
     CheckWindow t("frmAnAnF33", &one);
     t.setGroup(oneTo(12));
     ASSERT_TRUE(CheckOnceLocked(*t.w));
@@ -540,7 +540,7 @@ TEST(Check, NoDrawComparedLeavesTheHitFlags)
 
 TEST(Check, AutomaticWindowComparesEveryRowAndLeavesThePointer)
 {
-    CheckWindow t("frmAnmtAu5", &kClassDraws);
+    CheckWindow t("frmAnmtAu5", &classDraws);
     AnalysisWindow &w = *t.w;
     QStringList group = oneTo(20);
     group[19] = QString(); // no validity test here
@@ -552,7 +552,7 @@ TEST(Check, AutomaticWindowComparesEveryRowAndLeavesThePointer)
     EXPECT_TRUE(w.runCounter.text().isEmpty()) << "the repeat run counts its groups itself";
 
     // A shorter file: the rows beyond it stay, empty, and are compared.
-    t.writeHistory({kClassDraws[0], kClassDraws[1], kClassDraws[2]});
+    t.writeHistory({classDraws[0], classDraws[1], classDraws[2]});
     ASSERT_TRUE(CheckOnce(w));
     EXPECT_EQ(t.treffer(), (QStringList{"6", "5", "4", "0", "0", "0"}));
     EXPECT_EQ(w.drawCounter.text(), "6");

@@ -17,7 +17,7 @@ using namespace zq::test;
 
 namespace {
 
-const QString kNoRecord = QStringLiteral("Sie haben keinen Datensatz ausgewählt");
+const QString noRecord = QStringLiteral("Sie haben keinen Datensatz ausgewählt");
 
 // A loaded window whose container holds records "1" .. "n" (column 0), newest first.
 struct Loaded {
@@ -60,8 +60,8 @@ TEST(RowSelection, HistoryClickMarksTheDrawWhiteOnBlack)
     t.click(w.history, w.historyClicked, 3);
     for (int r : {2, 3}) {
         for (int c = 0; c <= 6; ++c) {
-            EXPECT_EQ(w.history.format(r, c).back, kCoverageBack);
-            EXPECT_EQ(w.history.format(r, c).fore, kCoverageFore);
+            EXPECT_EQ(w.history.format(r, c).back, coverageBack);
+            EXPECT_EQ(w.history.format(r, c).fore, coverageFore);
         }
     }
     EXPECT_EQ(w.history.format(2, 7).back, 0x00FFFF) << "the hit cell keeps its colour";
@@ -143,7 +143,7 @@ TEST(SelectedRecordGuard, RefusesTheHeaderAndTintsIt)
         ASSERT_EQ(w.board.row(), 0) << "after the load the board's header is current";
         for (int twice = 0; twice < 2; ++twice)
             EXPECT_FALSE(SelectedRecordGuard(w, w.board));
-        EXPECT_EQ(t.host.messageTexts(), (QStringList{kNoRecord, kNoRecord}));
+        EXPECT_EQ(t.host.messageTexts(), (QStringList{noRecord, noRecord}));
         EXPECT_TRUE(t.host.messages[0].title.isEmpty());
         for (int c = 0; c < w.board.cols(); ++c) {
             const CellFormat f = w.board.format(0, c);
@@ -255,7 +255,7 @@ TEST(DeleteRecord, EmptyContainerIsRefusedAndLastRecordLeavesTheHeader)
     EXPECT_TRUE(readFile(t.file).startsWith("1,27;Gewinntreffer"));
 
     w.deleteButton.click();
-    EXPECT_EQ(t.host.messageTexts(), QStringList{kNoRecord});
+    EXPECT_EQ(t.host.messageTexts(), QStringList{noRecord});
     EXPECT_EQ(t.host.questions.size(), 1u) << "no question after the refusal";
 }
 
@@ -263,17 +263,17 @@ TEST(DeleteRecord, CountsEveryRowBeyondMaxScanRows)
 {
     Loaded t("frmaamma", 0);
     AnalysisWindow &w = *t.w;
-    const int n = kMaxScanRows + 100;
+    const int n = MaxScanRows + 100;
     w.container.setRows(n + 1);
     for (int r = 1; r <= n; ++r)
         w.container.setText(r, 1, QString::number(r));
     CountRecordsContainer(w);
-    ASSERT_EQ(w.container.row(), kMaxScanRows);
+    ASSERT_EQ(w.container.row(), MaxScanRows);
 
     t.host.answers = {true, true};
     w.deleteButton.click(); // no click: the current row 12500
     EXPECT_EQ(w.container.rows(), n);
-    EXPECT_EQ(w.container.text(kMaxScanRows, 1), QString::number(kMaxScanRows + 1));
+    EXPECT_EQ(w.container.text(MaxScanRows, 1), QString::number(MaxScanRows + 1));
     EXPECT_EQ(w.container.text(n - 1, 1), QString::number(n));
 
     t.click(w.container, w.containerClicked, n - 50);

@@ -23,8 +23,8 @@ using zq::test::ScriptedHost;
 
 namespace {
 
-const QString kTooHigh = QStringLiteral("            Zahl ist höher als 49 ");
-const QString kTooLow = QStringLiteral("            Zahl ist kleiner als 1");
+const QString tooHigh = QStringLiteral("            Zahl ist höher als 49 ");
+const QString tooLow = QStringLiteral("            Zahl ist kleiner als 1");
 
 // One analysis window with its operations bound, and helpers for its slots.
 struct Window : zq::test::SlotWindow {
@@ -67,10 +67,10 @@ TEST(KeyFilter, MarksTheGroupAsItStoodBeforeTheKey)
 {
     Window six("frmSsa6a4912");
     six.setSlots({"7", "7"}); // written without marking: both still white
-    EXPECT_EQ(six.slot(1).back(), kSlotWhite);
+    EXPECT_EQ(six.slot(1).back(), slotWhite);
     EXPECT_EQ(FilterInputKeys(six.w, 3, 'x'), 0) << "a dropped key marks too";
-    EXPECT_EQ(six.slot(1).back(), kSlotRed);
-    EXPECT_EQ(six.slot(2).back(), kSlotRed);
+    EXPECT_EQ(six.slot(1).back(), slotRed);
+    EXPECT_EQ(six.slot(2).back(), slotRed);
     EXPECT_EQ(FilterInputKeys(six.w, 2, 8), 8);
     EXPECT_EQ(six.slotTexts()[1], QStringLiteral("7")) << "the filter changes no text";
 
@@ -130,7 +130,7 @@ TEST_P(StepUp, WritesPlainDecimalAndStopsAtFifty)
     six.w.plusButtons[2]->click();
     EXPECT_EQ(six.slotTexts(), (QStringList{"3", "4", q(GetParam().after), "5", "6", "8"}));
     if (GetParam().message) {
-        EXPECT_EQ(six.host.messageTexts(), QStringList{kTooHigh});
+        EXPECT_EQ(six.host.messageTexts(), QStringList{tooHigh});
         EXPECT_EQ(shownDuringBox, QStringLiteral("50"));
     } else {
         EXPECT_TRUE(six.host.messages.empty());
@@ -161,7 +161,7 @@ TEST_P(StepDown, StopsAtOneAndEmptiesBelow)
     EXPECT_EQ(twelve.slot(2).text(), q(GetParam().after));
     EXPECT_EQ(twelve.slot(1).text(), QStringLiteral("2"));
     if (GetParam().message) {
-        EXPECT_EQ(twelve.host.messageTexts(), QStringList{kTooLow});
+        EXPECT_EQ(twelve.host.messageTexts(), QStringList{tooLow});
         EXPECT_EQ(shownDuringBox, QStringLiteral("0"));
         EXPECT_EQ(coloursDuringBox, coloursBefore) << "re-marking waits for the box";
     } else {
@@ -190,12 +190,12 @@ TEST(Stepping, RecountsHitsAndRemarksDuplicates)
     EXPECT_EQ(twenty.w.draw.hitCount.text(), QStringLiteral("2"));
     EXPECT_EQ(twenty.w.draw.hitFlags[2]->text(), QStringLiteral("1"));
     StepSlotUp(twenty.w, 3); // 7 -> 8: equals slot 5
-    EXPECT_EQ(twenty.slot(3).back(), kSlotRed);
-    EXPECT_EQ(twenty.slot(5).back(), kSlotRed);
-    EXPECT_EQ(twenty.slot(6).back(), kSlotWhite) << "empty slots stay white";
+    EXPECT_EQ(twenty.slot(3).back(), slotRed);
+    EXPECT_EQ(twenty.slot(5).back(), slotRed);
+    EXPECT_EQ(twenty.slot(6).back(), slotWhite) << "empty slots stay white";
     StepSlotDown(twenty.w, 5); // 8 -> 7: both white again
-    EXPECT_EQ(twenty.slot(3).back(), kSlotWhite);
-    EXPECT_EQ(twenty.slot(5).back(), kSlotWhite);
+    EXPECT_EQ(twenty.slot(3).back(), slotWhite);
+    EXPECT_EQ(twenty.slot(5).back(), slotWhite);
     EXPECT_EQ(twenty.w.draw.hitCount.text(), QStringLiteral("2"));
 }
 
@@ -216,8 +216,8 @@ TEST_P(Parking, MovesTheTextAndBack)
     Window win(c.form);
     win.setSlots({"7", "7  ", "7"});
     MarkDuplicateInputs(win.w);
-    const std::int32_t red = c.marks ? kSlotRed : -1;
-    const std::int32_t white = c.marks ? kSlotWhite : -1;
+    const std::int32_t red = c.marks ? slotRed : -1;
+    const std::int32_t white = c.marks ? slotWhite : -1;
     const QString countBefore = win.w.testCount.text();
 
     win.w.parkButtons[1]->click();
@@ -321,7 +321,7 @@ TEST_P(Clearing, AsksThenEmptiesTheGroupAndKeepsTheRest)
         EXPECT_TRUE(win.slot(k).text().isEmpty());
         EXPECT_TRUE(win.label(k).text().isEmpty());
         EXPECT_TRUE(w.recordLabels[size_t(k - 1)]->text().isEmpty());
-        EXPECT_EQ(win.slot(k).back(), w.profile().isFilter() ? -1 : kSlotWhite);
+        EXPECT_EQ(win.slot(k).back(), w.profile().isFilter() ? -1 : slotWhite);
     }
     for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.counters.total})
         EXPECT_TRUE(f->text().isEmpty());
@@ -418,9 +418,9 @@ TEST(Sliding, ColoursAndHitsStayWhereTheyWere)
     MarkDuplicateInputs(six.w);
     six.w.draw.hitCount.setText(QStringLiteral("3"));
     SlideGroupByOne(six.w);
-    EXPECT_EQ(six.slot(1).back(), kSlotRed) << "slot 1 now holds the single 7, still red";
-    EXPECT_EQ(six.slot(2).back(), kSlotRed);
-    EXPECT_EQ(six.slot(3).back(), kSlotWhite);
+    EXPECT_EQ(six.slot(1).back(), slotRed) << "slot 1 now holds the single 7, still red";
+    EXPECT_EQ(six.slot(2).back(), slotRed);
+    EXPECT_EQ(six.slot(3).back(), slotWhite);
     EXPECT_EQ(six.w.draw.hitCount.text(), QStringLiteral("3"));
 }
 

@@ -35,7 +35,7 @@ bool marked(const GridModel &g, int r)
 {
     for (int c = 0; c <= 6; ++c) {
         const CellFormat f = g.format(r, c);
-        if (f.back != kCoverageBack || f.fore != kCoverageFore)
+        if (f.back != coverageBack || f.fore != coverageFore)
             return false;
     }
     return true;
@@ -49,7 +49,7 @@ std::vector<bool> marks(const GridModel &g)
     return out;
 }
 
-const std::vector<Draw> kDraws = {
+const std::vector<Draw> draws = {
     {"01.02.2020", {"3", "7", "19", "25", "40", "46"}},
     {"25.01.2020", {"1", "2", "3", "4", "5", "6"}},
     {"18.01.2020", {"", "", "", "", "", ""}}, // a row saved without its numbers
@@ -67,7 +67,7 @@ class FilterCheck : public ::testing::TestWithParam<FilterCase> {};
 TEST_P(FilterCheck, CountsTheTestSetAndLeavesItsRecord)
 {
     const FilterCase &c = GetParam();
-    CheckWindow t(c.form, &kDraws);
+    CheckWindow t(c.form, &draws);
     AnalysisWindow &w = *t.w;
     int maximised = 0;
     QObject::connect(&w, &AnalysisWindow::maximiseRequested, [&] { ++maximised; });
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, FilterCheck,
 
 TEST(FilterCheck, EmptyTestSetHitsNothing)
 {
-    CheckWindow t("frmmMMAM", &kDraws);
+    CheckWindow t("frmmMMAM", &draws);
     AnalysisWindow &w = *t.w;
     t.setGroup(QStringList(49, QString()));
     ASSERT_TRUE(CheckOnceLocked(w));
@@ -142,7 +142,7 @@ TEST(FilterCheck, CoveringMarksAddUpUntilAPlainCheckReloads)
         w.checkButton.click();
         EXPECT_EQ(t.treffer(), (QStringList{"6", "0", "0", "0"})) << form;
         EXPECT_EQ(marks(w.history), (std::vector<bool>{true, false, false, false})) << form;
-        EXPECT_EQ(w.history.heightTwips(), kCoveringRestHeight) << form;
+        EXPECT_EQ(w.history.heightTwips(), coveringRestHeight) << form;
         EXPECT_EQ(w.history.rows(), 5) << form;
         EXPECT_EQ(w.drawCounter.text(), "4") << form;
 
@@ -170,7 +170,7 @@ TEST(FilterCheck, CoveringMarksAddUpUntilAPlainCheckReloads)
 
 TEST(FilterCheck, YearAnalysisWindowAlwaysChecksPlainly)
 {
-    CheckWindow t("frmmamam", &kDraws);
+    CheckWindow t("frmmamam", &draws);
     AnalysisWindow &w = *t.w;
     w.coveringOn.setText("1");
     EXPECT_FALSE(coveringSelected(w));

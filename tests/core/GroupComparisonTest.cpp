@@ -43,8 +43,8 @@ struct Window : zq::test::SlotWindow {
         std::vector<int> out;
         for (size_t k = 0; k < w.numberGroup.size(); ++k) {
             const std::int32_t back = w.numberGroup[k]->back();
-            EXPECT_TRUE(back == kSlotRed || back == kSlotWhite) << "slot " << k + 1;
-            if (back == kSlotRed)
+            EXPECT_TRUE(back == slotRed || back == slotWhite) << "slot " << k + 1;
+            if (back == slotRed)
                 out.push_back(int(k) + 1);
         }
         return out;
@@ -184,7 +184,7 @@ TEST(SavedGroup, CopiesTravelUnchanged)
     CopyLabelsToInputs(win.w);
     for (int k = 0; k < 12; ++k)
         EXPECT_EQ(win.slot(k + 1).text(), texts[k]);
-    EXPECT_EQ(win.slot(1).back(), kSlotWhite) << "copying marks nothing";
+    EXPECT_EQ(win.slot(1).back(), slotWhite) << "copying marks nothing";
 
     win.host.answers = {true};
     ClearInputs(win.w);

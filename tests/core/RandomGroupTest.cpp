@@ -160,7 +160,7 @@ TEST(ShuffleSlots, SlotsHoldTheNumberWithItsBlankCutToTwoCharacters)
 
 // ---- the random group in the windows -----------------------------------------
 
-const std::vector<Draw> kDraws = {
+const std::vector<Draw> draws = {
     {"06.01.2024", {"44", "45", "46", "47", "48", "49"}},
     {"30.12.2023", {"1", "2", "3", "4", "5", "6"}},
 };
@@ -175,7 +175,7 @@ class RandomGroup : public ::testing::TestWithParam<GroupCase> {};
 TEST_P(RandomGroup, SortsChecksAndLeavesOneRecordOnTop)
 {
     const GroupCase &c = GetParam();
-    CheckWindow t(c.form, &kDraws);
+    CheckWindow t(c.form, &draws);
     AnalysisWindow &w = *t.w;
     const int n = t.profile().slotCount;
     t.host.clockStepMs = 600; // readings at .6 and 1.2: two passes
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, RandomGroup,
 
 TEST(RandomGroupStop, NoCheckAndNoRecordAfterAStopInTheShuffle)
 {
-    CheckWindow t("frmAnFsa", &kDraws);
+    CheckWindow t("frmAnFsa", &draws);
     AnalysisWindow &w = *t.w;
     t.host.clockStepMs = 100;
     t.host.onYield = [&] { w.requestStop(); };

@@ -18,7 +18,7 @@ namespace {
 
 QString q(const char *s) { return QString::fromUtf8(s); }
 
-const QString kNoRecord = q("Sie haben keinen Datensatz ausgewählt");
+const QString noRecord = q("Sie haben keinen Datensatz ausgewählt");
 
 // n numbers of a record; the first six make an invalid group on purpose.
 QStringList numbers(int n)
@@ -283,7 +283,7 @@ TEST(Refusals, HeaderRowIsNeverKeptAndItsHeaderIsTinted)
             refused.push_back(&w.container);
         }
 
-        EXPECT_EQ(t.host.messageTexts(), QStringList(autoRun ? 1 : 3, kNoRecord));
+        EXPECT_EQ(t.host.messageTexts(), QStringList(autoRun ? 1 : 3, noRecord));
         for (GridModel *g : refused)
             for (int col = 0; col <= c.lastTinted + 1; ++col)
                 EXPECT_EQ(g->format(0, col).back, col <= c.lastTinted ? c.tint : -1) << col;

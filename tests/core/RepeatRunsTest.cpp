@@ -12,20 +12,20 @@ using namespace zq::test;
 
 namespace {
 
-const QString kStopText = QStringLiteral(
+const QString stopText = QStringLiteral(
     "Die Schaltfläche -Stop- wurde wärend eines Durchlaufs angeklickt ,das Programm wird beendet ");
 
 // With no scripted random numbers every group is 25, 26, 24, 27, ... 16, 35:
 // one six, one draw without hits and one three each.
-const std::vector<Draw> kDraws = {
+const std::vector<Draw> draws = {
     {"06.01.2024", {"16", "20", "24", "28", "32", "35"}},
     {"30.12.2023", {"40", "41", "42", "43", "44", "45"}},
     {"23.12.2023", {"1", "2", "3", "33", "34", "35"}},
 };
 
-// An automatic-run window over kDraws whose shuffles take one pass each.
+// An automatic-run window over draws whose shuffles take one pass each.
 struct AutoWindow : CheckWindow {
-    explicit AutoWindow(const char *form, const std::vector<Draw> *history = &kDraws) : CheckWindow(form, history)
+    explicit AutoWindow(const char *form, const std::vector<Draw> *history = &draws) : CheckWindow(form, history)
     {
         host.clockStepMs = 1000;
     }
@@ -111,7 +111,7 @@ TEST(RepeatRunHistory, EveryLaterRunLeavesOneEmptyRowAtTheEnd)
 {
     AutoWindow t("frmAnmtAu5");
     AnalysisWindow &w = *t.w;
-    const int fileRows = int(kDraws.size()) + 1;
+    const int fileRows = int(draws.size()) + 1;
     ASSERT_TRUE(RepeatRandomRuns(w, 2));
     EXPECT_EQ(w.history.rows(), fileRows);
     ASSERT_TRUE(RepeatRandomRuns(w, 2));
@@ -194,7 +194,7 @@ TEST_P(RepeatRunStop, NoFurtherStepAfterTheEnd)
     EXPECT_EQ(w.runCounter.text(), counterAtEnd) << "no group counted after the end";
     EXPECT_EQ(t.lockState(), 0) << "the run took no closing step";
     if (c.stopButton) {
-        EXPECT_EQ(t.host.messageTexts(), QStringList{kStopText});
+        EXPECT_EQ(t.host.messageTexts(), QStringList{stopText});
         EXPECT_TRUE(t.host.questions.empty());
         EXPECT_EQ(exitRequests, 1);
     }

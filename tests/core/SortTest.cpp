@@ -71,7 +71,7 @@ QStringList padded(QStringList texts, int n)
     return texts;
 }
 
-const char *const kForms[] = {"frmSsa6a4912", "frmAnAnF33", "frmAnFsa", "frmAnmtAu5", "frmmMMAM"};
+const char *const forms[] = {"frmSsa6a4912", "frmAnAnF33", "frmAnFsa", "frmAnmtAu5", "frmmMMAM"};
 
 // ---------------------------------------------------------------- placement
 
@@ -81,7 +81,7 @@ struct PlaceCase {
     int bucket; // 0: none
 };
 
-const PlaceCase kPlaceCases[] = {
+const PlaceCase placeCases[] = {
     {"", "0", 0},      {"0", "0", 0},      {"00", "0", 0},     {",", "0", 0},
     {",5", "0", 0},    {".5", "0", 0},     {"Z-", "0", 0},     {"abc", "0", 0},
     {"1", "1", 1},     {"07", "7", 7},     {"7,", "7", 7},     {"7 ", "7", 7},
@@ -92,11 +92,11 @@ const PlaceCase kPlaceCases[] = {
 
 TEST(PlacementChain, EachTextInFirstAndLastLinkOfEveryWindowGroup)
 {
-    for (const char *form : kForms) {
+    for (const char *form : forms) {
         Window win(form);
         const int n = PlacementChainLength(win.w->profile());
         for (int k : {1, n}) {
-            for (const PlaceCase &c : kPlaceCases) {
+            for (const PlaceCase &c : placeCases) {
                 SCOPED_TRACE(::testing::Message() << form << " slot " << k << " text \"" << c.text << '"');
                 for (auto &s : win.w->numberGroup)
                     s->setText(QStringLiteral("33"));
@@ -128,7 +128,7 @@ TEST_P(ChainLength, RewritesItsSlotsOnlyAndNeverEmptiesABucket)
     for (int k = 1; k <= fields; ++k)
         win.w->numberGroup[size_t(k - 1)]->setText(QStringLiteral("0%1").arg(k % 10));
     for (auto &s : win.w->numberGroup)
-        s->setBack(kSlotRed);
+        s->setBack(slotRed);
     win.w->buckets[32] = QStringLiteral("33");
     win.w->buckets[0] = QStringLiteral("stale");
 
@@ -136,7 +136,7 @@ TEST_P(ChainLength, RewritesItsSlotsOnlyAndNeverEmptiesABucket)
     for (int k = 1; k <= fields; ++k) {
         const QString expected = k <= n ? QString::number(k % 10) : QStringLiteral("0%1").arg(k % 10);
         EXPECT_EQ(win.w->numberGroup[size_t(k - 1)]->text(), expected) << "slot " << k;
-        EXPECT_EQ(win.w->numberGroup[size_t(k - 1)]->back(), kSlotRed) << "placing marks nothing";
+        EXPECT_EQ(win.w->numberGroup[size_t(k - 1)]->back(), slotRed) << "placing marks nothing";
     }
     EXPECT_EQ(win.w->buckets[32], QStringLiteral("33")) << "the chain never empties a bucket";
     EXPECT_EQ(win.w->buckets[0], QStringLiteral("1")) << "slot 1 holds 1 and overwrites bucket 1";
@@ -238,7 +238,7 @@ TEST_P(SortGroupTest, SlotsLabelsBucketsAndColours)
     EXPECT_TRUE(win.filledBuckets().empty());
     EXPECT_TRUE(win.w->sortScratch.isEmpty());
     for (auto &s : win.w->numberGroup)
-        EXPECT_EQ(s->back(), kSlotWhite);
+        EXPECT_EQ(s->back(), slotWhite);
     const bool twenty = win.w->profile().group == WindowGroup::Twenty;
     EXPECT_EQ(win.labelTexts(), twenty ? padded({}, n) : expected);
     for (auto &l : win.w->parkLabels)
@@ -248,9 +248,9 @@ TEST_P(SortGroupTest, SlotsLabelsBucketsAndColours)
     EXPECT_EQ(win.slotTexts(), expected) << "sorting a sorted group changes nothing";
 }
 
-const QStringList kTwentyRolled = {"17", "3 ", "45", "8 ", "22", "31", "12", "5 ", "40", "29",
+const QStringList twentyRolled = {"17", "3 ", "45", "8 ", "22", "31", "12", "5 ", "40", "29",
                                    "1 ", "38", "49", "2 ", "33", "9 ", "26", "14", "47", "20"};
-const QStringList kTwentySorted = {"1",  "2",  "3",  "5",  "8",  "9",  "12", "14", "17", "20",
+const QStringList twentySorted = {"1",  "2",  "3",  "5",  "8",  "9",  "12", "14", "17", "20",
                                    "22", "26", "29", "31", "33", "38", "40", "45", "47", "49"};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"17  ", "3  ", "45  ", "8  ", "22  ", "31  ", "12  ", "5  ", "40  ", "29  ", "1  ", "38  "},
                  {"1", "3", "5", "8", "12", "17", "22", "29", "31", "38", "40", "45"}},
         SortCase{"frmAAnA41", {"7 ", "7  ", "07", "7,", "7", "30", "", "2"}, {"2", "7", "30"}},
-        SortCase{"frmAnFsa", kTwentyRolled, kTwentySorted},
+        SortCase{"frmAnFsa", twentyRolled, twentySorted},
         SortCase{"frmAnFfFa", {"44", "", "3", "17", "3", "99"}, {"3", "17", "44"}}));
 
 // ---------------------------------------------------- automatic-run windows
@@ -273,7 +273,7 @@ TEST(AutomaticSort, SlotsKeepTheirOrderAsPlainDecimal)
 {
     Window win("frmAnmtAu5");
     QStringList rolled;
-    for (const QString &s : kTwentyRolled)
+    for (const QString &s : twentyRolled)
         rolled << s + QStringLiteral("  ");
     win.setSlots(rolled);
     win.w->sortedGroupCopy.fill(QStringLiteral("stale"));
@@ -281,16 +281,16 @@ TEST(AutomaticSort, SlotsKeepTheirOrderAsPlainDecimal)
 
     win.sort();
     QStringList bare;
-    for (const QString &s : kTwentyRolled)
+    for (const QString &s : twentyRolled)
         bare << s.trimmed();
     EXPECT_EQ(win.slotTexts(), bare) << "the group keeps its generated order";
-    EXPECT_EQ(QStringList(win.w->sortedGroupCopy.begin(), win.w->sortedGroupCopy.end()), kTwentySorted);
+    EXPECT_EQ(QStringList(win.w->sortedGroupCopy.begin(), win.w->sortedGroupCopy.end()), twentySorted);
     EXPECT_TRUE(win.filledBuckets().empty());
     EXPECT_TRUE(win.w->sortScratch.isEmpty());
 
     win.sort();
     EXPECT_EQ(win.slotTexts(), bare);
-    EXPECT_EQ(QStringList(win.w->sortedGroupCopy.begin(), win.w->sortedGroupCopy.end()), kTwentySorted);
+    EXPECT_EQ(QStringList(win.w->sortedGroupCopy.begin(), win.w->sortedGroupCopy.end()), twentySorted);
 }
 
 TEST(AutomaticSort, RepeatsAndNonNumbersStayInTheirSlotsButNotInTheCopy)

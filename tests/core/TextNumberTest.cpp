@@ -23,7 +23,7 @@ TEST_P(NumericValue, LeadingDecimalNumber)
         << '"' << GetParam().text << '"';
 }
 
-constexpr std::int64_t kSaturated = 999'999'999'999'999'999LL;
+constexpr std::int64_t saturated = 999'999'999'999'999'999LL;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NumericValue,
@@ -33,12 +33,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"12abc", 12}, ValueCase{"-", 0}, ValueCase{" ", 0},
                       ValueCase{"ungültig", 0},
                       // Large texts saturate instead of wrapping.
-                      ValueCase{"99999999999999999999999", kSaturated},
-                      ValueCase{"-99999999999999999999999", -kSaturated},
+                      ValueCase{"99999999999999999999999", saturated},
+                      ValueCase{"-99999999999999999999999", -saturated},
                       // Eighteen digits are still exact.
                       ValueCase{"999999999999999998", 999'999'999'999'999'998LL},
                       ValueCase{"123456789012345678", 123'456'789'012'345'678LL},
-                      ValueCase{"1000000000000000000", kSaturated}));
+                      ValueCase{"1000000000000000000", saturated}));
 
 TEST(TextNumber, PlainDecimalHasNoPadding)
 {
@@ -56,7 +56,7 @@ TEST(TextNumber, AddTextsWritesPlainSum)
     EXPECT_EQ(addTexts("49  ", "-1"), "48");
     // Two saturated texts still add without overflow.
     const QString big = "99999999999999999999999";
-    EXPECT_EQ(addTexts(big, big), plainDecimal(2 * kSaturated));
+    EXPECT_EQ(addTexts(big, big), plainDecimal(2 * saturated));
 }
 
 } // namespace

@@ -21,7 +21,7 @@ using namespace zq::test;
 namespace {
 
 // Test names by window form.
-const auto kByForm = [](const auto &info) { return std::string(info.param.form); };
+const auto byForm = [](const auto &info) { return std::string(info.param.form); };
 
 bool hourglassShown(const ScriptedHost &host)
 {
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, HistoryLoad,
                                            HistoryCase{"frmmMMAM", 640, false, false},
                                            HistoryCase{"frmmamam", 640, false, true},
                                            HistoryCase{"frmAnmFAut4", 580, false, true}),
-                         kByForm);
+                         byForm);
 
 // ---- board --------------------------------------------------------------
 
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, BoardLoad,
                                            BoardCase{"frmaamma", {}, 26, true},
                                            BoardCase{"frmAnmtAu5", {1250, 540, 540, 440, 480}, 4, true},
                                            BoardCase{"frmAnmFAut4", {1250, 540, 540, 440, 480}, 4, false}),
-                         kByForm);
+                         byForm);
 
 // ---- container ----------------------------------------------------------
 
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, ContainerLoad,
                                            ContainerCase{"frmAnF", 0x0000FF}, ContainerCase{"frmmMMAM", 0x0000FF},
                                            ContainerCase{"frmmamam", 0x0000FF},
                                            ContainerCase{"frmAnmtAu5", 0x0000C0}),
-                         kByForm);
+                         byForm);
 
 TEST(ContainerLoad, MarkedRecordsArePaintedWhiteOnBlue)
 {
@@ -371,11 +371,11 @@ TEST(RecordCounts, StopAtMaxScanRows)
     auto w = makeWindow("frmAnFsa", host, folder.dir.path());
     LoadAnalysisWindow(*w);
     for (int extra : {0, 1, 90}) {
-        w->container.setRows(kMaxScanRows + 1 + extra);
+        w->container.setRows(MaxScanRows + 1 + extra);
         w->recordCountField.setText(QStringLiteral("17"));
         CountRecordsContainer(*w);
         EXPECT_EQ(w->recordCountField.text(), QStringLiteral("12500"));
-        EXPECT_EQ(w->container.row(), kMaxScanRows);
+        EXPECT_EQ(w->container.row(), MaxScanRows);
     }
     w->container.setRows(1);
     CountRecordsContainer(*w);

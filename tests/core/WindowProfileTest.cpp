@@ -12,8 +12,8 @@ namespace {
 QString u(const char *s) { return QString::fromUtf8(s); }
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
-const QString kBoardStd = u(" Anzahl der Datensätze in Datenbank  - Anzeigetafel : ");
-const QString kContStd = u(" Anzahl der Datensätze in Datenbank  - Sammelcontainer : ");
+const QString boardStd = u(" Anzahl der Datensätze in Datenbank  - Anzeigetafel : ");
+const QString contStd = u(" Anzahl der Datensätze in Datenbank  - Sammelcontainer : ");
 
 // Rows taken from the window tables, spelled out independently of the code.
 struct Expected {
@@ -35,40 +35,40 @@ std::vector<Expected> expectedRows()
         {"frmSsa6a4912", 7, u("Samstagslotto ab 1955"), u(" Generator - 6 "),
          "Zahlenquirl" + blanks(77) + u("Kombinationszahlen-Generator , Sam 6 / 1955"), Game::Saturday, false, 6,
          "LottoSam1955_2.dat", "Samsam6a495555.dat", "Samsam6a4955.dat", {4700, 15200, 6000}, 0xE0E0E0, 0xFFC0C0,
-         u(" Datensätze ?"), u(" Anzahl der Datensätze in Datenbank  - Samstagslotto ab 1955 : "), kBoardStd,
-         kContStd},
+         u(" Datensätze ?"), u(" Anzahl der Datensätze in Datenbank  - Samstagslotto ab 1955 : "), boardStd,
+         contStd},
         {"frmAnAnF33", 5, u("Samstagslotto ab 1955"), u("Generator -  12 "),
          "Zahlenquirl" + blanks(85) + u("Kombinationszahlen-Generator , Sam 12 / 1955") + blanks(19),
          Game::Saturday, false, 12, "LottoSam1955_2.dat", "LottoSam200415.dat", "LottoSam20007567.dat",
          {4700, 15200, 6000}, 0xE0E0E0, 0xFF8080, u(" Datensätze ?"),
-         u(" Anzahl der Datensätze in Datenbank  - Samstagslotto ab 1955 : "), kBoardStd, kContStd},
+         u(" Anzahl der Datensätze in Datenbank  - Samstagslotto ab 1955 : "), boardStd, contStd},
         {"frmAnmtAu5", 18, u("Samstagslotto ab 1955"), u("Faulpelzseite"), "Zahlenquirl" + blanks(3),
          Game::Saturday, false, 20, "LottoSam1955_2.dat", "SamNo6aus492.dat", "SamNoNo6aus4.dat", {0, 0, 0},
          0xE0E0E0, 0xE0E0E0, u("Wieviel Datensätze ?"),
          u(" Anzahl der Datensätze in Datenbank  - Samstagslotto ab 1955 : "),
-         u(" Anzahl der Datensätze in Datenbank  - Anzeigetafel  : "), kContStd},
+         u(" Anzahl der Datensätze in Datenbank  - Anzeigetafel  : "), contStd},
         {"frmAn6a49", 0, u(" Samstagslotto Jahresanalyse"), u(" Generator - 6 "),
          "Zahlenquirl" + blanks(85) + u("Kombinationszahlen-Generator , Sam 6  / 2000"), Game::Saturday, true, 6,
          "LottoSam2000.dat", "SamNo6aus492.dat", "SamNo6aus4911.dat", {4700, 15200, 6000}, 0xFFC0C0, 0xFF8080,
-         u("Datensätze ?"), u(" Anzahl der Datensätze in Datenbank  - Jahresananlyse: "), kBoardStd, kContStd},
+         u("Datensätze ?"), u(" Anzahl der Datensätze in Datenbank  - Jahresananlyse: "), boardStd, contStd},
         {"frmAn5F3", 1, u(" Samstagslotto Jahresanalyse"), u("Generator -  12 "),
          "Zahlenquirl" + blanks(85) + u("Kombinationszahlen-Generator , Sam 12 / 2000"), Game::Saturday, true, 12,
          "LottoSam2000.dat", "LottoSam200145.dat", "LottoSam200576.dat", {5000, 15200, 6000}, 0xFFC0C0,
-         0xFF8080, u(" Datensätze ?"), u(" Anzahl der Datensätze in Datenbank  -Jahresananlyse: "), kBoardStd,
-         kContStd},
+         0xFF8080, u(" Datensätze ?"), u(" Anzahl der Datensätze in Datenbank  -Jahresananlyse: "), boardStd,
+         contStd},
         {"frmAnF", 2, u(" Samstagslotto Jahresanalyse"), u("Generator -  20 "),
          "Zahlenquirl" + blanks(85) + u("Kombinationszahlen-Generator , Sam 20 / 2000"), Game::Saturday, true, 20,
          "LottoSam2000.dat", "SamNo6aus492.dat", "SamNo6aus493.dat", {4950, 15200, 6000}, 0xFFC0C0, 0xFF8080,
-         u(" Datensätze ?"), u(" Anzahl der Datensätze in Datenbank  - Samstagslotto ab 2000: "), kBoardStd,
-         kContStd},
+         u(" Datensätze ?"), u(" Anzahl der Datensätze in Datenbank  - Samstagslotto ab 2000: "), boardStd,
+         contStd},
         {"frmmamam", 20, u(" Samstagslotto Jahresanalyse"), u("Filtergenerator - 49"),
          "Zahlenquirl" + blanks(85) + u("Kombinationszahlen-Filter"), Game::Saturday, true, 49,
          "LottoSam2000.dat", "Sam6a6226565a.dat", "Sam6a622656.dat", {5550, 15200, 80}, 0xFFC0C0, 0xFF8080,
-         u(" Datensätze ?"), u(" Anzahl der Datensätze in Datenbank  - Jahresananlyse: "), kBoardStd, kContStd},
+         u(" Datensätze ?"), u(" Anzahl der Datensätze in Datenbank  - Jahresananlyse: "), boardStd, contStd},
         {"frmAnMI6a492", 8, u("Mittwochslotto  "), u(" Generator - 6 "),
          "Zahlenquirl" + blanks(76) + u("Kombinationszahlen-Generator, Mit 6"), Game::Wednesday, false, 6,
          "LottoMit1999.dat", "LottoMi6a492222.dat", "LottoMi6a4922.dat", {4700, 15200, 6000}, 0xC0C0C0, 0xFF8080,
-         u("Datensätze ?"), u(" Anzahl der Datensätze in Datenbank  - Mittwochslotto  : "), kBoardStd, kContStd},
+         u("Datensätze ?"), u(" Anzahl der Datensätze in Datenbank  - Mittwochslotto  : "), boardStd, contStd},
         {"frmAAnA41", 9, u("Mittwochslotto  "), u("Generator -  12 "),
          "Zahlenquirl" + blanks(85) + u("Kombinationszahlen-Generator , Mit 12"), Game::Wednesday, false, 12,
          "LottoMit1999.dat", "LotttoMit1909.dat", "LottoMitt19909.dat", {4700, 15200, 6000}, 0xC0C0C0, 0xFF8080,
@@ -78,12 +78,12 @@ std::vector<Expected> expectedRows()
         {"frmAnFfFa", 10, u("Mittwochslotto  "), u("Generator -  20 "),
          "Zahlenquirl" + blanks(85) + u("Kombinationszahlen-Generator , Mit 20"), Game::Wednesday, false, 20,
          "LottoMit1999.dat", "Lottomititi6a9449.dat", "Lottomitit6a4949.dat", {4950, 15200, 6000}, 0xC0C0C0,
-         0xFF8080, u("Datensätze ?"), u(" Anzahl der Datensätze in Dantenbank , Mittwochslotto : "), kBoardStd,
-         kContStd},
+         0xFF8080, u("Datensätze ?"), u(" Anzahl der Datensätze in Dantenbank , Mittwochslotto : "), boardStd,
+         contStd},
         {"frmAnmFAut4", 14, u("Mittwochslotto  "), u("Faulpelzseite"), "Zahlenquirl" + blanks(3),
          Game::Wednesday, false, 20, "LottoMit1999.dat", "SamNo6aus492.dat", "Lottomitit6a4949.dat", {0, 0, 0},
          0xC0C0C0, 0xC0C0C0, u("Wieviel Datensätze ?"),
-         u(" Anzahl der Datensätze in Datenbank  - Mittwochslotto : "), kBoardStd, kContStd},
+         u(" Anzahl der Datensätze in Datenbank  - Mittwochslotto : "), boardStd, contStd},
     };
 }
 

@@ -27,31 +27,31 @@ using namespace zq;
 
 namespace {
 
-constexpr std::uint64_t kDefaultSeed = 0x5A51'2024'0601ULL;
+constexpr std::uint64_t defaultSeed = 0x5A51'2024'0601ULL;
 
 class Rng {
 public:
-    explicit Rng(std::uint64_t seed) : m_gen(seed) {}
+    explicit Rng(std::uint64_t seed) : gen_(seed) {}
     // Uniform in [0, n).
-    std::size_t below(std::size_t n) { return n ? std::size_t(m_gen() % n) : 0; }
+    std::size_t below(std::size_t n) { return n ? std::size_t(gen_() % n) : 0; }
     bool chance(int percent) { return int(below(100)) < percent; }
     char byte() { return char(below(256)); }
     template <typename T> const T &pick(const std::vector<T> &v) { return v[below(v.size())]; }
 
 private:
-    std::mt19937_64 m_gen;
+    std::mt19937_64 gen_;
 };
 
 // --- inputs -------------------------------------------------------------------
 
-const std::string kAlphabet = std::string("0123456789,; -+.xZ\t\r\n\x80\xFC\xFF", 24) + std::string(1, '\0');
+const std::string alphabet = std::string("0123456789,; -+.xZ\t\r\n\x80\xFC\xFF", 24) + std::string(1, '\0');
 
 std::string cellText(Rng &rng)
 {
     std::string s;
     const std::size_t n = rng.below(8);
     for (std::size_t i = 0; i < n; ++i) {
-        char ch = rng.chance(80) ? kAlphabet[rng.below(kAlphabet.size())] : rng.byte();
+        char ch = rng.chance(80) ? alphabet[rng.below(alphabet.size())] : rng.byte();
         if (ch == '\t' || ch == '\r')
             ch = 'x';
         s += ch;
@@ -79,7 +79,7 @@ std::string randomBytes(Rng &rng)
     std::string s(rng.below(4096), '\0');
     const bool biased = rng.chance(50);
     for (char &ch : s)
-        ch = biased ? kAlphabet[rng.below(kAlphabet.size())] : rng.byte();
+        ch = biased ? alphabet[rng.below(alphabet.size())] : rng.byte();
     return s;
 }
 
@@ -123,7 +123,7 @@ std::string mutated(Rng &rng)
         const std::size_t at = rng.below(s.size());
         switch (rng.below(7)) {
         case 0: s[at] = rng.byte(); break;
-        case 1: s.insert(s.begin() + std::ptrdiff_t(at), kAlphabet[rng.below(kAlphabet.size())]); break;
+        case 1: s.insert(s.begin() + std::ptrdiff_t(at), alphabet[rng.below(alphabet.size())]); break;
         case 2: s.erase(at, 1 + rng.below(16)); break;
         case 3: s.resize(at); break;
         case 4: s += "\r\n"; break;
@@ -152,7 +152,7 @@ std::optional<std::int64_t> modelCount(const std::string &part)
     if (nz == std::string::npos || digits.size() - nz > 7)
         return std::nullopt;
     const std::int64_t v = std::stoll(digits.substr(nz));
-    if (v > kMaxFileCells)
+    if (v > maxFileCells)
         return std::nullopt;
     return v;
 }
@@ -175,11 +175,11 @@ Expect model(const std::string &bytes, std::int64_t oldRows, std::int64_t oldCol
         return x;
     const auto fr = modelCount(head.substr(0, comma));
     const auto fc = modelCount(head.substr(comma + 1));
-    if (!fr || !fc || *fr * *fc > kMaxFileCells)
+    if (!fr || !fc || *fr * *fc > maxFileCells)
         return x;
     x.rows = std::max(oldRows, *fr);
     x.cols = std::max(oldCols, *fc);
-    if (x.rows * x.cols > oldRows * oldCols && x.rows * x.cols > kMaxFileCells)
+    if (x.rows * x.cols > oldRows * oldCols && x.rows * x.cols > maxFileCells)
         return x;
     x.read = true;
     x.fileRows = *fr;
@@ -283,7 +283,7 @@ bool checkOne(const std::string &input, const Expect &x, GridModel &g, const QSt
 
     if (g.rows() < 1 || g.cols() < 1)
         return fail("grid count below 1");
-    if (std::int64_t(g.rows()) * g.cols() > kMaxFileCells + oldCells)
+    if (std::int64_t(g.rows()) * g.cols() > maxFileCells + oldCells)
         return fail("grid grew past the cell limit");
     if (res == ReadResult::Missing || res == ReadResult::Unreadable)
         return fail("an existing small file was not read");
@@ -342,7 +342,7 @@ void dump(const std::string &input)
 int main(int argc, char **argv)
 {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
-    const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 0) : kDefaultSeed;
+    const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 0) : defaultSeed;
     std::printf("grid_fuzz: seed 0x%llx, %.1f s\n", static_cast<unsigned long long>(seed), seconds);
     std::fflush(stdout);
 

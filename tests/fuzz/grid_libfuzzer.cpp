@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     require(g.rows() >= 1 && g.cols() >= 1);
     require(g.rows() >= shape[0] && g.cols() >= shape[1]);
-    require(qint64(g.rows()) * g.cols() <= zq::kMaxFileCells + oldCells);
+    require(qint64(g.rows()) * g.cols() <= zq::maxFileCells + oldCells);
     if (res != zq::ReadResult::Read) {
         require(res == zq::ReadResult::NoHead);
         require(g.text(0, 0) == QStringLiteral("old"));

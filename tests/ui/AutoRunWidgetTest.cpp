@@ -26,7 +26,7 @@ using zq::test::ScriptedHost;
 
 namespace {
 
-const QString kStopText = QStringLiteral(
+const QString stopText = QStringLiteral(
     "Die Schaltfläche -Stop- wurde wärend eines Durchlaufs angeklickt ,das Programm wird beendet ");
 
 using zq::test::settle;
@@ -130,7 +130,7 @@ TEST_P(AutoRunEnd, TheWindowGoesAndTheRunAddsNothingMore)
     settle();
     EXPECT_TRUE(view.isNull()) << "closed once the run returned";
     if (c.end == End::SmallStopButton) {
-        EXPECT_EQ(host.messageTexts(), QStringList{kStopText});
+        EXPECT_EQ(host.messageTexts(), QStringList{stopText});
         EXPECT_TRUE(shell->exiting());
     }
     EXPECT_TRUE(host.questions.empty());

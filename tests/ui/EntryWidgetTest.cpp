@@ -124,11 +124,11 @@ TEST_F(EntryWidgets, SixNumberWindow)
     QTest::keyClicks(edit(1), QStringLiteral("7"));
     QTest::keyClicks(edit(2), QStringLiteral("7"));
     EXPECT_EQ(model().numberGroup[1]->text(), QStringLiteral("7"));
-    EXPECT_EQ(base(1), bgrColor(kSlotWhite)) << "a typed key shows only at the next marking";
+    EXPECT_EQ(base(1), bgrColor(slotWhite)) << "a typed key shows only at the next marking";
     QTest::keyClicks(edit(3), QStringLiteral("x"));
     EXPECT_TRUE(text(3).isEmpty());
-    EXPECT_EQ(base(1), bgrColor(kSlotRed));
-    EXPECT_EQ(base(2), bgrColor(kSlotRed));
+    EXPECT_EQ(base(1), bgrColor(slotRed));
+    EXPECT_EQ(base(2), bgrColor(slotRed));
 
     QTest::keyClicks(edit(4), QStringLiteral("1a.-2 3"));
     EXPECT_EQ(text(4), QStringLiteral("12")) << "digits only, two at most";
@@ -145,11 +145,11 @@ TEST_F(EntryWidgets, SixNumberWindow)
     click(park(2));
     EXPECT_EQ(parkLabel(2)->text(), QStringLiteral("7"));
     EXPECT_TRUE(text(2).isEmpty());
-    EXPECT_EQ(base(1), bgrColor(kSlotWhite));
+    EXPECT_EQ(base(1), bgrColor(slotWhite));
     click(restore(2));
     EXPECT_EQ(text(2), QStringLiteral("7"));
     EXPECT_FALSE(parkLabel(2)->isVisible()) << "the 6-number windows hide a restored label";
-    EXPECT_EQ(base(2), bgrColor(kSlotRed));
+    EXPECT_EQ(base(2), bgrColor(slotRed));
     click(park(5)); // empty: refused
     EXPECT_EQ(host.messages.back().text, QStringLiteral("Es befindet sich keine Zahl in Prüfkästchen 5"));
 
@@ -182,7 +182,7 @@ TEST_F(EntryWidgets, SixNumberWindow)
     click(named(QStringLiteral("Alle Einträge löschen")));
     for (int k = 1; k <= 6; ++k) {
         EXPECT_TRUE(text(k).isEmpty());
-        EXPECT_EQ(base(k), bgrColor(kSlotWhite));
+        EXPECT_EQ(base(k), bgrColor(slotWhite));
     }
     EXPECT_EQ(host.questions.size(), 2u);
 }

@@ -52,12 +52,12 @@ void key(QWidget *target, int k)
 // Counts the paints of a widget and remembers the model revision each saw.
 class PaintSpy : public QObject {
 public:
-    PaintSpy(QWidget *w, const GridModel *m) : m_model(m) { w->installEventFilter(this); }
+    PaintSpy(QWidget *w, const GridModel *m) : model_(m) { w->installEventFilter(this); }
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() == QEvent::Paint) {
             ++paints;
-            lastRevision = m_model->revision();
+            lastRevision = model_->revision();
         }
         return false;
     }
@@ -65,7 +65,7 @@ public:
     quint64 lastRevision = 0;
 
 private:
-    const GridModel *m_model;
+    const GridModel *model_;
 };
 
 class GridViewTest : public ::testing::Test {

@@ -194,7 +194,7 @@ protected:
         parent.resize(400, 200);
         button = new TextButton(QStringLiteral("Menü"), 300, 300, 1455, &parent);
         QObject::connect(button, &TextButton::clicked, [this] { ++clicks; });
-        d = twipsToPx(TextButton::kPressTwips, button);
+        d = twipsToPx(TextButton::pressTwips, button);
         ASSERT_GE(d, 1);
     }
     QPoint pressedPos() const { return button->restPos() + QPoint(d, d); }
@@ -208,7 +208,7 @@ protected:
 
 TEST_F(TextButtonTest, RestsInItsColoursAndNeverTakesTheFocus)
 {
-    EXPECT_EQ(button->background(), bgrColor(TextButton::kRestBack));
+    EXPECT_EQ(button->background(), bgrColor(TextButton::restBack));
     EXPECT_EQ(button->foreground(), QColor(Qt::black));
     EXPECT_EQ(button->height(), twipsToPx(255, button));
     EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
@@ -222,7 +222,7 @@ TEST_F(TextButtonTest, RestsInItsColoursAndNeverTakesTheFocus)
 TEST_F(TextButtonTest, PressAndReleaseOverItClicksAndShowsLightGreyUntilTheNextMove)
 {
     sendMouse(button, QEvent::MouseMove, centre(button), Qt::NoButton, Qt::NoButton);
-    EXPECT_EQ(button->background(), bgrColor(TextButton::kHoverBack));
+    EXPECT_EQ(button->background(), bgrColor(TextButton::hoverBack));
     EXPECT_EQ(button->foreground(), QColor(Qt::white));
 
     sendMouse(button, QEvent::MouseButtonPress, centre(button), Qt::LeftButton, Qt::LeftButton);
@@ -233,21 +233,21 @@ TEST_F(TextButtonTest, PressAndReleaseOverItClicksAndShowsLightGreyUntilTheNextM
 
     sendMouse(button, QEvent::MouseButtonRelease, centre(button), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(button->pos(), button->restPos());
-    EXPECT_EQ(button->background(), bgrColor(TextButton::kReleasedBack));
+    EXPECT_EQ(button->background(), bgrColor(TextButton::releasedBack));
     EXPECT_EQ(button->foreground(), QColor(Qt::black));
     EXPECT_EQ(clicks, 1);
 
     sendMouse(button, QEvent::MouseMove, centre(button), Qt::NoButton, Qt::NoButton);
-    EXPECT_EQ(button->background(), bgrColor(TextButton::kHoverBack));
+    EXPECT_EQ(button->background(), bgrColor(TextButton::hoverBack));
 }
 
 TEST_F(TextButtonTest, EdgesCountAsOnTheButton)
 {
     const QPointF corner(button->width(), button->height());
     sendMouse(button, QEvent::MouseMove, corner, Qt::NoButton, Qt::NoButton);
-    EXPECT_EQ(button->background(), bgrColor(TextButton::kHoverBack));
+    EXPECT_EQ(button->background(), bgrColor(TextButton::hoverBack));
     sendMouse(button, QEvent::MouseMove, corner + QPointF(1, 0), Qt::NoButton, Qt::NoButton);
-    EXPECT_EQ(button->background(), bgrColor(TextButton::kRestBack));
+    EXPECT_EQ(button->background(), bgrColor(TextButton::restBack));
 }
 
 TEST_F(TextButtonTest, DraggingOffSpringsBackAndReleasingElsewhereDispatchesNothing)
@@ -255,18 +255,18 @@ TEST_F(TextButtonTest, DraggingOffSpringsBackAndReleasingElsewhereDispatchesNoth
     sendMouse(button, QEvent::MouseButtonPress, centre(button), Qt::LeftButton, Qt::LeftButton);
     sendMouse(button, QEvent::MouseMove, outside(), Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(button->pos(), button->restPos());
-    EXPECT_EQ(button->background(), bgrColor(TextButton::kRestBack));
+    EXPECT_EQ(button->background(), bgrColor(TextButton::restBack));
     EXPECT_EQ(button->foreground(), QColor(Qt::black));
 
     // Back over it with the button still held: pressed again.
     sendMouse(button, QEvent::MouseMove, centre(button), Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(button->pos(), pressedPos());
-    EXPECT_EQ(button->background(), bgrColor(TextButton::kHoverBack));
+    EXPECT_EQ(button->background(), bgrColor(TextButton::hoverBack));
 
     sendMouse(button, QEvent::MouseMove, outside(), Qt::NoButton, Qt::LeftButton);
     sendMouse(button, QEvent::MouseButtonRelease, outside(), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(button->pos(), button->restPos());
-    EXPECT_EQ(button->background(), bgrColor(TextButton::kRestBack));
+    EXPECT_EQ(button->background(), bgrColor(TextButton::restBack));
     EXPECT_EQ(clicks, 0);
 }
 
@@ -275,7 +275,7 @@ TEST_F(TextButtonTest, LeavingWithoutAButtonHeldRestoresTheRestColours)
     sendMouse(button, QEvent::MouseMove, centre(button), Qt::NoButton, Qt::NoButton);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(button, &leave);
-    EXPECT_EQ(button->background(), bgrColor(TextButton::kRestBack));
+    EXPECT_EQ(button->background(), bgrColor(TextButton::restBack));
     EXPECT_EQ(button->pos(), button->restPos());
 }
 
@@ -287,7 +287,7 @@ struct MenuCase {
 };
 
 // clang-format off
-const MenuCase kMenuCases[] = {
+const MenuCase menuCases[] = {
     {7, "frmSsa6a4912"}, {5, "frmAnAnF33"}, {4, "frmAnFsa"}, {19, "frmmMMAM"}, {18, "frmAnmtAu5"},
     {0, "frmAn6a49"}, {1, "frmAn5F3"}, {2, "frmAnF"}, {20, "frmmamam"},
     {8, "frmAnMI6a492"}, {9, "frmAAnA41"}, {10, "frmAnFfFa"}, {21, "frmaamma"}, {14, "frmAnmFAut4"},
@@ -313,7 +313,7 @@ TEST_P(MenuEntryTest, OpensItsWindowOnceAndClosesTheMenu)
     EXPECT_EQ(ended, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllEntries, MenuEntryTest, ::testing::ValuesIn(kMenuCases),
+INSTANTIATE_TEST_SUITE_P(AllEntries, MenuEntryTest, ::testing::ValuesIn(menuCases),
                          [](const auto &info) { return std::string(info.param.form); });
 
 TEST_F(ShellTest, MenuHoldsTheEntriesWithTheirExactTextsAndPlaces)
@@ -338,7 +338,7 @@ TEST_F(ShellTest, MenuHoldsTheEntriesWithTheirExactTextsAndPlaces)
         EXPECT_EQ(b->text(), QString::fromUtf8(e.text)) << e.index;
         EXPECT_EQ(b->y(), twipsToPx(e.top, m)) << e.index;
         EXPECT_FALSE(b->isHidden()) << e.index;
-        EXPECT_EQ(b->background(), bgrColor(TextButton::kRestBack));
+        EXPECT_EQ(b->background(), bgrColor(TextButton::restBack));
     }
     for (int hidden : {3, 15, 16, 17})
         EXPECT_TRUE(m->entry(hidden)->isHidden()) << hidden;
@@ -373,7 +373,7 @@ TEST_F(ShellTest, MenuReloadsAfterItClosed)
     EXPECT_FALSE(first);
     shell->showMainMenu(nullptr);
     ASSERT_NE(menu(), nullptr);
-    EXPECT_EQ(menu()->entry(6)->background(), bgrColor(TextButton::kRestBack));
+    EXPECT_EQ(menu()->entry(6)->background(), bgrColor(TextButton::restBack));
 }
 
 TEST_F(ShellTest, TwoAnalysisWindowsStayOpenSideBySide)
@@ -424,7 +424,7 @@ TEST_F(ShellTest, MaintenanceMenuButtonShowsTheMenuWithoutOwnerAndStaysOpen)
     auto *maintenance = qobject_cast<MaintenanceWindow *>(shell->findWindow("frmdatpf"));
     ASSERT_NE(maintenance, nullptr);
     EXPECT_EQ(maintenance->windowTitle(), "Datenbankpflege");
-    for (int i = 0; i < MaintenanceWindow::kGridCount; ++i) {
+    for (int i = 0; i < MaintenanceWindow::gridCount; ++i) {
         EXPECT_EQ(maintenance->grid(i).rows(), 1);
         EXPECT_EQ(maintenance->grid(i).cols(), 8);
     }
@@ -562,7 +562,7 @@ TEST_F(HoverTest, YellowOnFaceHighlightsAndLeavesTheSystemFace)
     enter();
     EXPECT_TRUE(h->isHighlighted());
     EXPECT_TRUE(button->font().bold());
-    EXPECT_EQ(face(), bgrColor(ButtonHoverHighlight::kHoverBack));
+    EXPECT_EQ(face(), bgrColor(ButtonHoverHighlight::hoverBack));
     leave();
     EXPECT_FALSE(button->font().bold());
     EXPECT_EQ(face(), QApplication::palette(button).color(QPalette::Button));

@@ -22,11 +22,11 @@
 namespace zq {
 namespace {
 
-constexpr int kTrefferColumn = 7;
+constexpr int trefferColumn = 7;
 // A long run lets events through at most this often: often enough for the
 // views to repaint (they do so about 30 times a second) and for a close to
 // stop the run, rarely enough to cost nothing.
-constexpr qint64 kYieldIntervalMs = 15;
+constexpr qint64 yieldIntervalMs = 15;
 
 bool isWinClass(const QString &count)
 {
@@ -49,7 +49,7 @@ void loadDrawRow(AnalysisWindow &w)
     w.draw.date.setText(g.textRef(r, 0));
     for (int k = 1; k <= 6; ++k)
         w.draw.numbers[size_t(k - 1)].setText(g.textRef(r, std::min(k, lastCol)));
-    g.setCol(std::min(kTrefferColumn, lastCol));
+    g.setCol(std::min(trefferColumn, lastCol));
 }
 
 // One pass of a scan over row r.
@@ -60,7 +60,7 @@ void compareRow(AnalysisWindow &w, int r, bool markWins, DrawHitIndex &hits)
     loadDrawRow(w);
     hits.count(w);
     const QString count = w.draw.hitCount.text();
-    g.setText(r, kTrefferColumn, count);
+    g.setText(r, trefferColumn, count);
     const bool win = isWinClass(count);
     TallyWinClasses(w);
     StepRowCounter(w);
@@ -99,7 +99,7 @@ bool checkAutoWindow(AnalysisWindow &w)
     CountLabelMatches(w);
     w.host().setHourglass(true);
     emptyCounters(w);
-    w.history.setText(0, kTrefferColumn, QStringLiteral("Treffer"));
+    w.history.setText(0, trefferColumn, QStringLiteral("Treffer"));
     if (!scanHistory(w, 0, false))
         return false;
     AddResultToBoard(w);
@@ -116,7 +116,7 @@ QString historyFileFailureText(const char *fileName)
 
 void beginHistoryRun(AnalysisWindow &w)
 {
-    w.history.setHeightTwips(kHistoryRunHeight);
+    w.history.setHeightTwips(historyRunHeight);
     w.waitText.setText(QString::fromUtf8(w.profile().waitText));
     w.waitText.setVisible(true);
     emptyCounters(w);
@@ -135,8 +135,8 @@ bool reloadHistoryForRun(AnalysisWindow &w, int restHeight)
 void insertWorkingRow(AnalysisWindow &w)
 {
     w.history.setRow(0);
-    w.history.setCol(kTrefferColumn);
-    w.history.setText(0, kTrefferColumn, QStringLiteral("Treffer"));
+    w.history.setCol(trefferColumn);
+    w.history.setText(0, trefferColumn, QStringLiteral("Treffer"));
     MSFlexGrid_InsertRow(w.history, 1, 1);
 }
 
@@ -152,10 +152,10 @@ bool scanHistory(AnalysisWindow &w, int cursor, bool markWins)
     // through and at its end.
     DrawHitIndex hits(w);
     QElapsedTimer sinceYield;
-    for (int pass = 0; pass < kMaxScanRows && cursor < g.rows() - 1; ++pass) {
+    for (int pass = 0; pass < MaxScanRows && cursor < g.rows() - 1; ++pass) {
         ++cursor;
         compareRow(w, cursor, markWins, hits);
-        if (!sinceYield.isValid() || (pass % 32 == 0 && sinceYield.elapsed() >= kYieldIntervalMs)) {
+        if (!sinceYield.isValid() || (pass % 32 == 0 && sinceYield.elapsed() >= yieldIntervalMs)) {
             hits.writeFlags(w);
             if (!w.yieldEvents())
                 return false;
@@ -178,7 +178,7 @@ void endHistoryRun(AnalysisWindow &w, int restHeight)
     g.setRows(last);
     w.drawCounter.setText(plainDecimal(numericValue(w.drawCounter.text()) - numericValue(w.stepOne.text())));
     g.setRow(g.rows() - 1);
-    g.setCol(kTrefferColumn);
+    g.setCol(trefferColumn);
     w.host().setHourglass(false);
 }
 
@@ -197,7 +197,7 @@ bool CheckGroupAgainstHistory(AnalysisWindow &w)
     CopyInputsToLabels(w);
     CountLabelMatches(w);
     if (p.yearAnalysis)
-        w.history.setRows(kYearAnalysisRows);
+        w.history.setRows(YearAnalysisRows);
     insertWorkingRow(w);
     const bool completed = scanHistory(w, 1, false);
     if (completed)
@@ -270,28 +270,28 @@ void SumWinCounts(AnalysisWindow &w)
 
 void ApplyTrefferCellStyle(GridModel &history, int row)
 {
-    CellFormat f = history.format(row, kTrefferColumn);
-    f.back = kTrefferGrey;
-    f.fore = kTrefferBlue;
+    CellFormat f = history.format(row, trefferColumn);
+    f.back = trefferGrey;
+    f.fore = trefferBlue;
     f.align = CellAlign::Centre;
     f.fontSize = 11;
     f.bold = true;
-    const QString &text = history.textRef(row, kTrefferColumn);
+    const QString &text = history.textRef(row, trefferColumn);
     const char16_t winClass = isWinClass(text) ? text[0].unicode() : u'\0';
     if (winClass == u'6') {
-        f.back = kTrefferRed;
+        f.back = trefferRed;
         f.fore = 0xFFFFFF;
     } else if (winClass == u'5') {
-        f.back = kTrefferYellow;
+        f.back = trefferYellow;
         f.fore = 0x000000;
     } else if (winClass == u'4') {
-        f.back = kTrefferOrange;
+        f.back = trefferOrange;
         f.fore = 0x000000;
     } else if (winClass == u'3') {
-        f.back = kTrefferCyan;
+        f.back = trefferCyan;
         f.fore = 0x000000;
     }
-    history.setFormat(row, kTrefferColumn, f);
+    history.setFormat(row, trefferColumn, f);
 }
 
 void bindCheckOperations(AnalysisWindow &w)

@@ -50,12 +50,12 @@ QString historyFileFailureText(const char *fileName);
 void bindCheckOperations(AnalysisWindow &w);
 
 // Check colours, BGR.
-inline constexpr int kTrefferGrey = 0xE0E0E0;
-inline constexpr int kTrefferBlue = 0xFF0000;
-inline constexpr int kTrefferRed = 0x0000FF;
-inline constexpr int kTrefferYellow = 0x00FFFF;
-inline constexpr int kTrefferOrange = 0xC0E0FF;
-inline constexpr int kTrefferCyan = 0xFFFF00;
-inline constexpr int kHistoryRunHeight = 12000;
+inline constexpr int trefferGrey = 0xE0E0E0;
+inline constexpr int trefferBlue = 0xFF0000;
+inline constexpr int trefferRed = 0x0000FF;
+inline constexpr int trefferYellow = 0x00FFFF;
+inline constexpr int trefferOrange = 0xC0E0FF;
+inline constexpr int trefferCyan = 0xFFFF00;
+inline constexpr int historyRunHeight = 12000;
 
 } // namespace zq

@@ -28,7 +28,7 @@ int shortIndex(const QString &text)
 
 // The hit counts a draw can have, as plain decimal: constant texts, which
 // cost no reference counting when copied into the fields and cells.
-constexpr std::array<char16_t, 10 + 2 * 55> kCountChars = [] {
+constexpr std::array<char16_t, 10 + 2 * 55> countChars = [] {
     std::array<char16_t, 10 + 2 * 55> t{};
     for (int i = 0; i < 10; ++i)
         t[size_t(i)] = char16_t(u'0' + i);
@@ -43,7 +43,7 @@ const QString &countText(int count)
 {
     static const std::array<QString, 65> texts = [] {
         std::array<QString, 65> t;
-        const QChar *chars = reinterpret_cast<const QChar *>(kCountChars.data());
+        const QChar *chars = reinterpret_cast<const QChar *>(countChars.data());
         for (int i = 0; i < 10; ++i)
             t[size_t(i)] = QString::fromRawData(chars + i, 1);
         for (int i = 10; i < 65; ++i)
@@ -79,7 +79,7 @@ DrawHitIndex::DrawHitIndex(const AnalysisWindow &w)
 {
     const size_t flags = w.draw.hitFlags.size();
     if (flags > 64) {
-        m_wide = true;
+        wide_ = true;
         return;
     }
     const size_t n = std::min(w.numberGroup.size(), flags);
@@ -90,14 +90,14 @@ DrawHitIndex::DrawHitIndex(const AnalysisWindow &w)
             continue;
         const Mask bit = Mask(1) << s;
         if (const int i = shortIndex(text); i >= 0) {
-            m_short[size_t(i)] |= bit;
+            short_[size_t(i)] |= bit;
             continue;
         }
-        auto same = std::find_if(m_other.begin(), m_other.end(), [&text](const auto &e) { return e.first == text; });
-        if (same != m_other.end())
+        auto same = std::find_if(other_.begin(), other_.end(), [&text](const auto &e) { return e.first == text; });
+        if (same != other_.end())
             same->second |= bit;
         else
-            m_other.emplace_back(text, bit);
+            other_.emplace_back(text, bit);
     }
 }
 
@@ -106,8 +106,8 @@ DrawHitIndex::Mask DrawHitIndex::slotsHolding(const QString &text) const
     if (text.isEmpty())
         return 0;
     if (const int i = shortIndex(text); i >= 0)
-        return m_short[size_t(i)];
-    for (const auto &[slotText, holding] : m_other)
+        return short_[size_t(i)];
+    for (const auto &[slotText, holding] : other_)
         if (slotText == text)
             return holding;
     return 0;
@@ -115,15 +115,15 @@ DrawHitIndex::Mask DrawHitIndex::slotsHolding(const QString &text) const
 
 int DrawHitIndex::count(AnalysisWindow &w)
 {
-    if (m_wide) {
+    if (wide_) {
         CountDrawHits(w);
         return int(numericValue(w.draw.hitCount.text()));
     }
     Mask hits = 0;
     for (const Field &d : w.draw.numbers)
         hits |= slotsHolding(d.text());
-    m_last = hits;
-    m_counted = true;
+    last_ = hits;
+    counted_ = true;
     const int n = std::popcount(hits);
     w.draw.hitCount.setText(countText(n));
     return n;
@@ -131,11 +131,11 @@ int DrawHitIndex::count(AnalysisWindow &w)
 
 void DrawHitIndex::writeFlags(AnalysisWindow &w) const
 {
-    if (m_wide || !m_counted)
+    if (wide_ || !counted_)
         return;
     const QString hit = QStringLiteral("1");
     for (size_t s = 0; s < w.draw.hitFlags.size(); ++s)
-        w.draw.hitFlags[s]->setText((m_last >> s) & 1 ? hit : QString());
+        w.draw.hitFlags[s]->setText((last_ >> s) & 1 ? hit : QString());
 }
 
 } // namespace zq

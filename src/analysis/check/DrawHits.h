@@ -41,12 +41,12 @@ private:
     Mask slotsHolding(const QString &text) const;
 
     // Slots holding "0".."9", then "00".."99"; other texts beside.
-    std::array<Mask, 110> m_short{};
-    std::vector<std::pair<QString, Mask>> m_other;
-    Mask m_last = 0;
-    bool m_counted = false;
+    std::array<Mask, 110> short_{};
+    std::vector<std::pair<QString, Mask>> other_;
+    Mask last_ = 0;
+    bool counted_ = false;
     // More flags than the mask holds: every draw counted by CountDrawHits.
-    bool m_wide = false;
+    bool wide_ = false;
 };
 
 } // namespace zq

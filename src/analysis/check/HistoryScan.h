@@ -20,7 +20,7 @@ bool reloadHistoryForRun(AnalysisWindow &w, int restHeight);
 // "Treffer" over column 7 and a blank working row at row 1.
 void insertWorkingRow(AnalysisWindow &w);
 
-// Compares every row below `cursor`, at most kMaxScanRows of them: hit count
+// Compares every row below `cursor`, at most MaxScanRows of them: hit count
 // into the "Treffer" cell, tallies, the row scrolled into view, the cell
 // styled; with markWins every draw with 3 to 6 hits is marked as well. Lets
 // pending events through now and then; false when the window is closing or

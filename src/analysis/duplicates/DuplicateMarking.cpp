@@ -15,7 +15,7 @@ void MarkDuplicateInputs(AnalysisWindow &w)
         ++uses[slot->text()];
     for (const auto &slot : w.numberGroup) {
         const bool repeated = !slot->text().isEmpty() && uses.value(slot->text()) > 1;
-        slot->setBack(repeated ? kSlotRed : kSlotWhite);
+        slot->setBack(repeated ? slotRed : slotWhite);
     }
 }
 

@@ -9,8 +9,8 @@ namespace zq {
 
 class AnalysisWindow;
 
-inline constexpr std::int32_t kSlotWhite = 0xFFFFFF;
-inline constexpr std::int32_t kSlotRed = 0x0000FF;
+inline constexpr std::int32_t slotWhite = 0xFFFFFF;
+inline constexpr std::int32_t slotRed = 0x0000FF;
 
 // 6-, 12-, 20-number and automatic-run windows; the filter windows never mark.
 // Each slot's colour is decided first and set once.

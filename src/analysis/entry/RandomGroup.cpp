@@ -13,7 +13,7 @@
 namespace zq {
 namespace {
 
-constexpr qsizetype kSlotWidth = 2;
+constexpr qsizetype slotWidth = 2;
 
 qint64 clockSecond(const QDateTime &t)
 {
@@ -61,7 +61,7 @@ bool ShuffleSlots(AnalysisWindow &w)
         host.randomize();
         const std::array<int, 49> perm = DrawShufflePermutation(host);
         for (size_t k = 0; k < n; ++k)
-            w.numberGroup[k]->setText((QString::number(perm[k]) + QStringLiteral("  ")).left(kSlotWidth));
+            w.numberGroup[k]->setText((QString::number(perm[k]) + QStringLiteral("  ")).left(slotWidth));
         if (!w.yieldEvents())
             return false;
         const QDateTime now = host.now();

@@ -82,9 +82,9 @@ void bindRandomOperations(AnalysisWindow &w)
 {
     const WindowProfile &p = w.profile();
     if (p.isAuto()) {
-        const size_t n = std::min(w.runButtons.size(), AnalysisWindow::kRunSizes.size());
+        const size_t n = std::min(w.runButtons.size(), AnalysisWindow::runSizes.size());
         for (size_t i = 0; i < n; ++i) {
-            const int size = AnalysisWindow::kRunSizes[i];
+            const int size = AnalysisWindow::runSizes[i];
             w.runButtons[i]->setAction([&w, size] { RepeatRandomRuns(w, size); });
         }
         return;

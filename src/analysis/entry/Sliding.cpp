@@ -16,7 +16,7 @@ void SlideGroupByOne(AnalysisWindow &w)
     const QString &before = w.numberGroup[n - 2]->text();
     const QString next = before == QLatin1String("49")
                              ? QStringLiteral("1")
-                             : plainDecimal(numericValue(before) + 1).left(kSlotTypingLimit);
+                             : plainDecimal(numericValue(before) + 1).left(slotTypingLimit);
     w.numberGroup[n - 1]->setText(next);
 }
 

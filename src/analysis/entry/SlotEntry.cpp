@@ -12,7 +12,7 @@ namespace zq {
 
 bool IsAcceptedKey(int key)
 {
-    return (key >= '0' && key <= '9') || key == ',' || key == kBackspaceKey;
+    return (key >= '0' && key <= '9') || key == ',' || key == backspaceKey;
 }
 
 int FilterInputKeys(AnalysisWindow &w, int k, int key)
@@ -32,9 +32,9 @@ TypedEdit ApplyTypedEdit(const QString &before, int pos, int removed, const QStr
     edit.text.remove(pos, removed);
     edit.cursor = pos;
     for (const QChar c : inserted) {
-        if (c.unicode() == kBackspaceKey || !IsAcceptedKey(c.unicode()))
+        if (c.unicode() == backspaceKey || !IsAcceptedKey(c.unicode()))
             continue;
-        if (edit.text.size() >= kSlotTypingLimit)
+        if (edit.text.size() >= slotTypingLimit)
             break; // the slot refuses this and every further character
         edit.text.insert(edit.cursor, c);
         ++edit.cursor;

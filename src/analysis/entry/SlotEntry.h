@@ -9,9 +9,9 @@ namespace zq {
 class AnalysisWindow;
 
 // The key code of Backspace.
-inline constexpr int kBackspaceKey = 8;
+inline constexpr int backspaceKey = 8;
 // A slot takes at most this many typed characters; operations may write more.
-inline constexpr int kSlotTypingLimit = 2;
+inline constexpr int slotTypingLimit = 2;
 
 // Digits, the comma and Backspace pass the slots' key filter; nothing else.
 bool IsAcceptedKey(int key);

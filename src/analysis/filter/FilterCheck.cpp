@@ -41,7 +41,7 @@ bool CheckGroupCovering(AnalysisWindow &w)
     const bool completed = scanHistory(w, 1, true);
     if (completed)
         AddResultToBoard(w);
-    endHistoryRun(w, kCoveringRestHeight);
+    endHistoryRun(w, coveringRestHeight);
     return completed;
 }
 
@@ -77,9 +77,9 @@ void AddFilterResultToBoard(AnalysisWindow &w)
         CellFormat f;
         f.align = CellAlign::Centre;
         if (c == 2 || c == 3)
-            f.fore = bgr::kRed;
+            f.fore = bgr::red;
         else if (c >= 4)
-            f.fore = bgr::kBlue;
+            f.fore = bgr::blue;
         g.setText(1, c, stats[c]->text());
         g.setFormat(1, c, f);
     }

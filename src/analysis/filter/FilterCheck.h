@@ -33,6 +33,6 @@ bool RunSweepStep(AnalysisWindow &w);
 void AddFilterResultToBoard(AnalysisWindow &w);
 
 // Height of the history grid after a covering run (twips).
-inline constexpr int kCoveringRestHeight = 5655;
+inline constexpr int coveringRestHeight = 5655;
 
 } // namespace zq

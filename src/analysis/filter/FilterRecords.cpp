@@ -10,8 +10,8 @@
 namespace zq {
 namespace {
 
-constexpr int kFirstField = 6;   // test field k stands in column 5 + k
-constexpr int kStatCells = 6;    // "Zahlenanzahl" .. "3 er"
+constexpr int firstField = 6;   // test field k stands in column 5 + k
+constexpr int statCells = 6;    // "Zahlenanzahl" .. "3 er"
 
 } // namespace
 
@@ -28,17 +28,17 @@ void AddFilterBoardRowToContainer(AnalysisWindow &w)
     w.testCount.setText(b.text(r, 0));
     const int n = int(w.numberGroup.size());
     for (int k = 1; k <= n; ++k)
-        w.numberGroup[size_t(k - 1)]->setText(b.text(r, kFirstField - 1 + k));
+        w.numberGroup[size_t(k - 1)]->setText(b.text(r, firstField - 1 + k));
 
     GridModel &g = w.container;
     MSFlexGrid_InsertRow(g, 1, 1);
     noteContainerRowInserted(w);
     paintUnmarkedRecord(w.profile(), g, 1);
     g.setText(1, 0, w.testCount.text());
-    for (int c = 1; c < kStatCells; ++c)
+    for (int c = 1; c < statCells; ++c)
         g.setText(1, c, b.text(r, c));
     for (int k = 1; k <= n; ++k)
-        g.setText(1, kFirstField - 1 + k, w.numberGroup[size_t(k - 1)]->text());
+        g.setText(1, firstField - 1 + k, w.numberGroup[size_t(k - 1)]->text());
 
     countContainerRecordsWarning(w);
     SaveContainerGrid(w);

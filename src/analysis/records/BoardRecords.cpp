@@ -16,7 +16,7 @@
 namespace zq {
 namespace {
 
-constexpr int kMarkColumn = 25;
+constexpr int markColumn = 25;
 
 } // namespace
 
@@ -28,9 +28,9 @@ CellFormat recordStatFormat(int c, bool sized)
     if (sized)
         f.fontSize = 11;
     if (c == 1 || c == 2)
-        f.fore = bgr::kRed;
+        f.fore = bgr::red;
     else if (c == 3 || c == 4)
-        f.fore = bgr::kBlue;
+        f.fore = bgr::blue;
     return f;
 }
 
@@ -55,14 +55,14 @@ QString boardWarningText(const QString &count)
 
 void countRecordsWithWarning(AnalysisWindow &w, GridModel &g, QString (*warningText)(const QString &))
 {
-    if (std::min(g.rows() - 1, kMaxScanRows) >= kRecordWarnCount) {
+    if (std::min(g.rows() - 1, MaxScanRows) >= RecordWarnCount) {
         // The walk stops for the warning as it reaches row 5000.
         g.setRow(0);
-        g.setCol(kMarkColumn);
-        w.recordCountField.setText(plainDecimal(numericValue(w.stepOne.text()) * kRecordWarnCount));
+        g.setCol(markColumn);
+        w.recordCountField.setText(plainDecimal(numericValue(w.stepOne.text()) * RecordWarnCount));
         w.host().message(warningText(w.recordCountField.text()));
     }
-    CountGridRecords(w, g, kMarkColumn);
+    CountGridRecords(w, g, markColumn);
 }
 
 void countBoardRecords(AnalysisWindow &w)

@@ -18,7 +18,7 @@ struct WindowProfile;
 // repeated slot), the four counters and the slots, each as the text it is.
 // The filter windows write their 56-column record (AddFilterResultToBoard).
 // Then, except in the automatic-run windows, counts the board's records and
-// warns once the board holds kRecordWarnCount of them.
+// warns once the board holds RecordWarnCount of them.
 void AddResultToBoard(AnalysisWindow &w);
 
 // Format of statistics cell c (0..4) of a new record: centred, the "6 er"
@@ -29,7 +29,7 @@ CellFormat recordStatFormat(int c, bool sized);
 bool groupInvalid(const AnalysisWindow &w);
 
 // The record count after an add: the count into the record count field,
-// the warning at kRecordWarnCount, the current cell on the last record
+// the warning at RecordWarnCount, the current cell on the last record
 // counted in column 25.
 void countRecordsWithWarning(AnalysisWindow &w, GridModel &g, QString (*warningText)(const QString &));
 void countBoardRecords(AnalysisWindow &w);

@@ -51,9 +51,9 @@ void tintNumbers(AnalysisWindow &w, GridModel &g, bool navyText)
     const int r = g.row();
     for (int c = firstNumberColumn(p); c <= lastNumberColumn(p); ++c) {
         CellFormat f = g.format(r, c);
-        f.back = bgr::kYellow;
+        f.back = bgr::yellow;
         if (navyText)
-            f.fore = bgr::kNavy;
+            f.fore = bgr::navy;
         g.setFormat(r, c, f);
     }
     g.setCol(lastNumberColumn(p));
@@ -68,24 +68,24 @@ void paintUnmarkedRecord(const WindowProfile &p, GridModel &g, int r)
     if (p.isFilter()) {
         const auto fixed = std::int32_t(p.buttonColour);
         for (int c : {5, 4})
-            paintCell(g, r, c, bgr::kLightYellow, bgr::kBlue);
+            paintCell(g, r, c, bgr::lightYellow, bgr::blue);
         for (int c : {3, 2})
-            paintCell(g, r, c, bgr::kLightYellow, bgr::kRed);
+            paintCell(g, r, c, bgr::lightYellow, bgr::red);
         for (int c : {1, 0})
-            paintCell(g, r, c, fixed, bgr::kDarkPurple);
+            paintCell(g, r, c, fixed, bgr::darkPurple);
         return;
     }
     for (int c : {4, 3})
-        paintCell(g, r, c, bgr::kLightYellow, bgr::kBlue);
+        paintCell(g, r, c, bgr::lightYellow, bgr::blue);
     for (int c : {2, 1})
-        paintCell(g, r, c, bgr::kLightYellow, bgr::kRed);
-    paintCell(g, r, 0, bgr::kLightYellow, bgr::kDarkPurple);
+        paintCell(g, r, c, bgr::lightYellow, bgr::red);
+    paintCell(g, r, 0, bgr::lightYellow, bgr::darkPurple);
 }
 
 void paintMarkedRecord(const WindowProfile &p, GridModel &g, int r)
 {
     for (int c = (p.isFilter() ? 5 : 4); c >= 0; --c)
-        paintCell(g, r, c, bgr::kBlue, bgr::kWhite);
+        paintCell(g, r, c, bgr::blue, bgr::white);
 }
 
 void RecolourMarkedRecords(AnalysisWindow &w)
@@ -93,7 +93,7 @@ void RecolourMarkedRecords(AnalysisWindow &w)
     const WindowProfile &p = w.profile();
     GridModel &g = w.container;
     const int markCol = p.markColumn();
-    const int last = std::min(g.rows() - 1, kMaxScanRows);
+    const int last = std::min(g.rows() - 1, MaxScanRows);
     for (int r = 1; r <= last; ++r) {
         paintUnmarkedRecord(p, g, r);
         if (g.text(r, markCol) == QLatin1String("X"))
@@ -206,8 +206,8 @@ void MarkHistoryRow(AnalysisWindow &w)
     const int r = g.row();
     for (int c = 6; c >= 0; --c) {
         CellFormat f = g.format(r, c);
-        f.back = kCoverageBack;
-        f.fore = kCoverageFore;
+        f.back = coverageBack;
+        f.fore = coverageFore;
         g.setFormat(r, c, f);
     }
     g.setCol(0);

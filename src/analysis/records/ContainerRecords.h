@@ -15,7 +15,7 @@ void paintUnmarkedRecord(const WindowProfile &p, GridModel &g, int r);
 void paintMarkedRecord(const WindowProfile &p, GridModel &g, int r);
 
 // Paints the statistics cells of every container record (at most
-// kMaxScanRows), the records marked "X" white on blue.
+// MaxScanRows), the records marked "X" white on blue.
 void RecolourMarkedRecords(AnalysisWindow &w);
 
 // True when the grid's current row is a record. Otherwise tells the user
@@ -43,7 +43,7 @@ void MarkBoardRow(AnalysisWindow &w);       // the numbers yellow
 void SelectContainerRow(AnalysisWindow &w); // remembers the row, numbers yellow
 
 // Colours of a marked history row (CoverageMarks): black with white text.
-inline constexpr int kCoverageBack = 0x000000;
-inline constexpr int kCoverageFore = 0xFFFFFF;
+inline constexpr int coverageBack = 0x000000;
+inline constexpr int coverageFore = 0xFFFFFF;
 
 } // namespace zq

@@ -20,7 +20,7 @@
 namespace zq {
 namespace {
 
-constexpr int kAutoLastTinted = 25;
+constexpr int autoLastTinted = 25;
 
 // The automatic-run windows test the board's current row as the other
 // windows do, so that the header row never becomes a container record;
@@ -34,7 +34,7 @@ bool automaticRecordGuard(AnalysisWindow &w)
         return true;
     w.host().message(QStringLiteral("Sie haben keinen Datensatz ausgewählt"));
     const auto tint = std::int32_t(w.profile().buttonColour);
-    const int last = std::min(kAutoLastTinted, b.cols() - 1);
+    const int last = std::min(autoLastTinted, b.cols() - 1);
     for (int c = 0; c <= last; ++c)
         b.setBack(r, c, tint);
     b.setCol(last);
@@ -127,7 +127,7 @@ int statCells(const WindowProfile &p) { return p.isFilter() ? 6 : 5; }
 // windows keep their first two cells in the window's tint.
 std::int32_t unmarkedStatBack(const WindowProfile &p, int c)
 {
-    return p.isFilter() && c <= 1 ? std::int32_t(p.buttonColour) : bgr::kLightYellow;
+    return p.isFilter() && c <= 1 ? std::int32_t(p.buttonColour) : bgr::lightYellow;
 }
 
 } // namespace
@@ -201,10 +201,10 @@ void UnmarkContainerRecord(AnalysisWindow &w)
     GridModel &g = w.container;
     for (int c = 0; c < statCells(p); ++c) {
         g.setBack(r, c, unmarkedStatBack(p, c));
-        g.setFore(r, c, bgr::kBlack);
+        g.setFore(r, c, bgr::black);
     }
     g.setText(r, p.markColumn(), QString());
-    g.setBack(r, p.markColumn(), bgr::kLightYellow);
+    g.setBack(r, p.markColumn(), bgr::lightYellow);
     SaveContainerGrid(w);
 }
 

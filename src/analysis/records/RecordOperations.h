@@ -13,7 +13,7 @@ class AnalysisWindow;
 
 // "In den Sammelcontainer": refused unless a board record is current. The
 // record goes to row 1 of the container, its numbers into the slots; the
-// container is counted (warning from kRecordWarnCount records on, not in the
+// container is counted (warning from RecordWarnCount records on, not in the
 // automatic-run windows) and saved. The board is left as it was.
 void AddBoardRowToContainer(AnalysisWindow &w);
 
@@ -28,9 +28,9 @@ void MarkContainerRecord(AnalysisWindow &w);
 // yellow, mark emptied, saved.
 void UnmarkContainerRecord(AnalysisWindow &w);
 
-// Counts the container's records from the header down (at most kMaxScanRows)
+// Counts the container's records from the header down (at most MaxScanRows)
 // into the record count field and leaves the current row on the last one;
-// shows the warning once when the count reaches kRecordWarnCount.
+// shows the warning once when the count reaches RecordWarnCount.
 void countContainerRecordsWarning(AnalysisWindow &w);
 QString containerWarningText(const QString &count);
 

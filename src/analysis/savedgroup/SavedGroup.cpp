@@ -9,7 +9,7 @@
 namespace zq {
 namespace {
 // The filter windows compare their first twenty test fields only.
-constexpr size_t kComparedFilterFields = 20;
+constexpr size_t comparedFilterFields = 20;
 } // namespace
 
 void CopyInputsToLabels(AnalysisWindow &w)
@@ -30,7 +30,7 @@ void CountLabelMatches(AnalysisWindow &w)
 {
     size_t n = std::min({w.numberGroup.size(), w.recordLabels.size(), w.draw.hitFlags.size()});
     if (w.profile().isFilter())
-        n = std::min(n, kComparedFilterFields);
+        n = std::min(n, comparedFilterFields);
     QSet<QString> labels;
     for (size_t k = 0; k < n; ++k)
         labels.insert(w.recordLabels[k]->text());

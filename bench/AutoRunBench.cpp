@@ -9,7 +9,7 @@
 #include "analysis/WindowFrame.h"
 #include "analysis/entry/RandomGroup.h"
 #include "ui/AnalysisWindowView.h"
-#include "ui/Shell.h"
+#include "app/ProgramShell.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -115,7 +115,7 @@ void BM_AutoRunGroupInWindow(benchmark::State &state)
     if (!prepareFolder(dir, state))
         return;
     OnePassHost host;
-    auto shell = std::make_unique<zq::Shell>(host, dir.path());
+    auto shell = std::make_unique<zq::ProgramShell>(host, dir.path());
     auto *view = new zq::AnalysisWindowView(*zq::profileByForm(QStringLiteral("frmAnmtAu5")), *shell);
     view->show();
     QCoreApplication::processEvents();

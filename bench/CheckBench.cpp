@@ -10,7 +10,7 @@
 #include "analysis/records/BoardRecords.h"
 #include "ui/AnalysisWindowView.h"
 #include "ui/QtHost.h"
-#include "ui/Shell.h"
+#include "app/ProgramShell.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -77,7 +77,7 @@ void BM_CheckInWindow(benchmark::State &state)
     if (!prepareFolder(dir, state))
         return;
     zq::QtHost host;
-    auto shell = std::make_unique<zq::Shell>(host, dir.path());
+    auto shell = std::make_unique<zq::ProgramShell>(host, dir.path());
     auto *view = new zq::AnalysisWindowView(*zq::profileByForm(QStringLiteral("frmAnFsa")), *shell);
     view->show();
     QCoreApplication::processEvents();

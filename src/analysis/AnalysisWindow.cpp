@@ -1,7 +1,7 @@
 #include "analysis/AnalysisWindow.h"
 
 #include "analysis/Host.h"
-#include "store/ContainerRegistry.h"
+#include "analysis/databases/ContainerRegistry.h"
 
 #include <QDir>
 
@@ -9,20 +9,28 @@ namespace zq {
 
 const std::array<int, 10> AnalysisWindow::runSizes = {50, 100, 150, 200, 250, 500, 750, 1000, 1500, 2000};
 
-AnalysisWindow::AnalysisWindow(const WindowProfile &profile, Host &host, QString folder)
+AnalysisWindow::AnalysisWindow(const WindowProfile &profile, Host &host, QString folder,
+                               ContainerRegistry *registry)
     : history(1, 8), board(1, 7), container(1, 26), profile_(profile), host_(host),
-      folder_(std::move(folder))
+      folder_(std::move(folder)), registry_(registry)
 {
     for (int i = 1; i <= 20; ++i)
         secondsItems << QStringLiteral("%1 Sekunden").arg(i);
     seconds.setText(secondsItems.first());
     buildControls();
-    registerContainerWindow(*this);
+    if (registry_)
+        registry_->add(*this);
 }
 
 AnalysisWindow::~AnalysisWindow()
 {
-    unregisterContainerWindow(*this);
+    if (registry_)
+        registry_->remove(*this);
+}
+
+std::vector<AnalysisWindow *> AnalysisWindow::containerPeers() const
+{
+    return registry_ ? registry_->peers(*this) : std::vector<AnalysisWindow *>{};
 }
 
 QString AnalysisWindow::dataPath(const char *fileName) const

@@ -17,6 +17,7 @@
 
 namespace zq {
 
+class ContainerRegistry;
 class Host;
 
 // A row of like controls, one per slot.
@@ -38,13 +39,18 @@ struct WinCounters {
 class AnalysisWindow : public QObject {
     Q_OBJECT
 public:
-    AnalysisWindow(const WindowProfile &profile, Host &host, QString folder);
+    // registry: the windows of the program by container file; nullptr for a
+    // window that shares its container with no other.
+    AnalysisWindow(const WindowProfile &profile, Host &host, QString folder,
+                   ContainerRegistry *registry = nullptr);
     ~AnalysisWindow() override;
 
     const WindowProfile &profile() const { return profile_; }
     Host &host() const { return host_; }
     // The program folder joined with a file name.
     QString dataPath(const char *fileName) const;
+    // The other live windows that show this window's container file.
+    std::vector<AnalysisWindow *> containerPeers() const;
 
     // The three grids.
     GridModel history;
@@ -150,6 +156,7 @@ private:
     const WindowProfile &profile_;
     Host &host_;
     QString folder_;
+    ContainerRegistry *registry_;
     std::vector<Field *> locked_;
     int busy_ = 0;
     bool stop_ = false;

@@ -2,7 +2,7 @@
 
 #include "analysis/AnalysisWindow.h"
 #include "analysis/Host.h"
-#include "store/WindowDatabases.h"
+#include "analysis/databases/WindowDatabases.h"
 
 namespace zq {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/MainMenu.h"
 
 #include "analysis/WindowProfile.h"
-#include "ui/Shell.h"
+#include "app/ProgramShell.h"
 #include "ui/TextButton.h"
 #include "ui/Twips.h"
 
@@ -93,8 +93,8 @@ QLabel *whiteLabel(QWidget *parent, const QString &text, int top, int height, do
 
 } // namespace
 
-MainMenu::MainMenu(Shell &shell, QWidget *owner)
-    : ShellWindow(shell, QStringLiteral("frmmenü"), owner)
+MainMenu::MainMenu(ProgramShell &shell, QWidget *owner)
+    : ShellWindow(shell, QStringLiteral("frmmenü"), owner), program_(shell)
 {
     setWindowTitle(QStringLiteral("Menü"));
     setBackground(navy);
@@ -127,7 +127,7 @@ MainMenu::MainMenu(Shell &shell, QWidget *owner)
 
 void MainMenu::dispatchMenuEntry(int index)
 {
-    Shell &s = shell();
+    ProgramShell &s = program_;
     if (isHiddenEntry(index) || index < 0 || index >= entryCount)
         return;
     switch (index) {

@@ -8,6 +8,7 @@
 
 namespace zq {
 
+class ProgramShell;
 class TextButton;
 
 class MainMenu : public ShellWindow {
@@ -15,7 +16,7 @@ class MainMenu : public ShellWindow {
 public:
     static constexpr int entryCount = 22;
 
-    MainMenu(Shell &shell, QWidget *owner);
+    MainMenu(ProgramShell &shell, QWidget *owner);
 
     void dispatchMenuEntry(int index);
     TextButton *entry(int index) const { return entries_.at(index); }
@@ -24,6 +25,7 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
+    ProgramShell &program_;
     std::array<TextButton *, entryCount> entries_{};
 };
 

@@ -1,5 +1,5 @@
+#include "app/ProgramShell.h"
 #include "ui/QtHost.h"
-#include "ui/Shell.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -26,7 +26,7 @@ int main(int argc, char **argv)
 
     zq::QtHost host;
     host.randomize();
-    zq::Shell shell(host, QCoreApplication::applicationDirPath());
+    zq::ProgramShell shell(host, QCoreApplication::applicationDirPath());
     QObject::connect(&shell, &zq::Shell::programEnded, &app, [] { QCoreApplication::exit(0); });
     shell.start();
     return app.exec();

@@ -40,11 +40,8 @@ MaintenanceWindow::MaintenanceWindow(Shell &shell)
 void MaintenanceWindow::showMenu()
 {
     Shell &s = shell();
-    try {
-        s.showMainMenu(this);
-        s.showMainMenu(nullptr);
-    } catch (...) {
-    }
+    s.showMainMenu(this);
+    s.showMainMenu(nullptr);
 }
 
 bool MaintenanceWindow::event(QEvent *e)

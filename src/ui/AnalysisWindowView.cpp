@@ -362,7 +362,7 @@ void AnalysisWindowView::Ui::build()
 
 AnalysisWindowView::AnalysisWindowView(const WindowProfile &profile, Shell &shell, QWidget *parent)
     : QWidget(parent, Qt::Window),
-      model_(std::make_unique<AnalysisWindow>(profile, shell.host(), shell.folder())),
+      model_(std::make_unique<AnalysisWindow>(profile, shell.host(), shell.folder(), &shell.containerRegistry())),
       shell_(shell)
 {
     setObjectName(QString::fromUtf8(profile.form));

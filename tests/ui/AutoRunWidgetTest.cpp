@@ -9,7 +9,7 @@
 #include "analysis/AnalysisWindow.h"
 #include "ui/AnalysisWindowView.h"
 #include "ui/HoverHighlight.h"
-#include "ui/Shell.h"
+#include "app/ProgramShell.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,7 +56,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         for (const char *file : {"LottoSam1955_2.dat", "LottoMit1999.dat"})
             writeHistory(QDir(dir.path()).filePath(QString::fromUtf8(file)));
-        shell = std::make_unique<Shell>(host, dir.path());
+        shell = std::make_unique<ProgramShell>(host, dir.path());
         host.clockStepMs = 1000; // one shuffle pass per group
         host.onYield = [this] {
             QCoreApplication::processEvents();
@@ -81,7 +81,7 @@ protected:
 
     ScriptedHost host;
     QTemporaryDir dir;
-    std::unique_ptr<Shell> shell;
+    std::unique_ptr<ProgramShell> shell;
     QPointer<AnalysisWindowView> view;
     std::function<void()> atYield;
 };
@@ -125,8 +125,9 @@ TEST_P(AutoRunEnd, TheWindowGoesAndTheRunAddsNothingMore)
 
     ASSERT_GE(rowsAtEnd, 0) << "the run reached its third group";
     EXPECT_TRUE(stopReachable) << "the small stop button is live and on top during a run";
-    if (view) // not yet deleted: the run has just returned
+    if (view) { // not yet deleted: the run has just returned
         EXPECT_EQ(view->model().board.rows(), rowsAtEnd) << "no record after the end";
+    }
     settle();
     EXPECT_TRUE(view.isNull()) << "closed once the run returned";
     if (c.end == End::SmallStopButton) {
@@ -153,7 +154,7 @@ TEST(AutoRunHover, ContainerButtonsLightUpUnderThePointer)
 {
     ScriptedHost host;
     QTemporaryDir dir;
-    Shell shell(host, dir.path());
+    ProgramShell shell(host, dir.path());
     struct Case {
         const char *form;
         QStringList lit;

@@ -8,7 +8,7 @@
 #include "analysis/WindowProfile.h"
 #include "ui/AnalysisWindowView.h"
 #include "ui/GridView.h"
-#include "ui/Shell.h"
+#include "app/ProgramShell.h"
 
 #include <QApplication>
 #include <QDir>
@@ -68,7 +68,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        shell = std::make_unique<Shell>(host, dir.path());
+        shell = std::make_unique<ProgramShell>(host, dir.path());
     }
     void TearDown() override
     {
@@ -78,7 +78,7 @@ protected:
 
     test::ScriptedHost host;
     QTemporaryDir dir;
-    std::unique_ptr<Shell> shell;
+    std::unique_ptr<ProgramShell> shell;
 };
 
 TEST_P(CheckWidget, PruefenPutsTheResultOnTheBoard)

@@ -8,7 +8,7 @@
 #include "analysis/duplicates/DuplicateMarking.h"
 #include "analysis/entry/SlotEntry.h"
 #include "ui/AnalysisWindowView.h"
-#include "ui/Shell.h"
+#include "app/ProgramShell.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        shell = std::make_unique<Shell>(host, dir.path());
+        shell = std::make_unique<ProgramShell>(host, dir.path());
     }
     void TearDown() override
     {
@@ -113,7 +113,7 @@ protected:
 
     ScriptedHost host;
     QTemporaryDir dir;
-    std::unique_ptr<Shell> shell;
+    std::unique_ptr<ProgramShell> shell;
     AnalysisWindowView *view = nullptr;
     std::map<int, QLineEdit *> slotEdits;
 };

@@ -6,7 +6,7 @@
 
 #include "analysis/AnalysisWindow.h"
 #include "ui/AnalysisWindowView.h"
-#include "ui/Shell.h"
+#include "app/ProgramShell.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -45,7 +45,7 @@ TEST(RecordWidgets, CaptionsTooltipsAndAPressThatIsRefused)
         ScriptedHost host;
         QTemporaryDir dir;
         {
-            Shell shell(host, dir.path());
+            ProgramShell shell(host, dir.path());
             auto *view = new AnalysisWindowView(*profileByForm(QString::fromUtf8(c.form)), shell);
             view->show();
             settle();

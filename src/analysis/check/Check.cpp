@@ -13,7 +13,7 @@
 #include "analysis/savedgroup/SavedGroup.h"
 #include "store/GridFile.h"
 #include "store/TextNumber.h"
-#include "store/WindowDatabases.h"
+#include "analysis/databases/WindowDatabases.h"
 
 #include <QElapsedTimer>
 

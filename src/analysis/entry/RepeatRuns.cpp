@@ -6,7 +6,7 @@
 #include "analysis/entry/RandomGroup.h"
 #include "analysis/records/ContainerRecords.h"
 #include "store/GridFile.h"
-#include "store/WindowDatabases.h"
+#include "analysis/databases/WindowDatabases.h"
 
 #include <algorithm>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "analysis/records/ContainerRecords.h"
 #include "analysis/records/RecordOperations.h"
 #include "store/GridFile.h"
-#include "store/WindowDatabases.h"
+#include "analysis/databases/WindowDatabases.h"
 
 namespace zq {
 namespace {

@@ -7,7 +7,7 @@
 #include "analysis/records/ContainerRecords.h"
 #include "store/GridFile.h"
 #include "store/TextNumber.h"
-#include "store/WindowDatabases.h"
+#include "analysis/databases/WindowDatabases.h"
 
 #include <QSet>
 

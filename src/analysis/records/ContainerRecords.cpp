@@ -4,7 +4,7 @@
 #include "analysis/Colours.h"
 #include "analysis/Host.h"
 #include "store/TextNumber.h"
-#include "store/WindowDatabases.h"
+#include "analysis/databases/WindowDatabases.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@
 #include "analysis/sort/BucketSort.h"
 #include "store/GridFile.h"
 #include "store/TextNumber.h"
-#include "store/WindowDatabases.h"
+#include "analysis/databases/WindowDatabases.h"
 
 #include <algorithm>
 #include <array>

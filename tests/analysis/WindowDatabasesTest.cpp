@@ -8,7 +8,8 @@
 #include "analysis/WindowFrame.h"
 #include "analysis/records/ContainerRecords.h"
 #include "store/GridFile.h"
-#include "store/WindowDatabases.h"
+#include "analysis/databases/ContainerRegistry.h"
+#include "analysis/databases/WindowDatabases.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -171,8 +172,9 @@ TEST_P(BoardLoad, ShowsRecordsWithHeadersWidthsAndFormats)
         EXPECT_EQ(g.text(0, stat - 1 + k), QStringLiteral("Z-%1").arg(k));
     EXPECT_EQ(g.format(0, stat).align, CellAlign::Default) << "number headers get no format";
     EXPECT_EQ(g.text(0, filter ? 55 : 25), QStringLiteral("Mark"));
-    if (p.slotCount < 20)
+    if (p.slotCount < 20) {
         EXPECT_TRUE(g.text(0, 4 + p.slotCount + 1).isEmpty());
+    }
 
     if (filter) {
         const int expected[] = {1060, 1020, 1020, 1020, 1020, 1020, 340, 340, 340, 340, 340, 340, 340, 340};
@@ -472,9 +474,10 @@ TEST(SharedContainer, ASaveReloadsTheOtherWindows)
         SCOPED_TRACE(generatorForm);
         ScriptedHost host;
         Folder folder, elsewhere;
-        auto gen = makeWindow(generatorForm, host, folder.dir.path());
-        auto autoWin = makeWindow(autoForm, host, folder.dir.path());
-        auto stranger = makeWindow(generatorForm, host, elsewhere.dir.path());
+        ContainerRegistry registry;
+        auto gen = makeWindow(generatorForm, host, folder.dir.path(), &registry);
+        auto autoWin = makeWindow(autoForm, host, folder.dir.path(), &registry);
+        auto stranger = makeWindow(generatorForm, host, elsewhere.dir.path(), &registry);
         const QString file = folder.path(gen->profile().containerFile);
         writeFile(file, gridBytes({{}, record("1", {"1"})}));
         for (AnalysisWindow *w : {gen.get(), autoWin.get(), stranger.get()}) {

@@ -8,7 +8,7 @@
 #include "analysis/WindowFrame.h"
 #include "analysis/records/ContainerRecords.h"
 #include "store/GridFile.h"
-#include "store/WindowDatabases.h"
+#include "analysis/databases/WindowDatabases.h"
 
 #include <gtest/gtest.h>
 

@@ -45,11 +45,13 @@ TEST(BoardRecords, WarnsOnceEveryAddFrom5000RecordsOn)
         w.recordCountField.setText("x");
         AddResultToBoard(w);
         EXPECT_EQ(w.board.rows(), c.before + 2) << c.form << " " << c.before;
-        if (c.before > 0)
+        if (c.before > 0) {
             EXPECT_EQ(w.board.text(c.before + 1, 0), "old") << "records move down";
+        }
         ASSERT_EQ(t.host.messages.size(), c.warns ? 1u : 0u) << c.form << " " << c.before;
-        if (c.warns)
+        if (c.warns) {
             EXPECT_EQ(t.host.messages[0].text, warning);
+        }
         EXPECT_EQ(w.recordCountField.text(), q(c.count)) << c.form << " " << c.before;
         EXPECT_EQ(w.board.row(), c.currentRow) << c.form << " " << c.before;
         EXPECT_EQ(w.board.col(), t.profile().isAuto() ? 24 : 25);

@@ -82,9 +82,10 @@ struct Folder {
     QString path(const char *file) const { return QDir(dir.path()).filePath(QString::fromUtf8(file)); }
 };
 
-inline std::unique_ptr<AnalysisWindow> makeWindow(const char *form, Host &host, const QString &folder)
+inline std::unique_ptr<AnalysisWindow> makeWindow(const char *form, Host &host, const QString &folder,
+                                                  ContainerRegistry *registry = nullptr)
 {
-    return std::make_unique<AnalysisWindow>(*profileByForm(QString::fromUtf8(form)), host, folder);
+    return std::make_unique<AnalysisWindow>(*profileByForm(QString::fromUtf8(form)), host, folder, registry);
 }
 
 } // namespace zq::test

@@ -6,7 +6,7 @@
 #include "analysis/check/Check.h"
 #include "analysis/records/BoardRecords.h"
 #include "store/GridFile.h"
-#include "store/WindowDatabases.h"
+#include "analysis/databases/WindowDatabases.h"
 
 #include <QDir>
 #include <QFile>
@@ -271,8 +271,9 @@ TEST(Check, HitsAreExactTextsAndEmptyCellsNeverHit)
         EXPECT_EQ(t.treffer(), QStringList{q(c.treffer)}) << msg.toStdString();
         expectTrefferStyled(w.history);
         const int hits = q(c.treffer).toInt();
-        if (hits < 3 || hits > 6)
+        if (hits < 3 || hits > 6) {
             EXPECT_EQ(t.counters(), (QStringList{"0", "0", "", "", "0"})) << msg.toStdString();
+        }
     }
 }
 
@@ -448,10 +449,11 @@ TEST(Check, LoadHistoryGridAnswersHowTheReadWent)
         ASSERT_EQ(LoadHistoryGrid(w), ReadResult::Read);
         ASSERT_EQ(w.history.rows(), 7);
         QFile::remove(t.historyPath());
-        if (c.file == 1)
+        if (c.file == 1) {
             writeFile(t.historyPath(), c.bytes);
-        else if (c.file == 2)
+        } else if (c.file == 2) {
             ASSERT_TRUE(QDir().mkpath(t.historyPath()));
+        }
 
         EXPECT_EQ(LoadHistoryGrid(w), c.result);
 
@@ -462,8 +464,9 @@ TEST(Check, LoadHistoryGridAnswersHowTheReadWent)
             for (int r = 3; r < c.rows; ++r)
                 EXPECT_TRUE(w.history.text(r, 0).isEmpty()) << r;
         }
-        if (t.profile().isAuto() && c.result != ReadResult::Read)
+        if (t.profile().isAuto() && c.result != ReadResult::Read) {
             EXPECT_EQ(w.history.text(6, 0), "02.12.2023");
+        }
     }
 }
 

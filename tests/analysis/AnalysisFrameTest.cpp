@@ -84,8 +84,9 @@ TEST(WindowLoad, FreshWindowShowsSecondsAndEmptyGrids)
             EXPECT_EQ(w.coveringOff.text(), QStringLiteral("1")) << "plain check is selected";
             EXPECT_TRUE(w.coveringOn.text().isEmpty());
         }
-        if (p.isAuto())
+        if (p.isAuto()) {
             EXPECT_TRUE(w.history.text(0, 1).isEmpty()) << "automatic windows load no history";
+        }
         if (p.isFilter()) {
             for (int k = 1; k <= 49; ++k)
                 EXPECT_EQ(w.numberGroup[size_t(k - 1)]->text(), QString::number(k)) << "the whole test set";

@@ -13,7 +13,7 @@
 #include "ui/FolderChooser.h"
 #include "ui/HoverHighlight.h"
 #include "ui/QtHost.h"
-#include "ui/Shell.h"
+#include "app/ProgramShell.h"
 #include "ui/TextButton.h"
 #include "ui/Twips.h"
 
@@ -64,7 +64,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        shell = std::make_unique<Shell>(host, dir.path());
+        shell = std::make_unique<ProgramShell>(host, dir.path());
         QObject::connect(shell.get(), &Shell::programEnded, [this] { ++ended; });
     }
     void TearDown() override
@@ -100,7 +100,7 @@ protected:
 
     test::ScriptedHost host;
     QTemporaryDir dir;
-    std::unique_ptr<Shell> shell;
+    std::unique_ptr<ProgramShell> shell;
     int ended = 0;
 };
 
@@ -177,8 +177,9 @@ TEST(PulseTest, ColourSequenceStartsAt246RepeatsAfter52TicksAndStaysInRange)
     for (std::size_t i = 0; i < reds.size(); ++i) {
         EXPECT_LE(reds[i], 255);
         EXPECT_GE(reds[i], 0);
-        if (i >= 52)
+        if (i >= 52) {
             EXPECT_EQ(reds[i], reds[i - 52]) << i;
+        }
     }
     // 52 is the least period.
     std::set<int> distinct(reds.begin(), reds.begin() + 52);
@@ -644,7 +645,7 @@ TEST(QtHostTest, YieldReportsTheForcedExit)
 {
     QTemporaryDir dir;
     QtHost host;
-    Shell shell(host, dir.path());
+    ProgramShell shell(host, dir.path());
     EXPECT_TRUE(host.yieldEvents());
     EXPECT_FALSE(host.exiting());
     shell.exitProgram(true);

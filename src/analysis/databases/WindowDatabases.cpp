@@ -1,11 +1,10 @@
-#include "store/WindowDatabases.h"
+#include "analysis/databases/WindowDatabases.h"
 
 #include "analysis/AnalysisWindow.h"
 #include "analysis/Colours.h"
 #include "analysis/Host.h"
 #include "analysis/Operations.h"
 #include "analysis/records/ContainerRecords.h"
-#include "store/ContainerRegistry.h"
 #include "store/GridFile.h"
 #include "store/TextNumber.h"
 
@@ -178,7 +177,7 @@ void SaveContainerGrid(AnalysisWindow &w)
     if (const auto error = FlexGrid_Save(w.dataPath(w.profile().containerFile), w.container)) {
         w.host().message(saveErrorMessage(*error));
     } else {
-        for (AnalysisWindow *peer : containerPeers(w)) {
+        for (AnalysisWindow *peer : w.containerPeers()) {
             if (peer->profile().isAuto() && !peer->container.visible())
                 continue;
             loadContainer(*peer, false);

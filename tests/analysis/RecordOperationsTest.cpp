@@ -7,7 +7,7 @@
 #include "analysis/duplicates/DuplicateMarking.h"
 #include "analysis/records/RecordOperations.h"
 #include "store/GridFile.h"
-#include "store/WindowDatabases.h"
+#include "analysis/databases/WindowDatabases.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/Shell.h"
+#include "app/ProgramShell.h"
 
 #include "analysis/WindowProfile.h"
 #include "app/HelpWindows.h"
@@ -14,8 +14,6 @@
 
 namespace zq {
 namespace {
-
-Shell *current = nullptr;
 
 const QString menuForm = QStringLiteral("frmmenü");
 constexpr int forewordEntry = 11;
@@ -42,36 +40,28 @@ void bringForward(QWidget *w)
 
 } // namespace
 
-Shell::Shell(Host &host, QString folder, QObject *parent)
-    : QObject(parent), host_(host), folder_(std::move(folder))
+ProgramShell::ProgramShell(Host &host, QString folder, QObject *parent)
+    : Shell(parent), host_(host), folder_(std::move(folder))
 {
-    current = this;
     // The program ends by its own quit check, not when Qt sees no window.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
-Shell::~Shell()
+ProgramShell::~ProgramShell()
 {
     const std::vector<QPointer<QWidget>> windows = windows_;
     for (const QPointer<QWidget> &w : windows)
         delete w.data(); // QPointer is null for windows already gone with their owner
-    if (current == this)
-        current = nullptr;
 }
 
-Shell *Shell::instance()
-{
-    return current;
-}
-
-void Shell::start()
+void ProgramShell::start()
 {
     auto *welcome = new WelcomeWindow(*this);
     welcome->show();
     registerWindow(welcome);
 }
 
-void Shell::registerWindow(QWidget *w)
+void ProgramShell::registerWindow(QWidget *w)
 {
     if (!w)
         return;
@@ -82,7 +72,7 @@ void Shell::registerWindow(QWidget *w)
     windows_.emplace_back(w);
 }
 
-std::vector<QWidget *> Shell::openWindows() const
+std::vector<QWidget *> ProgramShell::openWindows() const
 {
     std::vector<QWidget *> out;
     for (const QPointer<QWidget> &w : windows_)
@@ -91,7 +81,7 @@ std::vector<QWidget *> Shell::openWindows() const
     return out;
 }
 
-QWidget *Shell::findWindow(const QString &objectName) const
+QWidget *ProgramShell::findWindow(const QString &objectName) const
 {
     for (QWidget *w : openWindows())
         if (w->objectName() == objectName)
@@ -99,7 +89,7 @@ QWidget *Shell::findWindow(const QString &objectName) const
     return nullptr;
 }
 
-void Shell::exitProgram(bool forced)
+void ProgramShell::exitProgram(bool forced)
 {
     const bool firstForced = forced && !exiting_;
     if (forced)
@@ -120,7 +110,7 @@ void Shell::exitProgram(bool forced)
         scheduleQuitCheck();
 }
 
-void Shell::showMainMenu(QWidget *owner)
+void ProgramShell::showMainMenu(QWidget *owner)
 {
     // A menu still on screen whose owner has just closed is taken over.
     QWidget *menu = nullptr;
@@ -138,7 +128,7 @@ void Shell::showMainMenu(QWidget *owner)
     registerWindow(menu);
 }
 
-QWidget *Shell::showMenuEntryWindow(int menuIndex)
+QWidget *ProgramShell::showMenuEntryWindow(int menuIndex)
 {
     QString form;
     const WindowProfile *profile = nullptr;
@@ -174,7 +164,7 @@ QWidget *Shell::showMenuEntryWindow(int menuIndex)
     return w;
 }
 
-void Shell::openHelp(HelpKind kind)
+void ProgramShell::openHelp(HelpKind kind)
 {
     const QString form = HelpWindow::formName(kind);
     if (QWidget *open = findWindow(form)) {
@@ -186,7 +176,7 @@ void Shell::openHelp(HelpKind kind)
     registerWindow(w);
 }
 
-void Shell::scheduleQuitCheck()
+void ProgramShell::scheduleQuitCheck()
 {
     if (quitCheckPending_ || exiting_)
         return;

@@ -1,0 +1,30 @@
+#pragma once
+// The live analysis windows by container file. Two windows can show the same
+// container file; after one of them saves it, the others read it again.
+// The shell owns one registry for the program; tests make their own.
+
+#include <QMultiHash>
+#include <QString>
+#include <vector>
+
+namespace zq {
+
+class AnalysisWindow;
+
+class ContainerRegistry {
+public:
+    // Called by the window itself when it is made and when it goes.
+    void add(AnalysisWindow &w);
+    void remove(AnalysisWindow &w);
+
+    // Every live window whose container is the file of w, w excluded.
+    std::vector<AnalysisWindow *> peers(const AnalysisWindow &w) const;
+
+private:
+    QMultiHash<QString, AnalysisWindow *> windows_;
+};
+
+// The file key of a window's container: its absolute, cleaned path.
+QString containerKey(const AnalysisWindow &w);
+
+} // namespace zq

@@ -15,7 +15,7 @@ void BM_ReadHistory(benchmark::State &state)
 {
     for (auto _ : state) {
         zq::GridModel grid(1, 8);
-        if (zq::FlexGrid_Read(history, grid) != zq::ReadResult::Read) {
+        if (zq::FlexGrid_Read(history, grid) != zq::ReadStatus::Read) {
             state.SkipWithError("history file not readable");
             break;
         }
@@ -29,7 +29,7 @@ void BM_SaveHistory(benchmark::State &state)
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("LottoSam1955_2.dat"));
     zq::GridModel grid(1, 8);
-    if (zq::FlexGrid_Read(history, grid) != zq::ReadResult::Read) {
+    if (zq::FlexGrid_Read(history, grid) != zq::ReadStatus::Read) {
         state.SkipWithError("history file not readable");
         return;
     }
@@ -48,7 +48,7 @@ void BM_ReadAndSaveHistory(benchmark::State &state)
     const QString out = dir.filePath(QStringLiteral("LottoSam1955_2.dat"));
     for (auto _ : state) {
         zq::GridModel grid(1, 8);
-        if (zq::FlexGrid_Read(history, grid) != zq::ReadResult::Read || zq::FlexGrid_Save(out, grid)) {
+        if (zq::FlexGrid_Read(history, grid) != zq::ReadStatus::Read || zq::FlexGrid_Save(out, grid)) {
             state.SkipWithError("read or save failed");
             break;
         }

@@ -3,87 +3,143 @@
 #include "store/Cp1252.h"
 #include "store/GridModel.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace zq {
 namespace {
 
-constexpr qint64 maxFileBytes = 256LL * 1024 * 1024;
-
-// A count of the head: optional blanks, then decimal digits, then optional
-// blanks. Anything else, zero or an overflow gives nothing.
-std::optional<qint64> headCount(QByteArrayView part)
+// A count of the head: leading blanks are skipped, then the decimal digits
+// are read; whatever follows them is ignored, and a part without digits
+// reads 0. Large counts stop just past the cell limit, which refuses them.
+qint64 headCount(QByteArrayView part)
 {
     qsizetype i = 0;
     while (i < part.size() && part[i] == ' ')
         ++i;
     qint64 value = 0;
-    qsizetype digits = 0;
-    for (; i < part.size() && part[i] >= '0' && part[i] <= '9'; ++i, ++digits) {
-        value = value * 10 + (part[i] - '0');
-        if (value > maxFileCells)
-            return std::nullopt;
-    }
-    while (i < part.size() && part[i] == ' ')
-        ++i;
-    if (digits == 0 || i != part.size() || value < 1)
-        return std::nullopt;
+    for (; i < part.size() && part[i] >= '0' && part[i] <= '9'; ++i)
+        value = std::min(value * 10 + (part[i] - '0'), maxFileCells + 1);
     return value;
+}
+
+ReadResult refused(ReadStatus status, const QString &reason) { return {status, reason}; }
+
+// Why a head that has its counts is not read into the grid, or nothing.
+std::optional<QString> headFault(qint64 rows, qint64 cols, const GridModel &g)
+{
+    if (rows < 1)
+        return QStringLiteral("Der Kopf der Datei nennt keine Zeilenzahl.");
+    if (cols < 1)
+        return QStringLiteral("Der Kopf der Datei nennt keine Spaltenzahl.");
+    if (cols > maxFileColumns)
+        return QStringLiteral("Der Kopf der Datei nennt mehr als %1 Spalten.").arg(maxFileColumns);
+    if (rows * cols > maxFileCells)
+        return QStringLiteral("Der Kopf der Datei nennt mehr als %1 Zellen.").arg(maxFileCells);
+    // Reading only ever raises the counts; a small head must not blow a wide
+    // or long grid up past the limit either.
+    const qint64 oldCells = qint64(g.rows()) * g.cols();
+    const qint64 newCells = std::max<qint64>(g.rows(), rows) * std::max<qint64>(g.cols(), cols);
+    if (newCells > oldCells && newCells > maxFileCells)
+        return QStringLiteral("Mit der Datei hätte die Tabelle mehr als %1 Zellen.").arg(maxFileCells);
+    return std::nullopt;
+}
+
+// The system's error number and wording for a failed open, write or rename.
+// Where the system left no number, the cause is found out here.
+SaveError systemError(int number, const QFileDevice &file, const QString &path)
+{
+    if (number == 0) {
+        const QFileInfo info(path);
+        if (info.isDir())
+            number = EISDIR;
+        else if (!info.absoluteDir().exists())
+            number = ENOENT;
+    }
+    if (number == 0)
+        return {EIO, file.errorString()};
+    return {number, qt_error_string(number)};
+}
+
+// Why the reader would refuse the grid's file, or nothing.
+std::optional<SaveError> saveRefusal(const GridModel &g)
+{
+    const QString keep = QStringLiteral(" Die Datei bleibt, wie sie war.");
+    if (g.cols() > maxFileColumns)
+        return SaveError{EFBIG, QStringLiteral("Die Tabelle hat %1 Spalten, eine Datei höchstens %2.")
+                                        .arg(g.cols())
+                                        .arg(maxFileColumns)
+                                    + keep};
+    if (qint64(g.rows()) * g.cols() > maxFileCells)
+        return SaveError{EFBIG, QStringLiteral("Die Tabelle hat %1 Zeilen zu %2 Spalten, mehr als die %3 Zellen "
+                                               "einer Datei.")
+                                        .arg(g.rows())
+                                        .arg(g.cols())
+                                        .arg(maxFileCells)
+                                    + keep};
+    return std::nullopt;
 }
 
 } // namespace
 
 ReadResult FlexGrid_Read(const QString &sFile, GridModel &oGrid)
 {
-    QFileInfo info(sFile);
+    const QFileInfo info(sFile);
     if (!info.exists())
-        return ReadResult::Missing;
-    if (!info.isFile() || info.size() > maxFileBytes)
-        return ReadResult::Unreadable;
+        return {ReadStatus::Missing, {}};
+    if (info.isDir())
+        return refused(ReadStatus::Unreadable, QStringLiteral("Unter dem Namen der Datei steht ein Ordner."));
+    if (!info.isFile())
+        return refused(ReadStatus::Unreadable, QStringLiteral("Das ist keine gewöhnliche Datei."));
+    if (info.size() > maxFileBytes)
+        return refused(ReadStatus::Unreadable,
+                       QStringLiteral("Die Datei ist größer als %1 MB.").arg(maxFileBytes / (1024 * 1024)));
     QFile file(sFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return ReadResult::Unreadable;
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        const int err = errno;
+        return refused(ReadStatus::Unreadable, QStringLiteral("Die Datei lässt sich nicht öffnen: ")
+                                                   + (err ? qt_error_string(err) : file.errorString()));
+    }
+    errno = 0;
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return ReadResult::Unreadable;
+    if (file.error() != QFileDevice::NoError) {
+        const int err = errno;
+        return refused(ReadStatus::Unreadable, QStringLiteral("Die Datei lässt sich nicht lesen: ")
+                                                   + (err ? qt_error_string(err) : file.errorString()));
+    }
     file.close();
 
+    if (bytes.isEmpty())
+        return refused(ReadStatus::NoGrid, QStringLiteral("Die Datei ist leer."));
     const qsizetype semi = bytes.indexOf(';');
-    if (semi < 0)
-        return ReadResult::NoHead;
-    const QByteArrayView head(bytes.constData(), semi);
-    const qsizetype comma = head.indexOf(',');
+    const qsizetype comma = semi < 0 ? -1 : QByteArrayView(bytes.constData(), semi).indexOf(',');
     if (comma < 0)
-        return ReadResult::NoHead;
-    const auto fileRows = headCount(head.first(comma));
-    const auto fileCols = headCount(head.sliced(comma + 1));
-    if (!fileRows || !fileCols || *fileRows * *fileCols > maxFileCells)
-        return ReadResult::NoHead;
-    // Reading only ever raises the counts; a small head must not blow a wide
-    // or long grid up past the limit either.
-    const qint64 oldCells = qint64(oGrid.rows()) * oGrid.cols();
-    const qint64 newCells = std::max<qint64>(oGrid.rows(), *fileRows)
-                            * std::max<qint64>(oGrid.cols(), *fileCols);
-    if (newCells > oldCells && newCells > maxFileCells)
-        return ReadResult::NoHead;
+        return refused(ReadStatus::NoGrid, QStringLiteral("Die Datei beginnt nicht mit Zeilen- und Spaltenzahl."));
+    const QByteArrayView head(bytes.constData(), semi);
+    const qint64 fileRows = headCount(head.first(comma));
+    const qint64 fileCols = headCount(head.sliced(comma + 1));
+    if (const auto fault = headFault(fileRows, fileCols, oGrid))
+        return refused(ReadStatus::Unreadable, *fault);
 
     oGrid.clear();
-    if (oGrid.rows() < *fileRows)
-        oGrid.setRows(int(*fileRows));
-    if (oGrid.cols() < *fileCols)
-        oGrid.setCols(int(*fileCols));
+    if (oGrid.rows() < fileRows)
+        oGrid.setRows(int(fileRows));
+    if (oGrid.cols() < fileCols)
+        oGrid.setCols(int(fileCols));
     oGrid.setRow(0);
     oGrid.setCol(0);
-    oGrid.setRowSel(int(*fileRows - 1));
-    oGrid.setColSel(int(*fileCols - 1));
+    oGrid.setRowSel(int(fileRows - 1));
+    oGrid.setColSel(int(fileCols - 1));
     oGrid.setClip(decodeCp1252(bytes.sliced(semi + 1)));
     oGrid.setRow(0);
     oGrid.setCol(0);
-    return ReadResult::Read;
+    return {ReadStatus::Read, {}};
 }
 
 QByteArray gridFileBytes(const GridModel &grid)
@@ -110,17 +166,31 @@ QByteArray gridFileBytes(const GridModel &grid)
 
 std::optional<SaveError> FlexGrid_Save(const QString &sFile, const GridModel &oGrid)
 {
-    QSaveFile file(sFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return SaveError{int(file.error()), file.errorString()};
+    if (auto refusal = saveRefusal(oGrid))
+        return refusal;
     const QByteArray bytes = gridFileBytes(oGrid);
-    if (file.write(bytes) != bytes.size()) {
-        SaveError e{int(file.error()), file.errorString()};
-        file.cancelWriting();
-        return e;
+    if (bytes.size() > maxFileBytes)
+        return SaveError{EFBIG, QStringLiteral("Die Datei würde größer als %1 MB. Die Datei bleibt, wie sie war.")
+                                    .arg(maxFileBytes / (1024 * 1024))};
+
+    // Unbuffered, so that a short write shows at once, with its errno.
+    QSaveFile file(sFile);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return systemError(errno, file, sFile);
+    for (qint64 done = 0; done < bytes.size();) {
+        errno = 0;
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            const SaveError e = systemError(errno, file, sFile);
+            file.cancelWriting();
+            return e;
+        }
+        done += n;
     }
+    errno = 0;
     if (!file.commit())
-        return SaveError{int(file.error()), file.errorString()};
+        return systemError(errno, file, sFile);
     return std::nullopt;
 }
 

@@ -9,26 +9,42 @@ namespace zq {
 
 class GridModel;
 
-enum class ReadResult {
+enum class ReadStatus {
     Read,        // the grid holds the file
     Missing,     // no such file: grid unchanged
-    NoHead,      // empty, or a head that cannot be trusted: grid unchanged
-    Unreadable,  // exists but cannot be opened or read: grid unchanged
+    NoGrid,      // empty, or no "rows,cols;" head at all: grid unchanged
+    Unreadable,  // a file that cannot be opened, or whose head cannot be trusted: grid unchanged
+};
+
+// How a read went; for every status but Read and Missing the reason, in
+// German, for a message that names the file.
+struct ReadResult {
+    ReadStatus status = ReadStatus::Missing;
+    QString reason;
+
+    bool read() const { return status == ReadStatus::Read; }
+    bool operator==(ReadStatus s) const { return status == s; }
 };
 
 struct SaveError {
-    int number = 0;
-    QString text;
+    int number = 0;  // the system's error number (errno)
+    QString text;    // the system's wording of it, or why the writer refused
 };
 
-// Largest grid a head may announce, and largest grid a read may grow to;
-// a head beyond either is not trusted.
+// Largest grid a file may hold, and largest grid a read may grow to.
 inline constexpr qint64 maxFileCells = 2'000'000;
+// Widest grid a file may hold; the program's widest grid has 56 columns.
+inline constexpr qint64 maxFileColumns = 256;
+// Largest file the reader takes.
+inline constexpr qint64 maxFileBytes = 256LL * 1024 * 1024;
 
+// Reads a grid file. The counts of the head are read as decimal numbers:
+// leading blanks are skipped and whatever follows the digits is ignored.
 ReadResult FlexGrid_Read(const QString &sFile, GridModel &oGrid);
 // Writes a temporary file beside the target and renames it over the old one;
 // a failed save keeps the old file. TAB, CR and LF inside a cell become blanks.
-// The grid's current cell and selection stay as they were.
+// A grid the reader would refuse is not written. The grid's current cell and
+// selection stay as they were.
 std::optional<SaveError> FlexGrid_Save(const QString &sFile, const GridModel &oGrid);
 void MSFlexGrid_InsertRow(GridModel &Grid, int nInsertPos, int nRows);
 

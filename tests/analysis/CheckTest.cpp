@@ -427,26 +427,26 @@ TEST(Check, LoadHistoryGridAnswersHowTheReadWent)
         const char *form;
         int file; // 0: none, 1: bytes, 2: a folder in its place
         QByteArray bytes;
-        ReadResult result;
+        ReadStatus result;
         int rows;
     };
     const QByteArray twoDraws = gridBytes(historyRows({classDraws[0], classDraws[1]}));
     const Case cases[] = {
-        {"good", "frmAnFsa", 1, twoDraws, ReadResult::Read, 3},
-        {"header only", "frmSsa6a4912", 1, gridBytes(historyRows({})), ReadResult::Read, 1},
-        {"missing", "frmAnFsa", 0, {}, ReadResult::Missing, 1},
-        {"no grid", "frmAnAnF33", 1, "kein Gitter", ReadResult::NoHead, 1},
-        {"folder", "frmAnF", 2, {}, ReadResult::Unreadable, 1},
+        {"good", "frmAnFsa", 1, twoDraws, ReadStatus::Read, 3},
+        {"header only", "frmSsa6a4912", 1, gridBytes(historyRows({})), ReadStatus::Read, 1},
+        {"missing", "frmAnFsa", 0, {}, ReadStatus::Missing, 1},
+        {"no grid", "frmAnAnF33", 1, "kein Gitter", ReadStatus::NoGrid, 1},
+        {"folder", "frmAnF", 2, {}, ReadStatus::Unreadable, 1},
         // Automatic-run windows are not cut: the six draws read before leave
         // their rows, emptied by a good read, untouched by a failed one.
-        {"automatic, good", "frmAnmtAu5", 1, twoDraws, ReadResult::Read, 7},
-        {"automatic, missing", "frmAnmtAu5", 0, {}, ReadResult::Missing, 7},
+        {"automatic, good", "frmAnmtAu5", 1, twoDraws, ReadStatus::Read, 7},
+        {"automatic, missing", "frmAnmtAu5", 0, {}, ReadStatus::Missing, 7},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         CheckWindow t(c.form, &classDraws);
         AnalysisWindow &w = *t.w;
-        ASSERT_EQ(LoadHistoryGrid(w), ReadResult::Read);
+        ASSERT_EQ(LoadHistoryGrid(w), ReadStatus::Read);
         ASSERT_EQ(w.history.rows(), 7);
         QFile::remove(t.historyPath());
         if (c.file == 1) {
@@ -459,12 +459,12 @@ TEST(Check, LoadHistoryGridAnswersHowTheReadWent)
 
         EXPECT_EQ(w.history.rows(), c.rows);
         EXPECT_EQ(w.history.text(0, 7), "Treffer");
-        if (c.result == ReadResult::Read && c.bytes == twoDraws) {
+        if (c.result == ReadStatus::Read && c.bytes == twoDraws) {
             EXPECT_EQ(w.history.text(2, 0), "30.12.2023");
             for (int r = 3; r < c.rows; ++r)
                 EXPECT_TRUE(w.history.text(r, 0).isEmpty()) << r;
         }
-        if (t.profile().isAuto() && c.result != ReadResult::Read) {
+        if (t.profile().isAuto() && c.result != ReadStatus::Read) {
             EXPECT_EQ(w.history.text(6, 0), "02.12.2023");
         }
     }

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <algorithm>
 
 using namespace zq;
@@ -458,8 +460,9 @@ TEST(SaveContainer, FailureShowsTheErrorBoxAndKeepsTheGrid)
     host.hourglass.clear();
     SaveContainerGrid(*w);
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_TRUE(host.messages[0].text.startsWith(QStringLiteral("Fehler beim Speichern!\n")))
-        << host.messages[0].text.toStdString();
+    // The system's own number and wording of the failure.
+    EXPECT_EQ(host.messages[0].text,
+              QStringLiteral("Fehler beim Speichern!\n%1 %2").arg(EISDIR).arg(qt_error_string(EISDIR)));
     EXPECT_TRUE(host.messages[0].title.isEmpty());
     EXPECT_EQ(w->container.rows(), 2);
     EXPECT_EQ(host.hourglass, std::vector<bool>{false});

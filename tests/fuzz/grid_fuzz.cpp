@@ -138,27 +138,20 @@ std::string mutated(Rng &rng)
 
 // --- the model ----------------------------------------------------------------
 
-// A count as the reader trusts it: blanks, decimal digits, blanks; 1..limit.
-std::optional<std::int64_t> modelCount(const std::string &part)
+// A count of the head: blanks skipped, then the leading decimal digits;
+// what follows them is ignored, no digits read 0.
+std::int64_t modelCount(const std::string &part)
 {
-    std::size_t b = part.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return std::nullopt;
-    const std::size_t e = part.find_last_not_of(' ');
-    const std::string digits = part.substr(b, e - b + 1);
-    if (digits.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    const std::size_t nz = digits.find_first_not_of('0');
-    if (nz == std::string::npos || digits.size() - nz > 7)
-        return std::nullopt;
-    const std::int64_t v = std::stoll(digits.substr(nz));
-    if (v > maxFileCells)
-        return std::nullopt;
+    std::size_t i = part.find_first_not_of(' ');
+    std::int64_t v = 0;
+    for (; i < part.size() && part[i] >= '0' && part[i] <= '9'; ++i)
+        v = std::min<std::int64_t>(v * 10 + (part[i] - '0'), maxFileCells + 1);
     return v;
 }
 
 struct Expect {
     bool read = false;
+    bool headFound = false; // a head of "rows,cols;" stands in the file
     std::int64_t rows = 0, cols = 0, fileRows = 0, fileCols = 0;
     std::vector<std::vector<std::string>> cells; // the file's block only
 };
@@ -173,27 +166,28 @@ Expect model(const std::string &bytes, std::int64_t oldRows, std::int64_t oldCol
     const std::size_t comma = head.find(',');
     if (comma == std::string::npos)
         return x;
-    const auto fr = modelCount(head.substr(0, comma));
-    const auto fc = modelCount(head.substr(comma + 1));
-    if (!fr || !fc || *fr * *fc > maxFileCells)
+    x.headFound = true;
+    const std::int64_t fr = modelCount(head.substr(0, comma));
+    const std::int64_t fc = modelCount(head.substr(comma + 1));
+    if (fr < 1 || fc < 1 || fc > maxFileColumns || fr * fc > maxFileCells)
         return x;
-    x.rows = std::max(oldRows, *fr);
-    x.cols = std::max(oldCols, *fc);
+    x.rows = std::max(oldRows, fr);
+    x.cols = std::max(oldCols, fc);
     if (x.rows * x.cols > oldRows * oldCols && x.rows * x.cols > maxFileCells)
         return x;
     x.read = true;
-    x.fileRows = *fr;
-    x.fileCols = *fc;
+    x.fileRows = fr;
+    x.fileCols = fc;
     const std::string text = bytes.substr(semi + 1);
     std::size_t start = 0;
-    for (std::int64_t r = 0; r < *fr && start <= text.size(); ++r) {
+    for (std::int64_t r = 0; r < fr && start <= text.size(); ++r) {
         std::size_t end = text.find('\r', start);
         if (end == std::string::npos)
             end = text.size();
         const std::string line = text.substr(start, end - start);
         std::vector<std::string> row;
         std::size_t cs = 0;
-        for (std::int64_t c = 0; c < *fc && cs <= line.size(); ++c) {
+        for (std::int64_t c = 0; c < fc && cs <= line.size(); ++c) {
             std::size_t ce = line.find('\t', cs);
             if (ce == std::string::npos)
                 ce = line.size();
@@ -285,11 +279,13 @@ bool checkOne(const std::string &input, const Expect &x, GridModel &g, const QSt
         return fail("grid count below 1");
     if (std::int64_t(g.rows()) * g.cols() > maxFileCells + oldCells)
         return fail("grid grew past the cell limit");
-    if (res == ReadResult::Missing || res == ReadResult::Unreadable)
-        return fail("an existing small file was not read");
-    if ((res == ReadResult::Read) != x.read)
+    if (res == ReadStatus::Missing)
+        return fail("an existing small file was not found");
+    if ((res == ReadStatus::NoGrid) == x.headFound)
+        return fail(x.headFound ? "a head was not found" : "found a head the model does not see");
+    if ((res == ReadStatus::Read) != x.read)
         return fail(x.read ? "refused a head the model trusts" : "read a head the model refuses");
-    if (res != ReadResult::Read) {
+    if (res != ReadStatus::Read) {
         if (!(state(g) == before))
             return fail("a refused file changed the grid");
         return true;
@@ -315,7 +311,7 @@ bool checkOne(const std::string &input, const Expect &x, GridModel &g, const QSt
     if (!writeFile(copy, written))
         return fail("cannot write the copy");
     GridModel back(1, 1);
-    if (FlexGrid_Read(copy, back) != ReadResult::Read)
+    if (FlexGrid_Read(copy, back) != ReadStatus::Read)
         return fail("a written grid does not read back");
     if (back.rows() != g.rows() || back.cols() != g.cols())
         return fail("round trip changed the counts");
@@ -366,7 +362,7 @@ int main(int argc, char **argv)
             GridModel g(1, 1);
             prepare(g, rng);
             const State before = state(g);
-            if (FlexGrid_Read(file, g) != ReadResult::Missing || !(state(g) == before)) {
+            if (FlexGrid_Read(file, g) != ReadStatus::Missing || !(state(g) == before)) {
                 std::fprintf(stderr, "case %lld: a missing file was not left alone\n", cases);
                 std::printf("%lld passed, 1 failed\n", cases);
                 return 1;

@@ -60,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(g.rows() >= 1 && g.cols() >= 1);
     require(g.rows() >= shape[0] && g.cols() >= shape[1]);
     require(qint64(g.rows()) * g.cols() <= zq::maxFileCells + oldCells);
-    if (res != zq::ReadResult::Read) {
-        require(res == zq::ReadResult::NoHead);
+    if (res != zq::ReadStatus::Read) {
+        require(res == zq::ReadStatus::NoGrid || res == zq::ReadStatus::Unreadable);
         require(g.text(0, 0) == QStringLiteral("old"));
         require(g.rows() == shape[0] && g.cols() == shape[1]);
         return 0;
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     require(writeFile(copy, zq::gridFileBytes(g)));
     zq::GridModel back(1, 1);
-    require(zq::FlexGrid_Read(copy, back) == zq::ReadResult::Read);
+    require(zq::FlexGrid_Read(copy, back) == zq::ReadStatus::Read);
     require(back.rows() == g.rows() && back.cols() == g.cols());
     for (int r = 0; r < g.rows(); ++r)
         for (int c = 0; c < g.cols(); ++c) {

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "SystemLimits.h"
+
+#include <cerrno>
 #include <optional>
 #include <ostream>
 #include <unistd.h>
@@ -89,7 +92,7 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
     }
     // Reads bytes from a file into a fresh one-cell grid.
-    Rows readBack(const QByteArray &bytes, ReadResult expect = ReadResult::Read)
+    Rows readBack(const QByteArray &bytes, ReadStatus expect = ReadStatus::Read)
     {
         put("in.dat", bytes);
         GridModel g(1, 1);
@@ -157,28 +160,36 @@ TEST_F(GridFileTest, SaveKeepsCurrentCellAndSelection)
 
 // --- a failed save ---------------------------------------------------------------
 
-enum class Block { TargetIsDirectory, ReadOnlyFolder, TempNameTooLong, NoSuchFolder };
+enum class Block { TargetIsDirectory, ReadOnlyFolder, TempNameTooLong, NoSuchFolder, DiskFull, FileSizeLimit };
 
-std::string blockName(Block b)
+struct BlockCase {
+    Block block;
+    const char *name;
+    int number; // the errno the message gives
+};
+
+void PrintTo(const BlockCase &b, std::ostream *os) { *os << b.name; }
+
+class GridFileFailedSave : public GridFileTest, public ::testing::WithParamInterface<BlockCase> {};
+
+// The grid to save: larger than the small disk and the file size limit.
+void makeLarge(GridModel &g)
 {
-    switch (b) {
-    case Block::TargetIsDirectory: return "TargetIsDirectory";
-    case Block::ReadOnlyFolder: return "ReadOnlyFolder";
-    case Block::TempNameTooLong: return "TempNameTooLong";
-    case Block::NoSuchFolder: return "NoSuchFolder";
-    }
-    return "Unknown";
+    g.setRows(2000);
+    g.setCols(27);
+    for (int r = 0; r < g.rows(); ++r)
+        for (int c = 0; c < g.cols(); ++c)
+            g.setText(r, c, QStringLiteral("1234"));
 }
 
-void PrintTo(Block b, std::ostream *os) { *os << blockName(b); }
-
-class GridFileFailedSave : public GridFileTest, public ::testing::WithParamInterface<Block> {};
-
-TEST_P(GridFileFailedSave, KeepsOldFileAndReports)
+TEST_P(GridFileFailedSave, KeepsOldFileAndSaysWhy)
 {
     QString target = path("old.dat");
     const QByteArray old = "2,1;old\rfile";
-    switch (GetParam()) {
+    std::optional<test::SmallDisk> disk;
+    std::optional<test::FileSizeLimit> sizeLimit;
+    std::optional<test::UnprivilegedUser> user;
+    switch (GetParam().block) {
     case Block::TargetIsDirectory:
         ASSERT_TRUE(QDir(dir.path()).mkdir("old.dat"));
         break;
@@ -186,11 +197,12 @@ TEST_P(GridFileFailedSave, KeepsOldFileAndReports)
         ASSERT_TRUE(QDir(dir.path()).mkdir("ro"));
         target = path("ro/old.dat");
         put("ro/old.dat", old);
-        QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::ExeOwner);
-        if (::access(QFile::encodeName(path("ro")).constData(), W_OK) == 0) {
-            QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            GTEST_SKIP() << "running with rights that ignore folder permissions";
-        }
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                              | QFile::ReadOther | QFile::ExeOther);
+        QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        user.emplace();
+        if (!user->permissionsCount())
+            GTEST_SKIP() << "cannot give up the rights that ignore folder permissions";
         break;
     }
     case Block::TempNameTooLong: {
@@ -204,21 +216,36 @@ TEST_P(GridFileFailedSave, KeepsOldFileAndReports)
     case Block::NoSuchFolder:
         target = path("missing/old.dat");
         break;
+    case Block::DiskFull:
+        ASSERT_TRUE(QDir(dir.path()).mkdir("disk"));
+        disk.emplace(path("disk"), 64);
+        if (!disk->mounted())
+            GTEST_SKIP() << "cannot mount a small disk without root";
+        target = path("disk/old.dat");
+        put("disk/old.dat", old);
+        break;
+    case Block::FileSizeLimit:
+        put("old.dat", old);
+        sizeLimit.emplace(1000);
+        break;
     }
 
     GridModel g(1, 1);
-    makeBusy(g);
+    makeLarge(g);
     const auto err = FlexGrid_Save(target, g);
+    user.reset();
+    sizeLimit.reset();
     QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     ASSERT_TRUE(err.has_value());
-    EXPECT_FALSE(err->text.isEmpty());
+    EXPECT_EQ(err->number, GetParam().number) << err->text.toStdString();
+    EXPECT_EQ(err->text, qt_error_string(GetParam().number));
     EXPECT_EQ(saveErrorMessage(*err),
-              QStringLiteral("Fehler beim Speichern!\n") + QString::number(err->number) + ' ' + err->text);
+              QStringLiteral("Fehler beim Speichern!\n") + QString::number(GetParam().number) + ' ' + err->text);
     const QFileInfo info(target);
-    if (GetParam() == Block::TargetIsDirectory)
+    if (GetParam().block == Block::TargetIsDirectory)
         EXPECT_TRUE(info.isDir());
-    else if (GetParam() == Block::NoSuchFolder)
+    else if (GetParam().block == Block::NoSuchFolder)
         EXPECT_FALSE(info.exists());
     else {
         QFile f(target);
@@ -230,8 +257,42 @@ TEST_P(GridFileFailedSave, KeepsOldFileAndReports)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GridFileFailedSave,
-                         ::testing::Values(Block::TargetIsDirectory, Block::ReadOnlyFolder,
-                                           Block::TempNameTooLong, Block::NoSuchFolder));
+                         ::testing::Values(BlockCase{Block::TargetIsDirectory, "TargetIsDirectory", EISDIR},
+                                           BlockCase{Block::ReadOnlyFolder, "ReadOnlyFolder", EACCES},
+                                           BlockCase{Block::TempNameTooLong, "TempNameTooLong", ENAMETOOLONG},
+                                           BlockCase{Block::NoSuchFolder, "NoSuchFolder", ENOENT},
+                                           BlockCase{Block::DiskFull, "DiskFull", ENOSPC},
+                                           BlockCase{Block::FileSizeLimit, "FileSizeLimit", EFBIG}));
+
+// A grid the reader would refuse is not written: the old file stays, and the
+// message says why.
+TEST_F(GridFileTest, SaveRefusesWhatTheReaderRefuses)
+{
+    // The container grown to the limit: 74,074 rows of 27 columns are
+    // 1,999,998 cells; one more record makes 2,000,025.
+    GridModel g(74074, 27);
+    g.setText(0, 0, QStringLiteral("Gewinntreffer"));
+    ASSERT_FALSE(FlexGrid_Save(path("c.dat"), g).has_value());
+    GridModel back(1, 26);
+    ASSERT_EQ(FlexGrid_Read(path("c.dat"), back), ReadStatus::Read);
+    EXPECT_EQ(back.rows(), 74074);
+    const QByteArray saved = get("c.dat");
+
+    MSFlexGrid_InsertRow(g, 1, 1);
+    const auto err = FlexGrid_Save(path("c.dat"), g);
+    ASSERT_TRUE(err.has_value());
+    EXPECT_EQ(saveErrorMessage(*err),
+              QStringLiteral("Fehler beim Speichern!\n27 Die Tabelle hat 74075 Zeilen zu 27 Spalten, mehr als die "
+                             "2000000 Zellen einer Datei. Die Datei bleibt, wie sie war."));
+    EXPECT_EQ(get("c.dat"), saved);
+
+    GridModel wide(1, 257);
+    const auto wideErr = FlexGrid_Save(path("w.dat"), wide);
+    ASSERT_TRUE(wideErr.has_value());
+    EXPECT_EQ(wideErr->text, QString::fromUtf8("Die Tabelle hat 257 Spalten, eine Datei höchstens 256. "
+                                               "Die Datei bleibt, wie sie war."));
+    EXPECT_FALSE(QFileInfo::exists(path("w.dat")));
+}
 
 // --- reading -----------------------------------------------------------------
 
@@ -245,7 +306,7 @@ TEST_F(GridFileTest, RoundTripThroughHeaderOnlyGrid)
     ASSERT_FALSE(FlexGrid_Save(path("rt.dat"), src).has_value());
 
     GridModel dst(1, 8);
-    ASSERT_EQ(FlexGrid_Read(path("rt.dat"), dst), ReadResult::Read);
+    ASSERT_EQ(FlexGrid_Read(path("rt.dat"), dst), ReadStatus::Read);
     EXPECT_EQ(dst.rows(), 4);
     EXPECT_EQ(dst.cols(), 8); // never lowered
     for (int r = 0; r < 4; ++r) {
@@ -290,7 +351,7 @@ TEST_F(GridFileTest, AllBytesSurviveReadAndSave)
     const QByteArray file = "1,1;" + cell;
     put("all.dat", file);
     GridModel g(1, 1);
-    ASSERT_EQ(FlexGrid_Read(path("all.dat"), g), ReadResult::Read);
+    ASSERT_EQ(FlexGrid_Read(path("all.dat"), g), ReadStatus::Read);
     EXPECT_EQ(g.text(0, 0).size(), cell.size());
     ASSERT_FALSE(FlexGrid_Save(path("all2.dat"), g).has_value());
     EXPECT_EQ(get("all2.dat"), file);
@@ -305,7 +366,7 @@ TEST_F(GridFileTest, ReadIntoLargerGridEmptiesTheRest)
             g.setBack(r, c, 0x00FFFF);
         }
     put("3x7.dat", "3,7;a\t\t\t\t\t\tg\rb\r\t\t\t\t\t\tc");
-    ASSERT_EQ(FlexGrid_Read(path("3x7.dat"), g), ReadResult::Read);
+    ASSERT_EQ(FlexGrid_Read(path("3x7.dat"), g), ReadStatus::Read);
     ASSERT_EQ(g.rows(), 10);
     ASSERT_EQ(g.cols(), 8);
     for (int r = 0; r < 10; ++r)
@@ -325,7 +386,7 @@ TEST_F(GridFileTest, ReadLeavesCursorAtOriginCollapsed)
     GridModel g(1, 1);
     makeBusy(g);
     put("f.dat", "2,2;a\tb\rc\td");
-    ASSERT_EQ(FlexGrid_Read(path("f.dat"), g), ReadResult::Read);
+    ASSERT_EQ(FlexGrid_Read(path("f.dat"), g), ReadStatus::Read);
     EXPECT_EQ(g.row(), 0);
     EXPECT_EQ(g.col(), 0);
     EXPECT_EQ(g.rowSel(), 0);
@@ -359,7 +420,12 @@ INSTANTIATE_TEST_SUITE_P(
         SameAs{"LeadingZeros", "002,03;a\tb\tc", "2,3;a\tb\tc"},
         SameAs{"SurplusRowsAndCellsDropped", "1,2;a\tb\tc\rd\te", "1,2;a\tb"},
         SameAs{"CutOffFile", "3,3;a\tb", "3,3;a\tb\t\r\t\t\r\t\t"},
-        SameAs{"LeadingBlanksBeforeHead", "  2,1;a\rb", "2,1;a\rb"}));
+        SameAs{"LeadingBlanksBeforeHead", "  2,1;a\rb", "2,1;a\rb"},
+        // Whatever follows the digits of a count is ignored.
+        SameAs{"LetterAfterCount", "12,26x;a", "12,26;a"},
+        SameAs{"Fraction", "2.5,3;a", "2,3;a"},
+        SameAs{"BlankBetweenDigits", "1 2,3;a", "1,3;a"},
+        SameAs{"ThreeCounts", "2,3,4;a", "2,3;a"}));
 
 TEST_F(GridFileTest, OnlyCrAndTabSeparate)
 {
@@ -372,7 +438,7 @@ TEST_F(GridFileTest, OnlyCrAndTabSeparate)
 struct NoChange {
     const char *name;
     std::optional<QByteArray> bytes; // nothing: no file
-    ReadResult result;
+    ReadStatus result;
 };
 
 void PrintTo(const NoChange &k, std::ostream *os) { *os << k.name; }
@@ -393,36 +459,63 @@ TEST_P(GridFileNoChange, LeavesGridAsItWas)
 INSTANTIATE_TEST_SUITE_P(
     Cases, GridFileNoChange,
     ::testing::Values(
-        NoChange{"Missing", std::nullopt, ReadResult::Missing},
-        NoChange{"Empty", QByteArray(), ReadResult::NoHead},
-        NoChange{"OnlyDigits", "12", ReadResult::NoHead},
-        NoChange{"NoSemicolon", "2,2\ta\tb\rc\td", ReadResult::NoHead},
-        NoChange{"NoCommaBeforeSemicolon", "2;2,a\tb", ReadResult::NoHead},
-        NoChange{"HeadWithoutDigits", ",;a", ReadResult::NoHead},
-        NoChange{"RowsZero", "0,3;a", ReadResult::NoHead},
-        NoChange{"ColsZero", "3,0;a", ReadResult::NoHead},
-        NoChange{"RowsMissing", ",3;a", ReadResult::NoHead},
-        NoChange{"ColsMissing", "3,;a", ReadResult::NoHead},
-        NoChange{"NegativeRows", "-1,5;a", ReadResult::NoHead},
-        NoChange{"PlusSign", "+2,3;a", ReadResult::NoHead},
-        NoChange{"Fraction", "2.5,3;a", ReadResult::NoHead},
-        NoChange{"BlankBetweenDigits", "1 2,3;a", ReadResult::NoHead},
-        NoChange{"ThreeCounts", "2,3,4;a", ReadResult::NoHead},
-        NoChange{"LetterAfterCount", "2,3x;a", ReadResult::NoHead},
-        NoChange{"HugeBoth", "999999999,999999999;a", ReadResult::NoHead},
-        NoChange{"Int64Overflow", "99999999999999999999,1;a", ReadResult::NoHead},
-        NoChange{"RowsOverLimit", "2000001,1;a", ReadResult::NoHead},
-        NoChange{"CellsOverLimit", "1000,2001;a", ReadResult::NoHead},
-        NoChange{"GrowsGridOverLimit", "700000,1;a", ReadResult::NoHead}));
+        NoChange{"Missing", std::nullopt, ReadStatus::Missing},
+        NoChange{"Empty", QByteArray(), ReadStatus::NoGrid},
+        NoChange{"OnlyDigits", "12", ReadStatus::NoGrid},
+        NoChange{"NoSemicolon", "2,2\ta\tb\rc\td", ReadStatus::NoGrid},
+        NoChange{"NoCommaBeforeSemicolon", "2;2,a\tb", ReadStatus::NoGrid},
+        // A head whose counts are missing, zero or past the bounds.
+        NoChange{"HeadWithoutDigits", ",;a", ReadStatus::Unreadable},
+        NoChange{"RowsZero", "0,3;a", ReadStatus::Unreadable},
+        NoChange{"ColsZero", "3,0;a", ReadStatus::Unreadable},
+        NoChange{"RowsMissing", ",3;a", ReadStatus::Unreadable},
+        NoChange{"ColsMissing", "3,;a", ReadStatus::Unreadable},
+        NoChange{"NegativeRows", "-1,5;a", ReadStatus::Unreadable},
+        NoChange{"PlusSign", "+2,3;a", ReadStatus::Unreadable},
+        NoChange{"ByteOrderMark", "\xEF\xBB\xBF" "12,26;Gewinntreffer", ReadStatus::Unreadable},
+        NoChange{"HugeBoth", "999999999,999999999;a", ReadStatus::Unreadable},
+        NoChange{"Int64Overflow", "99999999999999999999,1;a", ReadStatus::Unreadable},
+        NoChange{"RowsOverLimit", "2000001,1;a", ReadStatus::Unreadable},
+        NoChange{"CellsOverLimit", "7813,256;a", ReadStatus::Unreadable},
+        NoChange{"ColumnsOverLimit", "1,257;a", ReadStatus::Unreadable},
+        NoChange{"WideBoard", "1,2000000;Gewinntreffer", ReadStatus::Unreadable},
+        NoChange{"GrowsGridOverLimit", "700000,1;a", ReadStatus::Unreadable}));
 
-TEST_F(GridFileTest, CellLimitIsInclusive)
+TEST_F(GridFileTest, RefusalsSayWhy)
 {
-    put("f.dat", "1000,2000;a");
+    const struct {
+        QByteArray bytes;
+        const char *reason;
+    } cases[] = {
+        {"", "Die Datei ist leer."},
+        {"kein Gitter", "Die Datei beginnt nicht mit Zeilen- und Spaltenzahl."},
+        {"\xEF\xBB\xBF" "12,26;a", "Der Kopf der Datei nennt keine Zeilenzahl."},
+        {"12,x;a", "Der Kopf der Datei nennt keine Spaltenzahl."},
+        {"1,2000000;Gewinntreffer", "Der Kopf der Datei nennt mehr als 256 Spalten."},
+        {"2000001,1;a", "Der Kopf der Datei nennt mehr als 2000000 Zellen."},
+    };
+    for (const auto &c : cases) {
+        put("f.dat", c.bytes);
+        GridModel g(1, 1);
+        EXPECT_EQ(FlexGrid_Read(path("f.dat"), g).reason, QString::fromUtf8(c.reason)) << c.bytes.constData();
+    }
     GridModel g(1, 1);
-    ASSERT_EQ(FlexGrid_Read(path("f.dat"), g), ReadResult::Read);
-    EXPECT_EQ(g.rows(), 1000);
-    EXPECT_EQ(g.cols(), 2000);
+    EXPECT_TRUE(FlexGrid_Read(path("none.dat"), g).reason.isEmpty());
+}
+
+TEST_F(GridFileTest, LimitsAreInclusive)
+{
+    put("f.dat", "7812,256;a"); // 1,999,872 cells at the widest
+    GridModel g(1, 1);
+    ASSERT_EQ(FlexGrid_Read(path("f.dat"), g), ReadStatus::Read);
+    EXPECT_EQ(g.rows(), 7812);
+    EXPECT_EQ(g.cols(), 256);
     EXPECT_EQ(g.text(0, 0), "a");
+    put("f.dat", "2000000,1;b");
+    GridModel h(1, 1);
+    ASSERT_EQ(FlexGrid_Read(path("f.dat"), h), ReadStatus::Read);
+    EXPECT_EQ(h.rows(), 2000000);
+    EXPECT_EQ(h.text(0, 0), "b");
 }
 
 TEST_F(GridFileTest, WideGridMayNotGrowPastLimit)
@@ -431,46 +524,71 @@ TEST_F(GridFileTest, WideGridMayNotGrowPastLimit)
     // the grid 56 times the announced size.
     put("fits.dat", "35714,1;a"); // 35714 * 56 = 1,999,984 cells
     GridModel g(1, 56);
-    EXPECT_EQ(FlexGrid_Read(path("fits.dat"), g), ReadResult::Read);
+    EXPECT_EQ(FlexGrid_Read(path("fits.dat"), g), ReadStatus::Read);
     EXPECT_EQ(g.rows(), 35714);
     EXPECT_EQ(g.text(0, 0), "a");
 
     put("over.dat", "35715,1;b");
     GridModel h(1, 56);
-    EXPECT_EQ(FlexGrid_Read(path("over.dat"), h), ReadResult::NoHead);
+    EXPECT_EQ(FlexGrid_Read(path("over.dat"), h), ReadStatus::Unreadable);
     EXPECT_EQ(h.rows(), 1);
-    EXPECT_EQ(FlexGrid_Read(path("over.dat"), g), ReadResult::NoHead);
+    EXPECT_EQ(FlexGrid_Read(path("over.dat"), g), ReadStatus::Unreadable);
     // A grid that is already that large may still be read into.
     put("small.dat", "2,2;c");
-    EXPECT_EQ(FlexGrid_Read(path("small.dat"), g), ReadResult::Read);
+    EXPECT_EQ(FlexGrid_Read(path("small.dat"), g), ReadStatus::Read);
     EXPECT_EQ(g.text(0, 0), "c");
 }
 
-enum class Unreadable { Directory, Oversized };
+enum class Unreadable { Directory, Oversized, NoReadPermission };
 
-void PrintTo(Unreadable u, std::ostream *os) { *os << (u == Unreadable::Directory ? "Directory" : "Oversized"); }
+void PrintTo(Unreadable u, std::ostream *os)
+{
+    *os << (u == Unreadable::Directory ? "Directory" : u == Unreadable::Oversized ? "Oversized" : "NoReadPermission");
+}
 
 class GridFileUnreadable : public GridFileTest, public ::testing::WithParamInterface<Unreadable> {};
 
-TEST_P(GridFileUnreadable, LeavesGridAsItWas)
+TEST_P(GridFileUnreadable, LeavesGridAsItWasAndSaysWhy)
 {
-    if (GetParam() == Unreadable::Directory) {
+    std::optional<test::UnprivilegedUser> user;
+    QString reason;
+    switch (GetParam()) {
+    case Unreadable::Directory:
         ASSERT_TRUE(QDir(dir.path()).mkdir("f.dat"));
-    } else {
+        reason = QString::fromUtf8("Unter dem Namen der Datei steht ein Ordner.");
+        break;
+    case Unreadable::Oversized: {
         // Larger than any grid file can be; sparse, so it costs no disk.
         QFile f(path("f.dat"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("1,1;a");
         ASSERT_TRUE(f.resize(257LL * 1024 * 1024));
+        reason = QString::fromUtf8("Die Datei ist größer als 256 MB.");
+        break;
+    }
+    case Unreadable::NoReadPermission:
+        put("f.dat", "12,26;Gewinntreffer");
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                              | QFile::ReadOther | QFile::ExeOther);
+        QFile::setPermissions(path("f.dat"), QFile::WriteOwner);
+        user.emplace();
+        if (!user->permissionsCount())
+            GTEST_SKIP() << "cannot give up the rights that ignore file permissions";
+        reason = QString::fromUtf8("Die Datei lässt sich nicht öffnen: ") + qt_error_string(EACCES);
+        break;
     }
     GridModel g(1, 1);
     makeBusy(g);
     const Snapshot before = snapshot(g);
-    EXPECT_EQ(FlexGrid_Read(path("f.dat"), g), ReadResult::Unreadable);
+    const ReadResult result = FlexGrid_Read(path("f.dat"), g);
+    user.reset();
+    EXPECT_EQ(result, ReadStatus::Unreadable);
+    EXPECT_EQ(result.reason, reason);
     EXPECT_EQ(snapshot(g), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GridFileUnreadable,
-                         ::testing::Values(Unreadable::Directory, Unreadable::Oversized));
+                         ::testing::Values(Unreadable::Directory, Unreadable::Oversized,
+                                           Unreadable::NoReadPermission));
 
 } // namespace

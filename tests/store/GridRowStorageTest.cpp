@@ -135,11 +135,11 @@ TEST(GridRowStorage, ReadingAgainAfterACutGivesTheSameGrid)
         f.write(bytes);
     }
     GridModel fresh(1, 3);
-    ASSERT_EQ(FlexGrid_Read(path, fresh), ReadResult::Read);
+    ASSERT_EQ(FlexGrid_Read(path, fresh), ReadStatus::Read);
     GridModel reused(9, 3);
     fill(reused);
     reused.setRows(1);
-    ASSERT_EQ(FlexGrid_Read(path, reused), ReadResult::Read);
+    ASSERT_EQ(FlexGrid_Read(path, reused), ReadStatus::Read);
     ASSERT_EQ(reused.rows(), fresh.rows());
     for (int r = 0; r < fresh.rows(); ++r)
         for (int c = 0; c < fresh.cols(); ++c) {

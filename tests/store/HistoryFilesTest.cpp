@@ -30,7 +30,7 @@ TEST_P(HistoryFile, NewestFirstWellFormedDraws)
     const Shipped &s = GetParam();
     // As the windows load it: one row, eight columns.
     GridModel g(1, 8);
-    ASSERT_EQ(FlexGrid_Read(QStringLiteral(ZQ_SOURCE_DIR "/data/") + s.file, g), ReadResult::Read);
+    ASSERT_EQ(FlexGrid_Read(QStringLiteral(ZQ_SOURCE_DIR "/data/") + s.file, g), ReadStatus::Read);
     ASSERT_EQ(g.rows(), s.draws + 1);
     ASSERT_EQ(g.cols(), 8);
 
@@ -79,9 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HistoryFiles, SaturdaysSince2000AreTheTailOfTheMainFile)
 {
     GridModel all(1, 8), since2000(1, 8);
-    ASSERT_EQ(FlexGrid_Read(QStringLiteral(ZQ_SOURCE_DIR "/data/LottoSam1955_2.dat"), all), ReadResult::Read);
+    ASSERT_EQ(FlexGrid_Read(QStringLiteral(ZQ_SOURCE_DIR "/data/LottoSam1955_2.dat"), all), ReadStatus::Read);
     ASSERT_EQ(FlexGrid_Read(QStringLiteral(ZQ_SOURCE_DIR "/data/LottoSam2000.dat"), since2000),
-              ReadResult::Read);
+              ReadStatus::Read);
     // Every Saturday since 2000 has a draw, and they are the newest rows of the main file.
     for (int r = 1; r < since2000.rows(); ++r)
         for (int c = 0; c < 7; ++c)

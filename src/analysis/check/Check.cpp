@@ -85,7 +85,7 @@ bool failHistoryFile(AnalysisWindow &w)
 }
 
 // Reads the history file in again; false when it is missing or unreadable.
-bool reloadHistory(AnalysisWindow &w) { return LoadHistoryGrid(w) == ReadResult::Read; }
+bool reloadHistory(AnalysisWindow &w) { return LoadHistoryGrid(w) == ReadStatus::Read; }
 
 // The automatic-run windows' run: no wait text, no working row, every row
 // below the header compared, the pointer left to the caller.

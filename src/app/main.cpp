@@ -1,3 +1,4 @@
+#include "app/ProgramLock.h"
 #include "app/ProgramShell.h"
 #include "ui/QtHost.h"
 
@@ -25,8 +26,12 @@ int main(int argc, char **argv)
         QCoreApplication::installTranslator(&qtGerman);
 
     zq::QtHost host;
+    const QString folder = QCoreApplication::applicationDirPath();
+    zq::ProgramLock lock(folder);
+    if (!lock.acquire(host))
+        return 1;
     host.randomize();
-    zq::ProgramShell shell(host, QCoreApplication::applicationDirPath());
+    zq::ProgramShell shell(host, folder);
     QObject::connect(&shell, &zq::Shell::programEnded, &app, [] { QCoreApplication::exit(0); });
     shell.start();
     return app.exec();

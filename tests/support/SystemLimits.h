@@ -11,7 +11,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-namespace test {
+namespace zq::test {
 
 // Runs as the unprivileged user "nobody" while it lives, when the tests run
 // as root, so that file permissions count. Without root nothing changes:
@@ -87,4 +87,4 @@ private:
     void (*oldHandler_)(int) = SIG_DFL;
 };
 
-} // namespace test
+} // namespace zq::test

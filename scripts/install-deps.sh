@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the program and its tests need, if missing.
+# Installs the Debian 12 packages the program and its tests need, if missing
+# (python3 serves files on loopback for the network tests).
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libgl1-mesa-dev
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2)
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2
+          python3)
 if [ "${1:-}" = "--with-xvfb" ]; then
   packages+=(xvfb)
 fi

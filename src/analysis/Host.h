@@ -15,6 +15,8 @@ public:
 
     // An OK box; an empty title shows the program's name, "Zahlenquirl".
     virtual void message(const QString &text, const QString &title = {}) = 0;
+    // An OK box with the critical-error icon.
+    virtual void critical(const QString &text, const QString &title = {}) { message(text, title); }
     // An OK/Cancel question; true on OK only.
     virtual bool question(const QString &title, const QString &text) = 0;
     virtual QString inputBox(const QString &prompt, const QString &title,

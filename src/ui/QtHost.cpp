@@ -16,16 +16,26 @@ namespace {
 
 const QString programName = QStringLiteral("Zahlenquirl");
 
+void okBox(QMessageBox::Icon icon, const QString &text, const QString &title)
+{
+    QMessageBox box(icon, title.isEmpty() ? programName : title, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.exec();
+}
+
 } // namespace
 
 QtHost::QtHost() = default;
 
 void QtHost::message(const QString &text, const QString &title)
 {
-    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? programName : title, text,
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    box.exec();
+    okBox(QMessageBox::NoIcon, text, title);
+}
+
+void QtHost::critical(const QString &text, const QString &title)
+{
+    okBox(QMessageBox::Critical, text, title);
 }
 
 bool QtHost::question(const QString &title, const QString &text)

@@ -13,6 +13,7 @@ public:
     QtHost();
 
     void message(const QString &text, const QString &title = {}) override;
+    void critical(const QString &text, const QString &title = {}) override;
     bool question(const QString &title, const QString &text) override;
     QString inputBox(const QString &prompt, const QString &title,
                      const QString &defaultText) override;

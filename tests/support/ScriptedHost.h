@@ -15,6 +15,7 @@ public:
     struct Box {
         QString title;
         QString text;
+        bool critical = false;  // shown with the critical-error icon
     };
 
     std::vector<Box> messages;            // every OK box, in order
@@ -34,6 +35,12 @@ public:
     void message(const QString &text, const QString &title = {}) override
     {
         messages.push_back({title, text});
+        if (onMessage)
+            onMessage(messages.back());
+    }
+    void critical(const QString &text, const QString &title = {}) override
+    {
+        messages.push_back({title, text, true});
         if (onMessage)
             onMessage(messages.back());
     }

@@ -1,0 +1,53 @@
+#pragma once
+// The latest-draw text: 64 tokens of two characters (the six numbers, the
+// Zusatzzahl, the Superzahl, Spiel 77, Super 6, the date, the prizes and a
+// status code). It is wrapped at two characters, one token per line, and the
+// lines are read into the fields of the update window.
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace zq {
+
+// Lines of a wrapped text after which nothing is read.
+inline constexpr int drawTextTokens = 64;
+// Width of the wrap: one token per line.
+inline constexpr int drawTextWrapWidth = 2;
+
+// Blanks, tabs and NUL characters off the end or the start of a text.
+QString TrimTrailingBlanks(const QString &text);
+QString TrimLeadingBlanks(const QString &text);
+// One paragraph (no line breaks) cut into lines of at most maxLen characters,
+// at the last blank within reach or else after maxLen characters, joined by
+// CR LF. Cut pieces lose their blanks at the cut.
+QString WrapParagraph(const QString &text, int maxLen);
+// Every CR LF paragraph of the text wrapped; paragraphs stay joined by CR LF.
+QString TextWrap(const QString &text, int maxLen);
+// Line n (from 1) of a text whose lines end in CR LF, at most 256
+// characters; nothing for n below 1 or beyond the last line. An empty text
+// has one empty line.
+std::optional<QString> tbGetLine(const QString &text, int n);
+
+// The fields of a parsed latest-draw text; empty where no line was read.
+struct LatestDraw {
+    std::array<QString, 6> numbers;
+    QString extraNumber;             // Zusatzzahl
+    QString superNumber;             // Superzahl
+    std::array<QString, 7> spiel77;
+    std::array<QString, 6> super6;
+    QString day, month, year;        // as written: two digits, no century
+    int status = -1;                 // 0..4; -1: no status text
+    int lines = 0;                   // lines read, at most 64
+
+    // A draw came: the hand-over is offered.
+    bool offersTransfer() const { return !numbers[0].isEmpty(); }
+};
+
+// Reads lines 1..64 of the wrapped text into the fields; characters below
+// 0x20 are dropped from every line first. Leading zeros of the numbers and
+// digits go; day, month and year stay as written; line 64 picks the status.
+LatestDraw ParseDrawText(const QString &wrappedText);
+
+} // namespace zq

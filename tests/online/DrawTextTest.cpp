@@ -1,0 +1,191 @@
+// Wrapping the latest-draw text into one token per line, reading its lines,
+// and the parse into the update window's fields.
+
+#include "maintenance/core/online/DrawText.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace zq;
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+// 64 tokens of a well-formed text: numbers 3 11 17 28 39 45, Zusatzzahl 7,
+// Superzahl 0, Spiel 77 0491732, Super 6 581306, 05.03.09, prizes, status.
+QStringList goodTokens(const QString &status = QStringLiteral("00"))
+{
+    QStringList t{"03", "11", "17", "28", "39", "45", "07", "00",
+                  "00", "04", "09", "01", "07", "03", "02",
+                  "05", "08", "01", "03", "00", "06",
+                  "05", "03", "09"};
+    // Prizes, classes 1..8: 7, 7, 6, 5, 4, 4, 3, 3 tokens.
+    t << QStringList{"XX", "X.", "XX", "1.", "_5", "0,", "00"} << QStringList(7, "XX")
+      << QStringList(6, "X.") << QStringList(5, "00") << QStringList(4, "0,")
+      << QStringList(4, "XX") << QStringList(3, "12") << QStringList(3, "34") << status;
+    return t;
+}
+
+QString wrapped(const QStringList &lines)
+{
+    return lines.join(crlf);
+}
+
+} // namespace
+
+TEST(DrawTextTest, WrapsAtTwoCharacters)
+{
+    const QStringList tokens = goodTokens();
+    ASSERT_EQ(tokens.size(), 64);
+    const QString joined = tokens.join(QString());
+    QString everyEighth;
+    for (int i = 0; i < 64; ++i)
+        everyEighth += tokens[i] + (i % 8 == 7 && i < 63 ? crlf : QString());
+
+    struct Case {
+        const char *name;
+        QString text;
+        QString expected;
+    };
+    const std::vector<Case> cases{
+        {"128 characters", joined, tokens.join(crlf)},
+        {"single blanks", tokens.join(u' '), tokens.join(crlf)},
+        {"tabs", tokens.join(u'\t'), tokens.join(crlf)},
+        {"CR LF after every eighth token", everyEighth, tokens.join(crlf)},
+        {"ends with CR LF", "0102" + crlf, "01" + crlf + "02" + crlf},
+        {"one character and a blank", "7 12", "7" + crlf + "12"},
+        {"leading blank", " 0102", crlf + "01" + crlf + "02"},
+        {"blanks only", "     ", crlf},
+        {"empty", "", ""},
+        {"empty paragraph", "01" + crlf + crlf + "02", "01" + crlf + crlf + "02"},
+        {"blank before a short last piece", "01 0", "01" + crlf + "0"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TextWrap(c.text, 2), c.expected) << c.name;
+
+    EXPECT_EQ(TrimTrailingBlanks(QString::fromUtf16(u"a \t\0", 4)), "a");
+    EXPECT_EQ(TrimLeadingBlanks(QString::fromUtf16(u"\0\t a ", 5)), "a ");
+    EXPECT_EQ(TrimLeadingBlanks(" \t "), "");
+}
+
+TEST(DrawTextTest, WrapOfALongTextStaysLinear)
+{
+    // A text at the download limit wraps in one pass.
+    const QString text(64 * 1024, u'7');
+    const QString out = TextWrap(text, 2);
+    EXPECT_EQ(out.size(), 32 * 1024 * 2 + (32 * 1024 - 1) * 2);
+}
+
+TEST(DrawTextTest, ReadsLinesByNumber)
+{
+    const QString text = "01" + crlf + crlf + "03";
+    EXPECT_EQ(tbGetLine(text, 0), std::nullopt);
+    EXPECT_EQ(tbGetLine(text, 1), "01");
+    EXPECT_EQ(tbGetLine(text, 2), "");
+    EXPECT_EQ(tbGetLine(text, 3), "03");
+    EXPECT_EQ(tbGetLine(text, 4), std::nullopt);
+    EXPECT_EQ(tbGetLine(QString(), 1), "");
+    EXPECT_EQ(tbGetLine(QString(), 2), std::nullopt);
+    EXPECT_EQ(tbGetLine(QString(300, u'x'), 1)->size(), 256);
+}
+
+TEST(DrawTextTest, ParsesTheFields)
+{
+    const LatestDraw d = ParseDrawText(wrapped(goodTokens()));
+    EXPECT_EQ(QStringList(d.numbers.begin(), d.numbers.end()),
+              QStringList({"3", "11", "17", "28", "39", "45"}));
+    EXPECT_EQ(d.extraNumber, "7");
+    EXPECT_EQ(d.superNumber, "0");
+    EXPECT_EQ(QStringList(d.spiel77.begin(), d.spiel77.end()).join(""), "0491732");
+    EXPECT_EQ(QStringList(d.super6.begin(), d.super6.end()).join(""), "581306");
+    EXPECT_EQ(d.day, "05");
+    EXPECT_EQ(d.month, "03");
+    EXPECT_EQ(d.year, "09");
+    EXPECT_EQ(d.status, 0);
+    EXPECT_EQ(d.lines, 64);
+    EXPECT_TRUE(d.offersTransfer());
+}
+
+TEST(DrawTextTest, ParseTable)
+{
+    struct Case {
+        const char *name;
+        QString text;
+        std::function<void(const LatestDraw &)> check;
+    };
+    auto withToken = [](int line, const QString &token) {
+        QStringList t = goodTokens();
+        t[line - 1] = token;
+        return wrapped(t);
+    };
+    const std::vector<Case> cases{
+        {"status 02", withToken(64, "02"), [](const LatestDraw &d) { EXPECT_EQ(d.status, 2); }},
+        {"status 03", withToken(64, "03"), [](const LatestDraw &d) { EXPECT_EQ(d.status, 3); }},
+        {"status 05", withToken(64, "05"), [](const LatestDraw &d) { EXPECT_EQ(d.status, -1); }},
+        {"status 3", withToken(64, "3"), [](const LatestDraw &d) { EXPECT_EQ(d.status, -1); }},
+        {"number 00 stays", withToken(1, "00"),
+         [](const LatestDraw &d) { EXPECT_EQ(d.numbers[0], "00"); }},
+        {"Superzahl 00 is 0", withToken(8, "00"),
+         [](const LatestDraw &d) { EXPECT_EQ(d.superNumber, "0"); }},
+        {"blank zero on line 20", withToken(20, " 0"),
+         [](const LatestDraw &d) { EXPECT_EQ(d.super6[4], "0"); }},
+        {"zero blank on line 20", withToken(20, "0 "),
+         [](const LatestDraw &d) { EXPECT_EQ(d.super6[4], "0"); }},
+        {"blank zero on line 19", withToken(19, " 0"),
+         [](const LatestDraw &d) { EXPECT_EQ(d.super6[3], " 0"); }},
+        {"letters stay", withToken(2, "ab"),
+         [](const LatestDraw &d) { EXPECT_EQ(d.numbers[1], "ab"); }},
+        {"control characters dropped", withToken(3, QString::fromUtf16(u"\x01" u"4\x1f" u"2", 4)),
+         [](const LatestDraw &d) { EXPECT_EQ(d.numbers[2], "42"); }},
+        {"control characters only", withToken(1, QStringLiteral("\x07\x08")),
+         [](const LatestDraw &d) { EXPECT_FALSE(d.offersTransfer()); }},
+        {"24 lines", wrapped(goodTokens().mid(0, 24)),
+         [](const LatestDraw &d) {
+             EXPECT_EQ(d.year, "09");
+             EXPECT_EQ(d.status, -1);
+             EXPECT_EQ(d.lines, 24);
+         }},
+        {"three lines", wrapped(goodTokens().mid(0, 3)),
+         [](const LatestDraw &d) {
+             EXPECT_EQ(d.numbers[2], "17");
+             EXPECT_EQ(d.numbers[3], "");
+             EXPECT_TRUE(d.offersTransfer());
+         }},
+        {"empty text", QString(),
+         [](const LatestDraw &d) {
+             EXPECT_FALSE(d.offersTransfer());
+             EXPECT_EQ(d.status, -1);
+         }},
+        {"first line empty", crlf + wrapped(goodTokens()),
+         [](const LatestDraw &d) {
+             EXPECT_FALSE(d.offersTransfer());
+             EXPECT_EQ(d.numbers[1], "3");
+         }},
+        {"lines after 64 change nothing", wrapped(goodTokens() + QStringList{"01", "99"}),
+         [](const LatestDraw &d) {
+             EXPECT_EQ(d.status, 0);
+             EXPECT_EQ(d.lines, 64);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.check(ParseDrawText(c.text));
+    }
+}
+
+TEST(DrawTextTest, FetchedTextToFields)
+{
+    // The road from the file: tokens with a line break after every eighth.
+    QString file;
+    const QStringList t = goodTokens("03");
+    for (int i = 0; i < 64; ++i)
+        file += t[i] + (i % 8 == 7 ? crlf : QString());
+    const LatestDraw d = ParseDrawText(TextWrap(file, drawTextWrapWidth));
+    EXPECT_EQ(d.numbers[5], "45");
+    EXPECT_EQ(d.status, 3);
+}

@@ -98,7 +98,7 @@ void BM_AutoRunGroupModel(benchmark::State &state)
     if (!prepareFolder(dir, state))
         return;
     OnePassHost host;
-    zq::AnalysisWindow w(*zq::profileByForm(QStringLiteral("frmAnmtAu5")), host, dir.path());
+    zq::AnalysisWindow w(zq::profileOf(zq::WindowId::SaturdayAuto), host, dir.path());
     zq::LoadAnalysisWindow(w);
     runGroups(state, w, int(state.range(0)));
 }
@@ -116,7 +116,7 @@ void BM_AutoRunGroupInWindow(benchmark::State &state)
         return;
     OnePassHost host;
     auto shell = std::make_unique<zq::ProgramShell>(host, dir.path());
-    auto *view = new zq::AnalysisWindowView(*zq::profileByForm(QStringLiteral("frmAnmtAu5")), *shell);
+    auto *view = new zq::AnalysisWindowView(zq::profileOf(zq::WindowId::SaturdayAuto), *shell);
     view->show();
     QCoreApplication::processEvents();
     zq::AnalysisWindow &w = view->model();

@@ -53,7 +53,7 @@ void BM_CheckModel(benchmark::State &state)
     if (!prepareFolder(dir, state))
         return;
     QuietHost host;
-    zq::AnalysisWindow w(*zq::profileByForm(QStringLiteral("frmAnFsa")), host, dir.path());
+    zq::AnalysisWindow w(zq::profileOf(zq::WindowId::Saturday20), host, dir.path());
     zq::LoadAnalysisWindow(w);
     setGroup(w);
     for (auto _ : state) {
@@ -78,7 +78,7 @@ void BM_CheckInWindow(benchmark::State &state)
         return;
     zq::QtHost host;
     auto shell = std::make_unique<zq::ProgramShell>(host, dir.path());
-    auto *view = new zq::AnalysisWindowView(*zq::profileByForm(QStringLiteral("frmAnFsa")), *shell);
+    auto *view = new zq::AnalysisWindowView(zq::profileOf(zq::WindowId::Saturday20), *shell);
     view->show();
     QCoreApplication::processEvents();
     zq::AnalysisWindow &w = view->model();

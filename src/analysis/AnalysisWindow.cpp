@@ -145,10 +145,7 @@ void AnalysisWindow::buildControls()
         lockable(*parkButtons[size_t(k)],
                  filter ? QString::number(k + 1) : QStringLiteral("%1.").arg(k + 1),
                  QStringLiteral("Zahl in Parkposition setzen"));
-        const bool blankTip = p.group == WindowGroup::Twelve || p.is("frmAnF") || p.is("frmAnFfFa");
-        lockable(*restoreButtons[size_t(k)], QString(),
-                 blankTip ? QStringLiteral(" Zahl zurück setzen oder löschen")
-                          : QStringLiteral("Zahl zurück setzen oder löschen"));
+        lockable(*restoreButtons[size_t(k)], QString(), QString::fromUtf8(p.traits.restoreTooltip));
         if (generator) {
             lockable(*plusButtons[size_t(k)], QStringLiteral("+"), QStringLiteral("plus 1"));
             lockable(*minusButtons[size_t(k)], QStringLiteral("-"), QStringLiteral("minus 1"));
@@ -174,9 +171,8 @@ void AnalysisWindow::buildControls()
     lockable(toContainerButton, QStringLiteral("In den Sammelcontainer"));
     lockable(recheckContainerButton, QStringLiteral("Datensatz prüfen"));
     lockable(markButton, QStringLiteral("merken"));
-    lockable(unmarkButton, QStringLiteral(" Markierung entfernen"));
-    const bool wideDelete = p.group == WindowGroup::Twenty || filter;
-    lockable(deleteButton, wideDelete ? QStringLiteral("Datensatz  löschen") : QStringLiteral("Datensatz löschen"),
+    lockable(unmarkButton, QString::fromUtf8(p.traits.unmarkCaption));
+    lockable(deleteButton, QString::fromUtf8(p.traits.deleteCaption),
              QStringLiteral("Ausgewählter Datensatz wird gelöscht."));
 
     if (generator) {

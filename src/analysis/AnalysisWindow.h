@@ -99,7 +99,7 @@ public:
     Field slideButton, randomButton, allGoButton;
     Field checkDrawButton, removeMarksButton;              // 6-number windows
     Field parkAllButton, fillAllButton, sweepAddButton, sweepParkButton; // filter windows
-    Field newHistoryButton, newContainerButton;            // frmmMMAM, frmaamma
+    Field newHistoryButton, newContainerButton;            // SaturdayFilter, WednesdayFilter
     Field coveringOn, coveringOff;                         // option buttons; text "1" when selected
     // Automatic-run windows.
     std::vector<std::unique_ptr<Field>> runButtons;        // "50 x" .. "2.000 x"

@@ -3,6 +3,7 @@
 // place: every window group differs from another by these values only.
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -10,6 +11,15 @@ namespace zq {
 
 enum class WindowGroup { Six, Twelve, Twenty, Filter, Auto };
 enum class Game { Saturday, Wednesday };
+
+// The fourteen analysis windows. Saturday: draws since 1955; Year: the
+// Saturday draws of the last year; Wednesday: the Wednesday draws.
+enum class WindowId {
+    Saturday6, Saturday12, Saturday20, SaturdayFilter, SaturdayAuto,
+    Year6, Year12, Year20, YearFilter,
+    Wednesday6, Wednesday12, Wednesday20, WednesdayFilter, WednesdayAuto,
+};
+inline constexpr int windowCount = 14;
 
 // Twips: 1/1440 inch.
 struct TwipsSize {
@@ -23,8 +33,58 @@ struct DefaultSize {
     int top = 0;
 };
 
+// The moments at which a window shows the hourglass; at the others it
+// leaves the pointer as it is.
+struct HourglassMoments {
+    bool historyLoad = false;    // reading the history file
+    bool boardLoad = false;      // reading the board file
+    bool containerLoad = false;  // reading the container file with the pointer
+    bool checkStart = false;     // a plain check, before its wait text
+    bool deleteQuestion = false; // while the delete question is open
+    bool markRecord = false;     // marking or unmarking a container record
+    bool deleteRecord = false;   // removing a container record
+};
+
+// How a refused record guard tints the clicked header row: up to and
+// including lastTinted in the window's colour, up to lastCentred centred
+// (-1: none).
+struct RefusalTint {
+    int lastTinted = 26;
+    int lastCentred = -1;
+};
+
+// Per-window details beyond the group: texts, hourglass moments, formats.
+struct WindowTraits {
+    HourglassMoments hourglass;
+    RefusalTint refusalTint;
+    // Statistics cells of a new board record in 11 pt (else the grid's size).
+    bool largeRecordStatistics = true;
+    // The history grid's "Treffer" header is centred.
+    bool centredTrefferHeader = false;
+    // Width of the history grid's "Treffer" column in twips; 0: as it is.
+    int trefferWidth = 640;
+    // Statistics column widths of board and container records.
+    std::array<int, 5> statWidths{1020, 440, 440, 440, 480};
+    // A plain check that added its record maximises the window.
+    bool maximiseAfterCheck = false;
+    // The delete button counts the container records before its guard.
+    bool countBeforeDelete = false;
+    // A parking label is shown only while it holds a number.
+    bool parkLabelsHidden = false;
+    // Parking an empty slot is refused with a message.
+    bool parkRefusesEmptySlot = true;
+    // Clearing the inputs empties the draw counter too.
+    bool clearEmptiesDrawCounter = false;
+    const char *restoreTooltip = "Zahl zurück setzen oder löschen";
+    const char *unmarkCaption = " Markierung entfernen";
+    const char *deleteCaption = "Datensatz löschen";
+    const char *toContainerTooltip = "Ausgewählter Datensatz wird in der Datenbank \"Sammelcontainer \" gespeichert.";
+    const char *clearBoardQuestion = "Soll Soll Datensatz wirklich gelöscht werden ? wirklich geleert werden ?";
+};
+
 struct WindowProfile {
-    const char *form;            // form name, e.g. "frmAnFsa"
+    WindowId id;
+    const char *form;            // form name, the window's object name, e.g. "frmAnFsa"
     int menuIndex;               // index of the main menu entry
     const char *menuSection;
     const char *menuEntry;
@@ -41,7 +101,7 @@ struct WindowProfile {
     const char *waitText;
     int historyRestHeight;       // history grid height after a check (twips)
     TwipsSize clientSize;        // opening client area; zero where the outer size is set
-    DefaultSize openingOuter;    // set at load (frmAnF only), height 0 elsewhere
+    DefaultSize openingOuter;    // set at load (Year20 only), height 0 elsewhere
     DefaultSize defaultSize;     // "Fenster verkleinern"; height 0: none
     std::uint32_t buttonColour;  // BGR
     std::uint32_t background;    // BGR
@@ -51,10 +111,9 @@ struct WindowProfile {
     const char *containerCountLabel;
     const char *restoreSizeTooltip;
     const char *maximiseTooltip;
+    WindowTraits traits;
 
     QString caption() const;
-    // This is the window of the given form name.
-    bool is(const char *formName) const;
     bool isFilter() const { return group == WindowGroup::Filter; }
     bool isAuto() const { return group == WindowGroup::Auto; }
     // Columns that a board or container record uses at least.
@@ -66,6 +125,9 @@ struct WindowProfile {
 };
 
 std::span<const WindowProfile> windowProfiles();
+const WindowProfile &profileOf(WindowId id);
+// A readable name of the window, e.g. "Saturday20".
+const char *windowName(WindowId id);
 const WindowProfile *profileByForm(const QString &form);
 const WindowProfile *profileByMenuIndex(int index);
 

@@ -1,6 +1,7 @@
 // The frame of an analysis window as a model: load, locking, closing and
 // ending questions, following a history row.
 
+#include "WindowIds.h"
 #include "ScriptedHost.h"
 #include "analysis/AnalysisWindow.h"
 #include "analysis/WindowFrame.h"
@@ -15,7 +16,7 @@ using zq::test::ScriptedHost;
 namespace {
 
 struct LockCase {
-    const char *form;
+    WindowId id;
     int visibleLocked;
 };
 
@@ -25,7 +26,7 @@ TEST_P(LockedSet, LocksAndUnlocksExactlyItsControls)
 {
     ScriptedHost host;
     QTemporaryDir dir;
-    AnalysisWindow w(*profileByForm(QString::fromUtf8(GetParam().form)), host, dir.path());
+    AnalysisWindow w(profileOf(GetParam().id), host, dir.path());
     EXPECT_EQ(w.lockedVisibleCount(), GetParam().visibleLocked);
 
     w.LockControls();
@@ -46,17 +47,18 @@ TEST_P(LockedSet, LocksAndUnlocksExactlyItsControls)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LockedSet,
-                         ::testing::Values(LockCase{"frmSsa6a4912", 64}, LockCase{"frmAn6a49", 64},
-                                           LockCase{"frmAnAnF33", 98}, LockCase{"frmAAnA41", 98},
-                                           LockCase{"frmAnFsa", 146}, LockCase{"frmAnF", 146},
-                                           LockCase{"frmmMMAM", 173}, LockCase{"frmaamma", 173},
-                                           LockCase{"frmmamam", 169}));
+                         ::testing::Values(LockCase{WindowId::Saturday6, 64}, LockCase{WindowId::Year6, 64},
+                                           LockCase{WindowId::Saturday12, 98}, LockCase{WindowId::Wednesday12, 98},
+                                           LockCase{WindowId::Saturday20, 146}, LockCase{WindowId::Year20, 146},
+                                           LockCase{WindowId::SaturdayFilter, 173},
+                                               LockCase{WindowId::WednesdayFilter, 173},
+                                           LockCase{WindowId::YearFilter, 169}));
 
 TEST(LockedSet, AutomaticRunWindowsHaveNoLock)
 {
     ScriptedHost host;
     QTemporaryDir dir;
-    AnalysisWindow w(*profileByForm(QStringLiteral("frmAnmtAu5")), host, dir.path());
+    AnalysisWindow w(profileOf(WindowId::SaturdayAuto), host, dir.path());
     w.LockControls();
     for (auto &b : w.runButtons)
         EXPECT_TRUE(b->enabled());
@@ -100,7 +102,7 @@ TEST(WindowClose, QuestionsDecideWhatHappens)
 {
     ScriptedHost host;
     QTemporaryDir dir;
-    AnalysisWindow w(*profileByForm(QStringLiteral("frmAnFsa")), host, dir.path());
+    AnalysisWindow w(profileOf(WindowId::Saturday20), host, dir.path());
     QSignalSpy close(&w, &AnalysisWindow::closeRequested);
     QSignalSpy exit(&w, &AnalysisWindow::exitRequested);
 
@@ -118,7 +120,7 @@ TEST(WindowClose, QuestionsDecideWhatHappens)
     EXPECT_EQ(exit.count(), 0);
     ConfirmExitProgram(w);
     ASSERT_EQ(exit.count(), 1);
-    EXPECT_TRUE(exit.at(0).at(0).toBool()) << "analysis windows end the program in the forced form";
+    EXPECT_TRUE(exit.at(0).at(0).toBool()) << "analysis windows end the program in the forced id";
     EXPECT_EQ(host.questions[2].title, QStringLiteral("Wollen Sie das Programm wirklich beenden ?"));
 }
 
@@ -126,7 +128,7 @@ TEST(WindowClose, StopDuringAutomaticRunEndsRunAndProgram)
 {
     ScriptedHost host;
     QTemporaryDir dir;
-    AnalysisWindow w(*profileByForm(QStringLiteral("frmAnmFAut4")), host, dir.path());
+    AnalysisWindow w(profileOf(WindowId::WednesdayAuto), host, dir.path());
     QSignalSpy exit(&w, &AnalysisWindow::exitRequested);
 
     host.answers = {false};
@@ -151,7 +153,7 @@ TEST(FollowHistoryRow, EndsWhereUpAndDownWouldLeaveIt)
 {
     ScriptedHost host;
     QTemporaryDir dir;
-    AnalysisWindow w(*profileByForm(QStringLiteral("frmAnFsa")), host, dir.path());
+    AnalysisWindow w(profileOf(WindowId::Saturday20), host, dir.path());
     w.history.setRows(60);
     w.history.setPageRows(10);
     struct Case {

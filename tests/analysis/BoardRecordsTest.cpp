@@ -21,46 +21,46 @@ const QString warning = q("Es befinden sich über  5000   Datensätze in der Anz
 TEST(BoardRecords, WarnsOnceEveryAddFrom5000RecordsOn)
 {
     struct Case {
-        const char *form;
+        WindowId id;
         int before;        // records on the board before the add
         bool warns;
         const char *count; // record count field afterwards
         int currentRow;
     };
     const std::vector<Case> cases = {
-        {"frmAnFsa", 0, false, "1", 1},
-        {"frmAnFsa", 4998, false, "4999", 4999},
-        {"frmAnFsa", 4999, true, "5000", 5000},
-        {"frmSsa6a4912", 6000, true, "6001", 6001},
-        {"frmmMMAM", 4999, true, "5000", 5000},
-        {"frmAnAnF33", 12600, true, "12500", 12500}, // the count stops at 12500
-        {"frmAnmtAu5", 6000, false, "x", 1},        // no count, no warning
+        {WindowId::Saturday20, 0, false, "1", 1},
+        {WindowId::Saturday20, 4998, false, "4999", 4999},
+        {WindowId::Saturday20, 4999, true, "5000", 5000},
+        {WindowId::Saturday6, 6000, true, "6001", 6001},
+        {WindowId::SaturdayFilter, 4999, true, "5000", 5000},
+        {WindowId::Saturday12, 12600, true, "12500", 12500}, // the count stops at 12500
+        {WindowId::SaturdayAuto, 6000, false, "x", 1},        // no count, no warning
     };
     for (const Case &c : cases) {
-        CheckWindow t(c.form);
+        CheckWindow t(c.id);
         AnalysisWindow &w = *t.w;
         w.board.setRows(c.before + 1);
         if (c.before > 0)
             w.board.setText(c.before, 0, "old");
         w.recordCountField.setText("x");
         AddResultToBoard(w);
-        EXPECT_EQ(w.board.rows(), c.before + 2) << c.form << " " << c.before;
+        EXPECT_EQ(w.board.rows(), c.before + 2) << c.id << " " << c.before;
         if (c.before > 0) {
             EXPECT_EQ(w.board.text(c.before + 1, 0), "old") << "records move down";
         }
-        ASSERT_EQ(t.host.messages.size(), c.warns ? 1u : 0u) << c.form << " " << c.before;
+        ASSERT_EQ(t.host.messages.size(), c.warns ? 1u : 0u) << c.id << " " << c.before;
         if (c.warns) {
             EXPECT_EQ(t.host.messages[0].text, warning);
         }
-        EXPECT_EQ(w.recordCountField.text(), q(c.count)) << c.form << " " << c.before;
-        EXPECT_EQ(w.board.row(), c.currentRow) << c.form << " " << c.before;
+        EXPECT_EQ(w.recordCountField.text(), q(c.count)) << c.id << " " << c.before;
+        EXPECT_EQ(w.board.row(), c.currentRow) << c.id << " " << c.before;
         EXPECT_EQ(w.board.col(), t.profile().isAuto() ? 24 : 25);
     }
 }
 
 TEST(BoardRecords, ClearBoardIsRefusedWithoutASelectedRecord)
 {
-    CheckWindow t("frmAnFsa");
+    CheckWindow t(WindowId::Saturday20);
     AnalysisWindow &w = *t.w;
     w.counters.six.setText("3");
     w.drawCounter.setText("12");
@@ -75,19 +75,21 @@ TEST(BoardRecords, ClearBoardIsRefusedWithoutASelectedRecord)
 TEST(BoardRecords, ClearBoardEmptiesTheCountersAndOnOkTheBoard)
 {
     struct Case {
-        const char *form;
+        WindowId id;
         const char *title;
     };
     const char *doubled = "Soll Soll Datensatz wirklich gelöscht werden ? wirklich geleert werden ?";
     const char *plain = "Soll Datensatz wirklich gelöscht werden ?";
     const std::vector<Case> cases = {
-        {"frmAnFsa", doubled},     {"frmSsa6a4912", doubled}, {"frmAnMI6a492", doubled}, {"frmAAnA41", doubled},
-        {"frmAnF", plain},         {"frmAn6a49", plain},      {"frmmMMAM", plain},       {"frmmamam", plain},
+        {WindowId::Saturday20, doubled},     {WindowId::Saturday6, doubled}, {WindowId::Wednesday6, doubled},
+        {WindowId::Wednesday12, doubled},
+        {WindowId::Year20, plain},         {WindowId::Year6, plain},      {WindowId::SaturdayFilter, plain},
+        {WindowId::YearFilter, plain},
     };
     const std::vector<Draw> draws = {{"01.01.2020", {"1", "2", "3", "4", "5", "6"}}};
     for (const Case &c : cases) {
         for (bool ok : {false, true}) {
-            CheckWindow t(c.form, &draws);
+            CheckWindow t(c.id, &draws);
             AnalysisWindow &w = *t.w;
             t.setGroup(oneTo(t.profile().slotCount));
             ASSERT_TRUE(CheckOnceLocked(w));
@@ -99,14 +101,14 @@ TEST(BoardRecords, ClearBoardEmptiesTheCountersAndOnOkTheBoard)
 
             w.clearBoardButton.click();
 
-            ASSERT_EQ(t.host.questions.size(), 1u) << c.form << " : a check leaves a record current";
-            EXPECT_EQ(t.host.questions[0].title, q(c.title)) << c.form;
+            ASSERT_EQ(t.host.questions.size(), 1u) << c.id << " : a check leaves a record current";
+            EXPECT_EQ(t.host.questions[0].title, q(c.title)) << c.id;
             EXPECT_EQ(t.host.questions[0].text, q("Wenn ja , dann bestätigen Sie bitte mit OK"));
-            EXPECT_EQ(t.counters(), (QStringList{"", "", "", "", total})) << c.form << " ok " << ok;
-            EXPECT_TRUE(w.drawCounter.text().isEmpty()) << c.form;
+            EXPECT_EQ(t.counters(), (QStringList{"", "", "", "", total})) << c.id << " ok " << ok;
+            EXPECT_TRUE(w.drawCounter.text().isEmpty()) << c.id;
             for (auto &f : w.recordStatCopies)
-                EXPECT_TRUE(f->text().isEmpty()) << c.form;
-            EXPECT_EQ(w.board.rows(), ok ? 1 : 3) << c.form;
+                EXPECT_TRUE(f->text().isEmpty()) << c.id;
+            EXPECT_EQ(w.board.rows(), ok ? 1 : 3) << c.id;
             if (ok) {
                 EXPECT_EQ(w.board.row(), 0);
                 t.host.messages.clear();

@@ -63,9 +63,9 @@ struct CheckWindow {
     std::unique_ptr<AnalysisWindow> w;
 
     // history nullptr: no history file.
-    explicit CheckWindow(const char *form, const std::vector<Draw> *history = nullptr)
+    explicit CheckWindow(WindowId id, const std::vector<Draw> *history = nullptr)
     {
-        w = makeWindow(form, host, folder.dir.path());
+        w = makeWindow(id, host, folder.dir.path());
         if (history)
             writeHistory(*history);
         bindOperations(*w);

@@ -65,7 +65,7 @@ void expectTrefferStyled(const GridModel &g)
 
 // ---- the check in the 6-, 12- and 20-number windows -----------------------
 
-class CheckRun : public ::testing::TestWithParam<const char *> {};
+class CheckRun : public ::testing::TestWithParam<WindowId> {};
 
 TEST_P(CheckRun, CountsColoursTalliesAndLeavesOneRecord)
 {
@@ -111,7 +111,7 @@ TEST_P(CheckRun, CountsColoursTalliesAndLeavesOneRecord)
     EXPECT_EQ(t.boardRow(1, 5, 4 + p.slotCount), group);
     for (int c = 5 + p.slotCount; c < w.board.cols(); ++c)
         EXPECT_TRUE(w.board.text(1, c).isEmpty()) << "column " << c;
-    const bool sized = QLatin1String(p.form) != "frmAnFsa" && QLatin1String(p.form) != "frmAnFfFa";
+    const bool sized = p.id != WindowId::Saturday20 && p.id != WindowId::Wednesday20;
     const std::array<std::int32_t, 5> fore{-1, 0x0000FF, 0x0000FF, 0xFF0000, 0xFF0000};
     for (int c = 0; c < 5; ++c) {
         const CellFormat f = w.board.format(1, c);
@@ -135,12 +135,13 @@ TEST_P(CheckRun, CountsColoursTalliesAndLeavesOneRecord)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CheckRun,
-                         ::testing::Values("frmSsa6a4912", "frmAnAnF33", "frmAnFsa", "frmAnMI6a492", "frmAAnA41",
-                                           "frmAnFfFa"));
+                         ::testing::Values(WindowId::Saturday6, WindowId::Saturday12, WindowId::Saturday20,
+                                           WindowId::Wednesday6, WindowId::Wednesday12,
+                                           WindowId::Wednesday20));
 
 TEST(Check, WhileRunningTheWorkingRowStandsAboveTheDraws)
 {
-    CheckWindow t("frmAnFsa", &classDraws);
+    CheckWindow t(WindowId::Saturday20, &classDraws);
     AnalysisWindow &w = *t.w;
     t.setGroup(oneTo(20));
     bool seen = false;
@@ -163,7 +164,7 @@ TEST(Check, WhileRunningTheWorkingRowStandsAboveTheDraws)
 
 TEST(Check, StopsWithoutARecordWhenTheWindowCloses)
 {
-    CheckWindow t("frmAnFsa", &classDraws);
+    CheckWindow t(WindowId::Saturday20, &classDraws);
     AnalysisWindow &w = *t.w;
     t.setGroup(oneTo(20));
     t.host.onYield = [&] { w.requestStop(); };
@@ -189,7 +190,7 @@ TEST(Check, CountersStayEmptyOrReadZeroByClass)
         {{}, {"", "", "", "", ""}, "0"},
     };
     for (const Case &c : cases) {
-        CheckWindow t("frmAnFsa", &c.draws);
+        CheckWindow t(WindowId::Saturday20, &c.draws);
         AnalysisWindow &w = *t.w;
         t.setGroup(oneTo(20));
         for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.counters.total})
@@ -204,7 +205,7 @@ TEST(Check, CountersStayEmptyOrReadZeroByClass)
 
 TEST(Check, TalliesFollowTheHitCountExactly)
 {
-    CheckWindow t("frmAnFsa");
+    CheckWindow t(WindowId::Saturday20);
     AnalysisWindow &w = *t.w;
     w.drawCounter.setText("1");
     struct Step {
@@ -239,7 +240,7 @@ TEST(Check, TalliesFollowTheHitCountExactly)
 TEST(Check, HitsAreExactTextsAndEmptyCellsNeverHit)
 {
     struct Case {
-        const char *form;
+        WindowId id;
         QStringList group;
         QStringList draw;
         const char *treffer;
@@ -248,22 +249,22 @@ TEST(Check, HitsAreExactTextsAndEmptyCellsNeverHit)
     QStringList sevenTwice = oneTo(18);
     sevenTwice << "7" << "7";
     const std::vector<Case> cases = {
-        {"frmSsa6a4912", {"07", "8", "9", "10", "11", "12"}, {"7", "8", "9", "10", "11", "12"}, "5"},
-        {"frmSsa6a4912", {"7 ", "8", "9", "10", "11", "12"}, {"7", "8", "9", "10", "11", "12"}, "5"},
-        {"frmSsa6a4912", {"7", "8", "9", "10", "11", "12"}, {"07", "8", "9", "10", "11", "12"}, "5"},
-        {"frmSsa6a4912", {"7", "8", "9", "10", "11", "12"}, {"7", "8", "9", "10", "11", "12"}, "6"},
+        {WindowId::Saturday6, {"07", "8", "9", "10", "11", "12"}, {"7", "8", "9", "10", "11", "12"}, "5"},
+        {WindowId::Saturday6, {"7 ", "8", "9", "10", "11", "12"}, {"7", "8", "9", "10", "11", "12"}, "5"},
+        {WindowId::Saturday6, {"7", "8", "9", "10", "11", "12"}, {"07", "8", "9", "10", "11", "12"}, "5"},
+        {WindowId::Saturday6, {"7", "8", "9", "10", "11", "12"}, {"7", "8", "9", "10", "11", "12"}, "6"},
         // An empty slot against an empty drawn cell is no hit.
-        {"frmSsa6a4912", {"1", "2", "3", "4", "5", ""}, {"1", "2", "3", "", "", ""}, "3"},
-        {"frmSsa6a4912", {"1", "2", "3", "4", "5", "6"}, {"", "", "", "", "", ""}, "0"},
-        {"frmAnFsa", {}, {"", "", "", "", "", ""}, "0"},
+        {WindowId::Saturday6, {"1", "2", "3", "4", "5", ""}, {"1", "2", "3", "", "", ""}, "3"},
+        {WindowId::Saturday6, {"1", "2", "3", "4", "5", "6"}, {"", "", "", "", "", ""}, "0"},
+        {WindowId::Saturday20, {}, {"", "", "", "", "", ""}, "0"},
         // Repeated slots count each: more than six hits.
-        {"frmAnAnF33", QStringList(12, "7"), {"7", "1", "2", "3", "4", "5"}, "12"},
-        {"frmAnFsa", seven20, {"1", "2", "3", "4", "5", "7"}, "20"},
-        {"frmAnFsa", sevenTwice, {"7", "1", "2", "3", "4", "5"}, "8"}, // three slots hold "7"
+        {WindowId::Saturday12, QStringList(12, "7"), {"7", "1", "2", "3", "4", "5"}, "12"},
+        {WindowId::Saturday20, seven20, {"1", "2", "3", "4", "5", "7"}, "20"},
+        {WindowId::Saturday20, sevenTwice, {"7", "1", "2", "3", "4", "5"}, "8"}, // three slots hold "7"
     };
     for (const Case &c : cases) {
         const std::vector<Draw> history{{"01.01.2020", c.draw}};
-        CheckWindow t(c.form, &history);
+        CheckWindow t(c.id, &history);
         AnalysisWindow &w = *t.w;
         t.setGroup(c.group);
         ASSERT_TRUE(CheckOnceLocked(w));
@@ -294,7 +295,7 @@ TEST(Check, RecordOfAnInvalidGroupReadsUngueltig)
         {{"1", "2", "3", "4", "5", "6"}, false},
     };
     for (const Case &c : cases) {
-        CheckWindow t("frmSsa6a4912", &classDraws);
+        CheckWindow t(WindowId::Saturday6, &classDraws);
         AnalysisWindow &w = *t.w;
         t.setGroup(c.group);
         ASSERT_TRUE(CheckOnceLocked(w));
@@ -311,7 +312,7 @@ TEST(Check, RecordOfAnInvalidGroupReadsUngueltig)
 
 TEST(Check, YearAnalysisComparesTheNewest52DrawsOnly)
 {
-    CheckWindow t("frmAnF");
+    CheckWindow t(WindowId::Year20);
     t.writeHistory(numberedDraws(60));
     const QByteArray before = readFile(t.historyPath());
     AnalysisWindow &w = *t.w;
@@ -330,9 +331,9 @@ TEST(Check, ShortYearAnalysisHistoryIsPaddedWithRowsThatHitNothing)
 {
     // Full groups, and groups with an empty slot, which must not hit the
     // empty cells of the padding.
-    for (const char *form : {"frmAnF", "frmAn5F3", "frmAn6a49"}) {
+    for (WindowId id : {WindowId::Year20, WindowId::Year12, WindowId::Year6}) {
         for (bool gap : {false, true}) {
-            CheckWindow t(form);
+            CheckWindow t(id);
             t.writeHistory(numberedDraws(30));
             AnalysisWindow &w = *t.w;
             QStringList group = oneTo(t.profile().slotCount);
@@ -340,13 +341,13 @@ TEST(Check, ShortYearAnalysisHistoryIsPaddedWithRowsThatHitNothing)
                 group[0] = QString();
             t.setGroup(group);
             ASSERT_TRUE(CheckOnceLocked(w));
-            EXPECT_EQ(w.drawCounter.text(), "52") << form;
-            ASSERT_EQ(w.history.rows(), 53) << form;
+            EXPECT_EQ(w.drawCounter.text(), "52") << id;
+            ASSERT_EQ(w.history.rows(), 53) << id;
             for (int r = 31; r <= 52; ++r) {
-                EXPECT_TRUE(w.history.text(r, 0).isEmpty()) << form << " row " << r;
-                EXPECT_EQ(w.history.text(r, 7), "0") << form << " row " << r << (gap ? " with a gap" : "");
+                EXPECT_TRUE(w.history.text(r, 0).isEmpty()) << id << " row " << r;
+                EXPECT_EQ(w.history.text(r, 7), "0") << id << " row " << r << (gap ? " with a gap" : "");
             }
-            EXPECT_EQ(t.counters(), (QStringList{"0", "0", "", "", "0"})) << form;
+            EXPECT_EQ(t.counters(), (QStringList{"0", "0", "", "", "0"})) << id;
         }
     }
 }
@@ -356,7 +357,7 @@ TEST(Check, ShortYearAnalysisHistoryIsPaddedWithRowsThatHitNothing)
 TEST(Check, StopsAfter12500Draws)
 {
     const std::vector<Draw> draws = numberedDraws(MaxScanRows + 10);
-    CheckWindow t("frmAnFsa", &draws);
+    CheckWindow t(WindowId::Saturday20, &draws);
     AnalysisWindow &w = *t.w;
     t.setGroup(oneTo(20));
     ASSERT_TRUE(CheckOnceLocked(w));
@@ -371,18 +372,18 @@ TEST(Check, StopsAfter12500Draws)
 TEST(Check, HistoryFileThatCannotBeReadIsAFailureWithoutRecord)
 {
     struct Case {
-        const char *form;
+        WindowId id;
         QByteArray bytes; // empty: no file
     };
     const std::vector<Case> cases = {
-        {"frmAnFsa", {}},
-        {"frmAnF", {}}, // a year analysis does not pad a missing history
-        {"frmSsa6a4912", "kein Gitter"},
-        {"frmAnAnF33", "1,8"},
-        {"frmAnmtAu5", {}},
+        {WindowId::Saturday20, {}},
+        {WindowId::Year20, {}}, // a year analysis does not pad a missing history
+        {WindowId::Saturday6, "kein Gitter"},
+        {WindowId::Saturday12, "1,8"},
+        {WindowId::SaturdayAuto, {}},
     };
     for (const Case &c : cases) {
-        CheckWindow t(c.form);
+        CheckWindow t(c.id);
         AnalysisWindow &w = *t.w;
         if (!c.bytes.isEmpty())
             writeFile(t.historyPath(), c.bytes);
@@ -391,20 +392,20 @@ TEST(Check, HistoryFileThatCannotBeReadIsAFailureWithoutRecord)
         w.counters.six.setText("2");
         const int boardRows = w.board.rows();
 
-        EXPECT_FALSE(CheckOnceLocked(w)) << c.form;
+        EXPECT_FALSE(CheckOnceLocked(w)) << c.id;
 
-        ASSERT_EQ(t.host.messages.size(), 1u) << c.form;
+        ASSERT_EQ(t.host.messages.size(), 1u) << c.id;
         EXPECT_EQ(t.host.messages[0].text, q("Die Ziehungsdatei \"") + q(t.profile().historyFile)
                                                + q("\" fehlt oder kann nicht gelesen werden."));
-        EXPECT_EQ(w.board.rows(), boardRows) << c.form;
-        EXPECT_EQ(t.counters(), QStringList(5, QString())) << c.form;
-        EXPECT_TRUE(w.drawCounter.text().isEmpty()) << c.form;
-        EXPECT_FALSE(t.host.hourglass.back()) << c.form;
+        EXPECT_EQ(w.board.rows(), boardRows) << c.id;
+        EXPECT_EQ(t.counters(), QStringList(5, QString())) << c.id;
+        EXPECT_TRUE(w.drawCounter.text().isEmpty()) << c.id;
+        EXPECT_FALSE(t.host.hourglass.back()) << c.id;
         if (!t.profile().isAuto()) {
-            EXPECT_FALSE(w.waitText.visible()) << c.form;
-            EXPECT_EQ(w.history.rows(), 1) << c.form;
-            EXPECT_EQ(w.history.heightTwips(), t.profile().historyRestHeight) << c.form;
-            EXPECT_TRUE(w.checkButton.enabled()) << c.form;
+            EXPECT_FALSE(w.waitText.visible()) << c.id;
+            EXPECT_EQ(w.history.rows(), 1) << c.id;
+            EXPECT_EQ(w.history.heightTwips(), t.profile().historyRestHeight) << c.id;
+            EXPECT_TRUE(w.checkButton.enabled()) << c.id;
         }
     }
 }
@@ -412,7 +413,7 @@ TEST(Check, HistoryFileThatCannotBeReadIsAFailureWithoutRecord)
 TEST(Check, HistoryFileWithoutDrawsIsNoFailure)
 {
     const std::vector<Draw> none;
-    CheckWindow t("frmAnFsa", &none);
+    CheckWindow t(WindowId::Saturday20, &none);
     t.setGroup(oneTo(20));
     EXPECT_TRUE(CheckOnceLocked(*t.w));
     EXPECT_TRUE(t.host.messages.empty());
@@ -424,7 +425,7 @@ TEST(Check, LoadHistoryGridAnswersHowTheReadWent)
 {
     struct Case {
         const char *name;
-        const char *form;
+        WindowId id;
         int file; // 0: none, 1: bytes, 2: a folder in its place
         QByteArray bytes;
         ReadStatus result;
@@ -432,19 +433,19 @@ TEST(Check, LoadHistoryGridAnswersHowTheReadWent)
     };
     const QByteArray twoDraws = gridBytes(historyRows({classDraws[0], classDraws[1]}));
     const Case cases[] = {
-        {"good", "frmAnFsa", 1, twoDraws, ReadStatus::Read, 3},
-        {"header only", "frmSsa6a4912", 1, gridBytes(historyRows({})), ReadStatus::Read, 1},
-        {"missing", "frmAnFsa", 0, {}, ReadStatus::Missing, 1},
-        {"no grid", "frmAnAnF33", 1, "kein Gitter", ReadStatus::NoGrid, 1},
-        {"folder", "frmAnF", 2, {}, ReadStatus::Unreadable, 1},
+        {"good", WindowId::Saturday20, 1, twoDraws, ReadStatus::Read, 3},
+        {"header only", WindowId::Saturday6, 1, gridBytes(historyRows({})), ReadStatus::Read, 1},
+        {"missing", WindowId::Saturday20, 0, {}, ReadStatus::Missing, 1},
+        {"no grid", WindowId::Saturday12, 1, "kein Gitter", ReadStatus::NoGrid, 1},
+        {"folder", WindowId::Year20, 2, {}, ReadStatus::Unreadable, 1},
         // Automatic-run windows are not cut: the six draws read before leave
         // their rows, emptied by a good read, untouched by a failed one.
-        {"automatic, good", "frmAnmtAu5", 1, twoDraws, ReadStatus::Read, 7},
-        {"automatic, missing", "frmAnmtAu5", 0, {}, ReadStatus::Missing, 7},
+        {"automatic, good", WindowId::SaturdayAuto, 1, twoDraws, ReadStatus::Read, 7},
+        {"automatic, missing", WindowId::SaturdayAuto, 0, {}, ReadStatus::Missing, 7},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        CheckWindow t(c.form, &classDraws);
+        CheckWindow t(c.id, &classDraws);
         AnalysisWindow &w = *t.w;
         ASSERT_EQ(LoadHistoryGrid(w), ReadStatus::Read);
         ASSERT_EQ(w.history.rows(), 7);
@@ -494,9 +495,10 @@ QStringList flagTexts(const AnalysisWindow &w)
 
 TEST(Check, HitFlagsAreThoseOfTheDrawInTheDrawFields)
 {
-    for (const char *form : {"frmAnFsa", "frmSsa6a4912", "frmAnmtAu5", "frmaamma"}) {
-        SCOPED_TRACE(form);
-        CheckWindow t(form, &classDraws);
+    for (WindowId id : {WindowId::Saturday20, WindowId::Saturday6, WindowId::SaturdayAuto,
+         WindowId::WednesdayFilter}) {
+        SCOPED_TRACE(id);
+        CheckWindow t(id, &classDraws);
         AnalysisWindow &w = *t.w;
         QStringList group = oneTo(t.profile().slotCount);
         group[0] = "01"; // a slot that never hits
@@ -517,7 +519,7 @@ TEST(Check, HitFlagsAreThoseOfTheDrawInTheDrawFields)
     }
     // The last compared draw with hits.
     const std::vector<Draw> one{classDraws[1]};
-    CheckWindow t("frmAnAnF33", &one);
+    CheckWindow t(WindowId::Saturday12, &one);
     t.setGroup(oneTo(12));
     ASSERT_TRUE(CheckOnceLocked(*t.w));
     EXPECT_EQ(flagTexts(*t.w), plainFlags(*t.w));
@@ -528,7 +530,7 @@ TEST(Check, HitFlagsAreThoseOfTheDrawInTheDrawFields)
 TEST(Check, NoDrawComparedLeavesTheHitFlags)
 {
     const std::vector<Draw> none;
-    CheckWindow t("frmAnFsa", &none);
+    CheckWindow t(WindowId::Saturday20, &none);
     AnalysisWindow &w = *t.w;
     t.setGroup(oneTo(20));
     for (const auto &f : w.draw.hitFlags)
@@ -543,7 +545,7 @@ TEST(Check, NoDrawComparedLeavesTheHitFlags)
 
 TEST(Check, AutomaticWindowComparesEveryRowAndLeavesThePointer)
 {
-    CheckWindow t("frmAnmtAu5", &classDraws);
+    CheckWindow t(WindowId::SaturdayAuto, &classDraws);
     AnalysisWindow &w = *t.w;
     QStringList group = oneTo(20);
     group[19] = QString(); // no validity test here
@@ -594,7 +596,7 @@ std::vector<QStringList> parseDraws(const QByteArray &bytes)
 
 TEST(Check, ShippedSaturdayHistoryAgreesWithAnIndependentCount)
 {
-    CheckWindow t("frmAnFsa");
+    CheckWindow t(WindowId::Saturday20);
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZQ_SOURCE_DIR "/data/LottoSam1955_2.dat"), t.historyPath()));
     AnalysisWindow &w = *t.w;
     const QStringList group{"3",  "7",  "11", "15", "19", "22", "26", "28", "31", "33",

@@ -26,9 +26,9 @@ struct Loaded {
     std::unique_ptr<AnalysisWindow> w;
     QString file;
 
-    Loaded(const char *form, int n)
+    Loaded(WindowId id, int n)
     {
-        w = makeWindow(form, host, folder.dir.path());
+        w = makeWindow(id, host, folder.dir.path());
         const bool filter = w->profile().isFilter();
         GridRows rows{{}};
         for (int i = 1; i <= n; ++i)
@@ -51,7 +51,7 @@ struct Loaded {
 
 TEST(RowSelection, HistoryClickMarksTheDrawWhiteOnBlack)
 {
-    Loaded t("frmmMMAM", 0);
+    Loaded t(WindowId::SaturdayFilter, 0);
     AnalysisWindow &w = *t.w;
     w.history.setRows(4);
     w.history.setBack(2, 7, 0x00FFFF); // a hit colour
@@ -76,18 +76,18 @@ TEST(RowSelection, HistoryClickMarksTheDrawWhiteOnBlack)
 TEST(RowSelection, BoardAndContainerClicksTintTheNumberPart)
 {
     struct Case {
-        const char *form;
+        WindowId id;
         int first, last;     // tinted columns
         std::int32_t boardFore;
         bool containerTint;
     };
-    const Case cases[] = {{"frmSsa6a4912", 5, 25, -1, true},
-                          {"frmAnFsa", 5, 25, -1, true},
-                          {"frmaamma", 6, 54, -1, true},
-                          {"frmAnmtAu5", 5, 25, 0x800000, false}};
+    const Case cases[] = {{WindowId::Saturday6, 5, 25, -1, true},
+                          {WindowId::Saturday20, 5, 25, -1, true},
+                          {WindowId::WednesdayFilter, 6, 54, -1, true},
+                          {WindowId::SaturdayAuto, 5, 25, 0x800000, false}};
     for (const Case &tc : cases) {
-        SCOPED_TRACE(tc.form);
-        Loaded t(tc.form, 6);
+        SCOPED_TRACE(tc.id);
+        Loaded t(tc.id, 6);
         AnalysisWindow &w = *t.w;
         if (w.profile().isAuto())
             OpenContainer(w);
@@ -128,17 +128,17 @@ TEST(RowSelection, BoardAndContainerClicksTintTheNumberPart)
 TEST(SelectedRecordGuard, RefusesTheHeaderAndTintsIt)
 {
     struct Case {
-        const char *form;
+        WindowId id;
         std::int32_t tint;
         int lastTinted;
         int lastCentred; // -1: none
     };
-    const Case cases[] = {{"frmAnFsa", 0xE0E0E0, 25, 25}, {"frmSsa6a4912", 0xE0E0E0, 18, 17},
-                          {"frmAnF", 0xFFC0C0, 26, -1},   {"frmAnMI6a492", 0xC0C0C0, 20, -1},
-                          {"frmmamam", 0xFFC0C0, 26, -1}};
+    const Case cases[] = {{WindowId::Saturday20, 0xE0E0E0, 25, 25}, {WindowId::Saturday6, 0xE0E0E0, 18, 17},
+                          {WindowId::Year20, 0xFFC0C0, 26, -1},   {WindowId::Wednesday6, 0xC0C0C0, 20, -1},
+                          {WindowId::YearFilter, 0xFFC0C0, 26, -1}};
     for (const Case &tc : cases) {
-        SCOPED_TRACE(tc.form);
-        Loaded t(tc.form, 1);
+        SCOPED_TRACE(tc.id);
+        Loaded t(tc.id, 1);
         AnalysisWindow &w = *t.w;
         ASSERT_EQ(w.board.row(), 0) << "after the load the board's header is current";
         for (int twice = 0; twice < 2; ++twice)
@@ -169,7 +169,7 @@ TEST(SelectedRecordGuard, RefusesTheHeaderAndTintsIt)
 
 TEST(DeleteRecord, RemovesTheClickedRecordAndWritesTheFile)
 {
-    Loaded t("frmSsa6a4912", 5);
+    Loaded t(WindowId::Saturday6, 5);
     AnalysisWindow &w = *t.w;
     t.click(w.container, w.containerClicked, 2);
     w.container.setRow(5); // a count moved the current row away
@@ -193,7 +193,7 @@ TEST(DeleteRecord, RemovesTheClickedRecordAndWritesTheFile)
 
 TEST(DeleteRecord, CancelChangesNothing)
 {
-    Loaded t("frmSsa6a4912", 3);
+    Loaded t(WindowId::Saturday6, 3);
     AnalysisWindow &w = *t.w;
     const QByteArray before = readFile(t.file);
     t.click(w.container, w.containerClicked, 1);
@@ -209,7 +209,7 @@ TEST(DeleteRecord, CancelChangesNothing)
 
 TEST(DeleteRecord, FollowsTheClickedRecordPastInsertsAbove)
 {
-    Loaded t("frmAnFfFa", 4);
+    Loaded t(WindowId::Wednesday20, 4);
     AnalysisWindow &w = *t.w;
     t.click(w.container, w.containerClicked, 2); // record "2"
     for (const char *added : {"new1", "new2"}) {
@@ -231,11 +231,11 @@ TEST(DeleteRecord, FollowsTheClickedRecordPastInsertsAbove)
 
 TEST(DeleteRecord, WithoutAClickRemovesTheOldestAfterTheLoad)
 {
-    for (const char *form : {"frmAnAnF33", "frmAn6a49"}) {
-        SCOPED_TRACE(form);
-        Loaded t(form, 3);
+    for (WindowId id : {WindowId::Saturday12, WindowId::Year6}) {
+        SCOPED_TRACE(id);
+        Loaded t(id, 3);
         AnalysisWindow &w = *t.w;
-        if (QLatin1String(form) == QLatin1String("frmAn6a49"))
+        if (id == WindowId::Year6)
             w.container.setRow(0); // this window counts before its guard
         t.host.answers = {true};
         w.deleteButton.click();
@@ -246,7 +246,7 @@ TEST(DeleteRecord, WithoutAClickRemovesTheOldestAfterTheLoad)
 
 TEST(DeleteRecord, EmptyContainerIsRefusedAndLastRecordLeavesTheHeader)
 {
-    Loaded t("frmAnF", 1);
+    Loaded t(WindowId::Year20, 1);
     AnalysisWindow &w = *t.w;
     t.host.answers = {true};
     w.deleteButton.click();
@@ -261,7 +261,7 @@ TEST(DeleteRecord, EmptyContainerIsRefusedAndLastRecordLeavesTheHeader)
 
 TEST(DeleteRecord, CountsEveryRowBeyondMaxScanRows)
 {
-    Loaded t("frmaamma", 0);
+    Loaded t(WindowId::WednesdayFilter, 0);
     AnalysisWindow &w = *t.w;
     const int n = MaxScanRows + 100;
     w.container.setRows(n + 1);
@@ -288,7 +288,7 @@ TEST(DeleteRecord, CountsEveryRowBeyondMaxScanRows)
 
 TEST(AutomaticContainer, OpenReadsTheFileAndCloseHidesIt)
 {
-    Loaded t("frmAnmtAu5", 2);
+    Loaded t(WindowId::SaturdayAuto, 2);
     AnalysisWindow &w = *t.w;
     EXPECT_FALSE(w.container.visible());
     EXPECT_EQ(w.container.rows(), 1) << "the container is read only when opened";

@@ -3,6 +3,7 @@
 // folder, and a window made in that folder.
 
 #include "ScriptedHost.h"
+#include "WindowIds.h"
 #include "analysis/AnalysisWindow.h"
 
 #include <QDir>
@@ -82,10 +83,10 @@ struct Folder {
     QString path(const char *file) const { return QDir(dir.path()).filePath(QString::fromUtf8(file)); }
 };
 
-inline std::unique_ptr<AnalysisWindow> makeWindow(const char *form, Host &host, const QString &folder,
+inline std::unique_ptr<AnalysisWindow> makeWindow(WindowId id, Host &host, const QString &folder,
                                                   ContainerRegistry *registry = nullptr)
 {
-    return std::make_unique<AnalysisWindow>(*profileByForm(QString::fromUtf8(form)), host, folder, registry);
+    return std::make_unique<AnalysisWindow>(profileOf(id), host, folder, registry);
 }
 
 } // namespace zq::test

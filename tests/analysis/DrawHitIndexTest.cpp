@@ -48,7 +48,7 @@ std::pair<QString, QStringList> plainCount(Window &win)
 }
 
 struct IndexCase {
-    const char *form;
+    WindowId id;
     QStringList group;
     std::vector<QStringList> draws;
 };
@@ -63,26 +63,26 @@ TEST(DrawHitIndex, CountsAndFlagsAsThePlainCount)
     }();
     const IndexCase cases[] = {
         // Exact texts only: leading zeros, blanks, three digits, words.
-        {"frmSsa6a4912",
+        {WindowId::Saturday6,
          {"07", "7 ", "7", "100", "x", ""},
          {{"7", "1", "2", "3", "4", "5"}, {"07", "7 ", "100", "x", "", ""}, {"", "", "", "", "", ""}}},
         // Repeated slots each hit; a repeated drawn number counts once.
-        {"frmAnAnF33",
+        {WindowId::Saturday12,
          QStringList(12, QStringLiteral("7")),
          {{"7", "7", "1", "2", "3", "4"}, {"1", "2", "3", "4", "5", "6"}}},
-        {"frmAnFsa",
+        {WindowId::Saturday20,
          {"3", "7", "11", "15", "19", "22", "26", "28", "31", "33", "35", "37", "38", "40", "42", "44", "45", "46",
           "47", "49"},
          {{"3", "7", "11", "15", "19", "22"}, {"1", "2", "4", "5", "6", "8"}, {"49", "47", "46", "1", "2", "3"}}},
         // Empty slots never hit, not even an empty drawn number.
-        {"frmAnmtAu5", {"", "9", "", "09"}, {{"", "9", "", "", "", ""}, {"09", "", "", "", "", ""}}},
+        {WindowId::SaturdayAuto, {"", "9", "", "09"}, {{"", "9", "", "", "", ""}, {"09", "", "", "", "", ""}}},
         // The filter windows' 49 test fields, the last ones included.
-        {"frmaamma", full49, {{"45", "46", "47", "48", "49", "1"}, {"50", "0", "00", "", "", ""}}},
-        {"frmmMMAM", {}, {{"1", "2", "3", "4", "5", "6"}}},
+        {WindowId::WednesdayFilter, full49, {{"45", "46", "47", "48", "49", "1"}, {"50", "0", "00", "", "", ""}}},
+        {WindowId::SaturdayFilter, {}, {{"1", "2", "3", "4", "5", "6"}}},
     };
     for (const IndexCase &c : cases) {
-        SCOPED_TRACE(std::string(c.form) + ": " + c.group.join('|').toStdString());
-        Window win(c.form);
+        SCOPED_TRACE(std::string(windowName(c.id)) + ": " + c.group.join('|').toStdString());
+        Window win(c.id);
         win.setSlots(c.group);
         DrawHitIndex index(win.w);
         for (const QStringList &draw : c.draws) {
@@ -102,7 +102,7 @@ TEST(DrawHitIndex, CountsAndFlagsAsThePlainCount)
 
 TEST(DrawHitIndex, FlagsFollowTheLastDrawCountedAndNothingBeforeTheFirst)
 {
-    Window win("frmAnAnF33");
+    Window win(WindowId::Saturday12);
     win.setSlots({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
     DrawHitIndex index(win.w);
     win.setFlags(QStringLiteral("1"));
@@ -126,8 +126,8 @@ TEST(DrawHitIndex, AgreesWithThePlainCountOnRandomTexts)
     const QStringList alphabet{"", "1", "01", "1 ", " 1", "7", "07", "10", "49", "00", "0", "100", "x", "7x"};
     std::mt19937 gen(20240106);
     std::uniform_int_distribution<qsizetype> pick(0, alphabet.size() - 1);
-    for (const char *form : {"frmSsa6a4912", "frmAnFsa", "frmaamma"}) {
-        Window win(form);
+    for (WindowId id : {WindowId::Saturday6, WindowId::Saturday20, WindowId::WednesdayFilter}) {
+        Window win(id);
         for (int group = 0; group < 20; ++group) {
             QStringList slotTexts;
             for (size_t k = 0; k < win.w.numberGroup.size(); ++k)
@@ -143,8 +143,8 @@ TEST(DrawHitIndex, AgreesWithThePlainCountOnRandomTexts)
                 index.count(win.w);
                 index.writeFlags(win.w);
                 ASSERT_EQ(win.w.draw.hitCount.text(), expected.first)
-                    << form << " " << slotTexts.join('|').toStdString() << " / " << numbers.join('|').toStdString();
-                ASSERT_EQ(win.flags(), expected.second) << form;
+                    << id << " " << slotTexts.join('|').toStdString() << " / " << numbers.join('|').toStdString();
+                ASSERT_EQ(win.flags(), expected.second) << id;
             }
         }
     }

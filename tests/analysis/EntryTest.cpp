@@ -28,7 +28,7 @@ const QString tooLow = QStringLiteral("            Zahl ist kleiner als 1");
 
 // One analysis window with its operations bound, and helpers for its slots.
 struct Window : zq::test::SlotWindow {
-    explicit Window(const char *form) : SlotWindow(form) { bindOperations(w); }
+    explicit Window(WindowId id) : SlotWindow(id) { bindOperations(w); }
     Field &label(int k) { return *w.parkLabels[size_t(k - 1)]; }
     QStringList slotTexts() const
     {
@@ -65,7 +65,7 @@ TEST(KeyFilter, PassesDigitsCommaAndBackspaceOnly)
 
 TEST(KeyFilter, MarksTheGroupAsItStoodBeforeTheKey)
 {
-    Window six("frmSsa6a4912");
+    Window six(WindowId::Saturday6);
     six.setSlots({"7", "7"}); // written without marking: both still white
     EXPECT_EQ(six.slot(1).back(), slotWhite);
     EXPECT_EQ(FilterInputKeys(six.w, 3, 'x'), 0) << "a dropped key marks too";
@@ -74,7 +74,7 @@ TEST(KeyFilter, MarksTheGroupAsItStoodBeforeTheKey)
     EXPECT_EQ(FilterInputKeys(six.w, 2, 8), 8);
     EXPECT_EQ(six.slotTexts()[1], QStringLiteral("7")) << "the filter changes no text";
 
-    Window filter("frmmMMAM");
+    Window filter(WindowId::SaturdayFilter);
     filter.setSlots({"7", "7"});
     EXPECT_EQ(FilterInputKeys(filter.w, 1, '4'), '4');
     EXPECT_EQ(filter.slot(1).back(), -1) << "a filter window never colours a test field";
@@ -123,7 +123,7 @@ class StepDown : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(StepUp, WritesPlainDecimalAndStopsAtFifty)
 {
-    Window six("frmSsa6a4912");
+    Window six(WindowId::Saturday6);
     six.setSlots({"3", "4", q(GetParam().before), "5", "6", "8"});
     QString shownDuringBox;
     six.host.onMessage = [&](const ScriptedHost::Box &) { shownDuringBox = six.slot(3).text(); };
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(StepDown, StopsAtOneAndEmptiesBelow)
 {
-    Window twelve("frmAnAnF33");
+    Window twelve(WindowId::Saturday12);
     twelve.setSlots({"2", q(GetParam().before)});
     MarkDuplicateInputs(twelve.w);
     const auto coloursBefore = twelve.colours();
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Stepping, RecountsHitsAndRemarksDuplicates)
 {
-    Window twenty("frmAnFsa");
+    Window twenty(WindowId::Saturday20);
     twenty.setSlots({"1", "2", "6", "4", "8"});
     const char *drawn[] = {"7", "8", "20", "21", "22", "23"};
     for (int d = 0; d < 6; ++d)
@@ -202,7 +202,7 @@ TEST(Stepping, RecountsHitsAndRemarksDuplicates)
 // ---- Parking and restoring --------------------------------------------------
 
 struct ParkCase {
-    const char *form;
+    WindowId id;
     bool guard;          // refuses an empty slot with a message
     bool hidesLabel;     // 6- and 12-number windows: restore hides, keeps the text
     bool marks;          // re-marks duplicates
@@ -213,7 +213,7 @@ class Parking : public ::testing::TestWithParam<ParkCase> {};
 TEST_P(Parking, MovesTheTextAndBack)
 {
     const ParkCase &c = GetParam();
-    Window win(c.form);
+    Window win(c.id);
     win.setSlots({"7", "7  ", "7"});
     MarkDuplicateInputs(win.w);
     const std::int32_t red = c.marks ? slotRed : -1;
@@ -243,7 +243,8 @@ TEST_P(Parking, MovesTheTextAndBack)
     win.label(4).setText(QStringLiteral("30"));
     win.w.parkButtons[3]->click();
     if (c.guard) {
-        EXPECT_EQ(win.host.messageTexts(), QStringList{QStringLiteral("Es befindet sich keine Zahl in Prüfkästchen 4")});
+        EXPECT_EQ(win.host.messageTexts(),
+                  QStringList{QStringLiteral("Es befindet sich keine Zahl in Prüfkästchen 4")});
         EXPECT_EQ(win.label(4).text(), QStringLiteral("30"));
     } else {
         EXPECT_TRUE(win.host.messages.empty());
@@ -254,30 +255,31 @@ TEST_P(Parking, MovesTheTextAndBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Parking,
-                         ::testing::Values(ParkCase{"frmAnFsa", true, false, true},
-                                           ParkCase{"frmAnFfFa", true, false, true},
-                                           ParkCase{"frmAnF", false, false, true},
-                                           ParkCase{"frmAnAnF33", false, true, true},
-                                           ParkCase{"frmAAnA41", false, true, true},
-                                           ParkCase{"frmSsa6a4912", true, true, true},
-                                           ParkCase{"frmAn6a49", true, true, true},
-                                           ParkCase{"frmmMMAM", true, false, false},
-                                           ParkCase{"frmaamma", true, false, false}));
+                         ::testing::Values(ParkCase{WindowId::Saturday20, true, false, true},
+                                           ParkCase{WindowId::Wednesday20, true, false, true},
+                                           ParkCase{WindowId::Year20, false, false, true},
+                                           ParkCase{WindowId::Saturday12, false, true, true},
+                                           ParkCase{WindowId::Wednesday12, false, true, true},
+                                           ParkCase{WindowId::Saturday6, true, true, true},
+                                           ParkCase{WindowId::Year6, true, true, true},
+                                           ParkCase{WindowId::SaturdayFilter, true, false, false},
+                                           ParkCase{WindowId::WednesdayFilter, true, false, false}));
 
 TEST(Parking, LastGuardedFilterFieldNamesItsNumber)
 {
-    Window filter("frmmamam");
+    Window filter(WindowId::YearFilter);
     filter.w.parkButtons[48]->click(); // parks the 49 the window starts with
     EXPECT_EQ(filter.label(49).text(), QStringLiteral("49"));
     EXPECT_TRUE(filter.host.messages.empty());
     filter.w.parkButtons[48]->click();
-    EXPECT_EQ(filter.host.messageTexts(), QStringList{QStringLiteral("Es befindet sich keine Zahl in Prüfkästchen 49")});
+    EXPECT_EQ(filter.host.messageTexts(),
+              QStringList{QStringLiteral("Es befindet sich keine Zahl in Prüfkästchen 49")});
 }
 
 // ---- Clearing -------------------------------------------------------------
 
 struct ClearCase {
-    const char *form;
+    WindowId id;
     bool emptiesDrawCounter;
     int emptiedBuckets;
 };
@@ -287,7 +289,7 @@ class Clearing : public ::testing::TestWithParam<ClearCase> {};
 TEST_P(Clearing, AsksThenEmptiesTheGroupAndKeepsTheRest)
 {
     const ClearCase &c = GetParam();
-    Window win(c.form);
+    Window win(c.id);
     AnalysisWindow &w = win.w;
     const int n = int(w.numberGroup.size());
     for (int k = 1; k <= n; ++k) {
@@ -341,12 +343,14 @@ TEST_P(Clearing, AsksThenEmptiesTheGroupAndKeepsTheRest)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Clearing,
-                         ::testing::Values(ClearCase{"frmSsa6a4912", true, 20}, ClearCase{"frmAn5F3", true, 20},
-                                           ClearCase{"frmAnFfFa", false, 20}, ClearCase{"frmmMMAM", false, 49}));
+                         ::testing::Values(ClearCase{WindowId::Saturday6, true, 20},
+                                           ClearCase{WindowId::Year12, true, 20},
+                                           ClearCase{WindowId::Wednesday20, false, 20},
+                                               ClearCase{WindowId::SaturdayFilter, false, 49}));
 
 TEST(Clearing, EmptySlotsHitNothingOnceADrawIsLoaded)
 {
-    Window six("frmAnMI6a492");
+    Window six(WindowId::Wednesday6);
     for (int d = 0; d < 6; ++d)
         six.w.draw.numbers[size_t(d)].setText(QString::number(d + 1));
     six.host.answers = {true};
@@ -359,7 +363,7 @@ TEST(Clearing, EmptySlotsHitNothingOnceADrawIsLoaded)
 
 TEST(MissingNumbers, OneMessagePerEmptySlotInOrder)
 {
-    Window twelve("frmAAnA41");
+    Window twelve(WindowId::Wednesday12);
     twelve.setSlots({"1", "2", "", "4", "5", "6", "", " ", "0", "07", "50", "12"});
     EXPECT_TRUE(CheckMissingNumbers(twelve.w));
     EXPECT_EQ(twelve.host.messageTexts(),
@@ -370,7 +374,7 @@ TEST(MissingNumbers, OneMessagePerEmptySlotInOrder)
     EXPECT_FALSE(CheckMissingNumbers(twelve.w)) << "a blank, 0, 07 or 50 is not missing";
     EXPECT_TRUE(twelve.host.messages.empty());
 
-    Window twenty("frmAnF");
+    Window twenty(WindowId::Year20);
     EXPECT_TRUE(CheckMissingNumbers(twenty.w));
     ASSERT_EQ(twenty.host.messages.size(), 20u);
     EXPECT_EQ(twenty.host.messages.back().text, QStringLiteral("Es fehlt die 20. Zahl "));
@@ -385,7 +389,7 @@ TEST(Sliding, LastSlotTakesTheSuccessor)
         {"", "1"}, {"1", "2"}, {"48", "49"}, {"49", "1"}, {"07", "8"}, {"7 ", "8"},
         {"4,", "5"}, {",5", "1"}, {"0", "1"}, {"50", "51"}, {"99", "10"}};
     for (const auto &[before, after] : cases) {
-        Window six("frmSsa6a4912");
+        Window six(WindowId::Saturday6);
         six.setSlots({"3", "17", "", "25", "07", q(before)});
         six.w.slideButton.click();
         EXPECT_EQ(six.slotTexts(), (QStringList{"17", "", "25", "07", q(before), q(after)})) << before;
@@ -394,7 +398,7 @@ TEST(Sliding, LastSlotTakesTheSuccessor)
 
 TEST(Sliding, WalksAlongOneToFortyNine)
 {
-    Window six("frmAn6a49");
+    Window six(WindowId::Year6);
     for (int i = 0; i < 6; ++i)
         SlideGroupByOne(six.w);
     EXPECT_EQ(six.slotTexts(), (QStringList{"1", "2", "3", "4", "5", "6"}));
@@ -404,7 +408,7 @@ TEST(Sliding, WalksAlongOneToFortyNine)
     SlideGroupByOne(six.w);
     EXPECT_EQ(six.slotTexts(), (QStringList{"46", "47", "48", "49", "1", "2"}));
 
-    Window twenty("frmAnFsa");
+    Window twenty(WindowId::Saturday20);
     for (int i = 0; i < 20; ++i)
         SlideGroupByOne(twenty.w);
     EXPECT_EQ(twenty.slot(1).text(), QStringLiteral("1"));
@@ -413,7 +417,7 @@ TEST(Sliding, WalksAlongOneToFortyNine)
 
 TEST(Sliding, ColoursAndHitsStayWhereTheyWere)
 {
-    Window six("frmSsa6a4912");
+    Window six(WindowId::Saturday6);
     six.setSlots({"7", "7", "1", "2", "3", "4"});
     MarkDuplicateInputs(six.w);
     six.w.draw.hitCount.setText(QStringLiteral("3"));
@@ -434,7 +438,7 @@ TEST(FilterTestSet, CountsEmptyFields)
         const char *excluded;
     };
     for (const Case &c : {Case{0, "49", ""}, Case{6, "43", "6"}, Case{49, "0", "49"}}) {
-        Window filter("frmmMMAM");
+        Window filter(WindowId::SaturdayFilter);
         for (int k = 1; k <= 49; ++k)
             filter.slot(k).setText(k <= c.empty ? QString() : QString::number(k));
         CountTestNumbers(filter.w);
@@ -445,7 +449,7 @@ TEST(FilterTestSet, CountsEmptyFields)
 
 TEST(FilterTestSet, OneToFortyNineButtons)
 {
-    Window filter("frmaamma");
+    Window filter(WindowId::WednesdayFilter);
     AnalysisWindow &w = filter.w;
     filter.label(5).setText(QStringLiteral("5"));
     w.testCount.setText(QStringLiteral("0"));
@@ -479,7 +483,7 @@ TEST(FilterTestSet, OneToFortyNineButtons)
 
 TEST(FilterTestSet, StepCountsDownToZero)
 {
-    Window filter("frmmamam");
+    Window filter(WindowId::YearFilter);
     filter.w.excludedCount.setText(QString());
     filter.w.testCount.setText(QStringLiteral("49"));
     StepTestNumberCount(filter.w);
@@ -495,7 +499,7 @@ TEST(FilterTestSet, StepCountsDownToZero)
 
 TEST(RunCounter, CountsFromEmpty)
 {
-    Window six("frmSsa6a4912");
+    Window six(WindowId::Saturday6);
     CountRuns(six.w);
     EXPECT_EQ(six.w.runCounter.text(), QStringLiteral("1"));
     CountRuns(six.w);
@@ -504,7 +508,7 @@ TEST(RunCounter, CountsFromEmpty)
 
 TEST(EntryButtons, AutomaticWindowsHaveNone)
 {
-    Window autoRun("frmAnmtAu5");
+    Window autoRun(WindowId::SaturdayAuto);
     EXPECT_TRUE(autoRun.w.plusButtons.empty());
     EXPECT_TRUE(autoRun.w.parkLabels.empty());
     EXPECT_FALSE(autoRun.w.clearButton.hasAction());

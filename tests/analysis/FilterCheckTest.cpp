@@ -57,7 +57,7 @@ const std::vector<Draw> draws = {
 };
 
 struct FilterCase {
-    const char *form;
+    WindowId id;
     int restHeight;
     bool maximises;
 };
@@ -67,7 +67,7 @@ class FilterCheck : public ::testing::TestWithParam<FilterCase> {};
 TEST_P(FilterCheck, CountsTheTestSetAndLeavesItsRecord)
 {
     const FilterCase &c = GetParam();
-    CheckWindow t(c.form, &draws);
+    CheckWindow t(c.id, &draws);
     AnalysisWindow &w = *t.w;
     int maximised = 0;
     QObject::connect(&w, &AnalysisWindow::maximiseRequested, [&] { ++maximised; });
@@ -103,12 +103,13 @@ TEST_P(FilterCheck, CountsTheTestSetAndLeavesItsRecord)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FilterCheck,
-                         ::testing::Values(FilterCase{"frmmMMAM", 5655, false}, FilterCase{"frmmamam", 5775, false},
-                                           FilterCase{"frmaamma", 5775, true}));
+                         ::testing::Values(FilterCase{WindowId::SaturdayFilter, 5655, false},
+                                           FilterCase{WindowId::YearFilter, 5775, false},
+                                           FilterCase{WindowId::WednesdayFilter, 5775, true}));
 
 TEST(FilterCheck, EmptyTestSetHitsNothing)
 {
-    CheckWindow t("frmmMMAM", &draws);
+    CheckWindow t(WindowId::SaturdayFilter, &draws);
     AnalysisWindow &w = *t.w;
     t.setGroup(QStringList(49, QString()));
     ASSERT_TRUE(CheckOnceLocked(w));
@@ -128,8 +129,8 @@ TEST(FilterCheck, CoveringMarksAddUpUntilAPlainCheckReloads)
         {"02.01.2020", {"20", "21", "22", "23", "24", "25"}},
         {"01.01.2020", {"30", "31", "32", "33", "34", "35"}},
     };
-    for (const char *form : {"frmmMMAM", "frmaamma"}) {
-        CheckWindow t(form, &draws);
+    for (WindowId id : {WindowId::SaturdayFilter, WindowId::WednesdayFilter}) {
+        CheckWindow t(id, &draws);
         AnalysisWindow &w = *t.w;
         int maximised = 0;
         QObject::connect(&w, &AnalysisWindow::maximiseRequested, [&] { ++maximised; });
@@ -140,37 +141,37 @@ TEST(FilterCheck, CoveringMarksAddUpUntilAPlainCheckReloads)
         // The covering check reads no file: a changed file is not seen.
         t.writeHistory({{"09.09.2099", {"1", "2", "3", "10", "11", "12"}}});
         w.checkButton.click();
-        EXPECT_EQ(t.treffer(), (QStringList{"6", "0", "0", "0"})) << form;
-        EXPECT_EQ(marks(w.history), (std::vector<bool>{true, false, false, false})) << form;
-        EXPECT_EQ(w.history.heightTwips(), coveringRestHeight) << form;
-        EXPECT_EQ(w.history.rows(), 5) << form;
-        EXPECT_EQ(w.drawCounter.text(), "4") << form;
+        EXPECT_EQ(t.treffer(), (QStringList{"6", "0", "0", "0"})) << id;
+        EXPECT_EQ(marks(w.history), (std::vector<bool>{true, false, false, false})) << id;
+        EXPECT_EQ(w.history.heightTwips(), coveringRestHeight) << id;
+        EXPECT_EQ(w.history.rows(), 5) << id;
+        EXPECT_EQ(w.drawCounter.text(), "4") << id;
 
         // A clicked row keeps its mark; a second set adds its own.
         w.history.setRow(4);
         w.historyClicked();
         t.setGroup(onlyNumbers({10, 11, 12, 20, 21}));
         w.checkButton.click();
-        EXPECT_EQ(t.treffer(), (QStringList{"0", "3", "2", "0"})) << form;
-        EXPECT_EQ(marks(w.history), (std::vector<bool>{true, true, false, true})) << form;
-        EXPECT_EQ(t.counters(), (QStringList{"0", "0", "", "1", "1"})) << form;
-        EXPECT_EQ(w.board.rows(), 3) << form;
-        EXPECT_EQ(t.boardRow(1, 0, 1), (QStringList{"5", "1"})) << form;
-        EXPECT_EQ(maximised, 0) << form << ": a covering check keeps the size";
+        EXPECT_EQ(t.treffer(), (QStringList{"0", "3", "2", "0"})) << id;
+        EXPECT_EQ(marks(w.history), (std::vector<bool>{true, true, false, true})) << id;
+        EXPECT_EQ(t.counters(), (QStringList{"0", "0", "", "1", "1"})) << id;
+        EXPECT_EQ(w.board.rows(), 3) << id;
+        EXPECT_EQ(t.boardRow(1, 0, 1), (QStringList{"5", "1"})) << id;
+        EXPECT_EQ(maximised, 0) << id << ": a covering check keeps the size";
 
         // The sweep's try is always plain: the file is read in again and
         // every mark is gone.
         ASSERT_TRUE(RunSweepStep(w));
-        EXPECT_EQ(t.treffer(), QStringList{"3"}) << form;
-        EXPECT_EQ(marks(w.history), std::vector<bool>{false}) << form;
-        EXPECT_EQ(w.board.rows(), 4) << form;
-        EXPECT_EQ(w.runCounter.text(), "3") << form;
+        EXPECT_EQ(t.treffer(), QStringList{"3"}) << id;
+        EXPECT_EQ(marks(w.history), std::vector<bool>{false}) << id;
+        EXPECT_EQ(w.board.rows(), 4) << id;
+        EXPECT_EQ(w.runCounter.text(), "3") << id;
     }
 }
 
 TEST(FilterCheck, YearAnalysisWindowAlwaysChecksPlainly)
 {
-    CheckWindow t("frmmamam", &draws);
+    CheckWindow t(WindowId::YearFilter, &draws);
     AnalysisWindow &w = *t.w;
     w.coveringOn.setText("1");
     EXPECT_FALSE(coveringSelected(w));
@@ -182,7 +183,7 @@ TEST(FilterCheck, YearAnalysisWindowAlwaysChecksPlainly)
 
 TEST(FilterCheck, SelectPlainCheckDeselectsCovering)
 {
-    CheckWindow t("frmmMMAM");
+    CheckWindow t(WindowId::SaturdayFilter);
     AnalysisWindow &w = *t.w;
     EXPECT_EQ(w.coveringOff.text(), "1") << "the window opens on the plain check";
     w.coveringOn.setText("1");

@@ -25,7 +25,7 @@ TEST(FilterRecords, TakingABoardRecordMakesItTheTestSetAndRowOneOfTheContainer)
     QStringList taken = QStringList{"48", "3", "0", "0", "", "3"} + fields;
     taken << QString();
     const QStringList kept = record("1", {"1"}, "X", true);
-    RecordWindow t("frmmMMAM", {record("9", {"9"}, {}, true), taken}, {kept});
+    RecordWindow t(WindowId::SaturdayFilter, {record("9", {"9"}, {}, true), taken}, {kept});
     AnalysisWindow &w = *t.w;
     w.excludedCount.setText("5");
     w.parkLabels[6]->setText("7");
@@ -61,7 +61,7 @@ TEST(FilterRecords, TakingABoardRecordMakesItTheTestSetAndRowOneOfTheContainer)
 TEST(FilterRecords, MarkThenUnmarkGivesTheFileBackAndTheLoadRepaints)
 {
     const GridRows records{record("1", {"1"}, {}, true), record("2", {"2"}, {}, true)};
-    RecordWindow t("frmaamma", {}, records);
+    RecordWindow t(WindowId::WednesdayFilter, {}, records);
     AnalysisWindow &w = *t.w;
     const QByteArray before = t.fileNow();
 
@@ -81,7 +81,7 @@ TEST(FilterRecords, MarkThenUnmarkGivesTheFileBackAndTheLoadRepaints)
 
     t.clickContainer(2);
     w.markButton.click();
-    auto reopened = makeWindow("frmaamma", t.host, t.folder.dir.path());
+    auto reopened = makeWindow(WindowId::WednesdayFilter, t.host, t.folder.dir.path());
     LoadAnalysisWindow(*reopened);
     EXPECT_EQ(reopened->container.format(1, 0), fmt(0xC0C0C0, 0x400040));
     EXPECT_EQ(reopened->container.format(1, 5), fmt(0xC0FFFF, 0xFF0000));
@@ -97,7 +97,7 @@ TEST(FilterRecords, WarnsOnEveryAddFrom5000RecordsOn)
                               "Meldung erscheint solange die Datensatzanzahl über 5000 Datensätze liegt .");
     for (int before : {4998, 4999, 5000}) {
         SCOPED_TRACE(before);
-        RecordWindow t("frmmamam", {record("3", {"1"}, {}, true)}, {});
+        RecordWindow t(WindowId::YearFilter, {record("3", {"1"}, {}, true)}, {});
         AnalysisWindow &w = *t.w;
         w.container.setRows(before + 1);
         t.clickBoard(1);

@@ -71,19 +71,19 @@ TEST(DuplicateMarking, RedExactlyWhereTheTextRepeats)
         {{"7", "12", "7", "12", "13"}, {1, 2, 3, 4}},
         {{"", "", "5", "", "5"}, {3, 5}},
     };
-    for (const char *form : {"frmSsa6a4912", "frmAnAnF33", "frmAnF", "frmAnmFAut4"}) {
+    for (WindowId id : {WindowId::Saturday6, WindowId::Saturday12, WindowId::Year20, WindowId::WednesdayAuto}) {
         for (const MarkCase &c : cases) {
-            Window win(form);
+            Window win(id);
             win.setSlots(c.group);
             MarkDuplicateInputs(win.w);
-            EXPECT_EQ(win.red(), c.red) << form << ": " << c.group.join('|').toStdString();
+            EXPECT_EQ(win.red(), c.red) << id << ": " << c.group.join('|').toStdString();
         }
     }
 }
 
 TEST(DuplicateMarking, SetsEachColourOnceAndOnlyOnChange)
 {
-    Window win("frmAnFsa");
+    Window win(WindowId::Saturday20);
     win.setSlots({"7", "7", "8"});
     MarkDuplicateInputs(win.w);
     QSignalSpy red(&win.slot(1), &Field::changed);
@@ -99,7 +99,7 @@ TEST(DuplicateMarking, SetsEachColourOnceAndOnlyOnChange)
 
 TEST(DuplicateMarking, FilterWindowsNeverMark)
 {
-    Window filter("frmmMMAM");
+    Window filter(WindowId::SaturdayFilter);
     filter.setSlots({"7", "7"});
     MarkDuplicateInputs(filter.w);
     EXPECT_EQ(filter.slot(1).back(), -1);
@@ -108,7 +108,7 @@ TEST(DuplicateMarking, FilterWindowsNeverMark)
 // ---- Hits of one draw -------------------------------------------------------------
 
 struct HitCase {
-    const char *form;
+    WindowId id;
     QStringList group;
     QStringList draw;
     std::vector<int> flagged;
@@ -134,26 +134,26 @@ TEST(DrawHits, FlagsSlotsEqualToADrawnNumber)
     threeParked[2].clear();
 
     const HitCase cases[] = {
-        {"frmSsa6a4912", {"3", "7", "8", "12", "40", ""}, {"3", "7", "12", "25", "33", "41"}, {1, 2, 4}, "3"},
-        {"frmSsa6a4912", {"3", "7", "8", "12", "40", ""}, {}, {}, "0"}, // empty never hits
-        {"frmSsa6a4912", {"3", "7", "8", "12", "40", "41"}, {}, {}, "0"},
-        {"frmAnAnF33", {"07", "7 ", "7"}, {"7", "1", "2", "3", "4", "5"}, {3}, "1"},
-        {"frmAn5F3", {"1", "7", "2", "3", "7"}, {"7", "20", "21", "22", "23", "24"}, {2, 5}, "2"},
-        {"frmAnFsa", QStringList(20, QStringLiteral("7")), {"1", "7", "2", "3", "4", "5"},
+        {WindowId::Saturday6, {"3", "7", "8", "12", "40", ""}, {"3", "7", "12", "25", "33", "41"}, {1, 2, 4}, "3"},
+        {WindowId::Saturday6, {"3", "7", "8", "12", "40", ""}, {}, {}, "0"}, // empty never hits
+        {WindowId::Saturday6, {"3", "7", "8", "12", "40", "41"}, {}, {}, "0"},
+        {WindowId::Saturday12, {"07", "7 ", "7"}, {"7", "1", "2", "3", "4", "5"}, {3}, "1"},
+        {WindowId::Year12, {"1", "7", "2", "3", "7"}, {"7", "20", "21", "22", "23", "24"}, {2, 5}, "2"},
+        {WindowId::Saturday20, QStringList(20, QStringLiteral("7")), {"1", "7", "2", "3", "4", "5"},
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, "20"},
-        {"frmAnmtAu5", {"9", "9"}, {"9", "9", "1", "2", "3", "4"}, {1, 2}, "2"}, // damaged draw: counted once
-        {"frmmMMAM", full, {"3", "7", "19", "25", "40", "46"}, {3, 7, 19, 25, 40, 46}, "6"},
-        {"frmmMMAM", parked, {"3", "7", "19", "25", "40", "46"}, {3, 19, 25, 40}, "4"},
-        {"frmmamam", full, {}, {}, "0"},
-        {"frmmamam", threeParked, {}, {}, "0"},
-        {"frmaamma", threeParked, {"10", "11", "", "12", "13", "14"}, {10, 11, 12, 13, 14}, "5"},
-        {"frmaamma", twoSevens, {"7", "1", "2", "3", "4", "5"}, {1, 2, 3, 4, 5, 7, 8}, "7"},
-        {"frmaamma", QStringList(49, QStringLiteral("07")), {"7", "1", "2", "3", "4", "5"}, {}, "0"},
-        {"frmaamma", {}, {}, {}, "0"},
+        {WindowId::SaturdayAuto, {"9", "9"}, {"9", "9", "1", "2", "3", "4"}, {1, 2}, "2"}, // damaged draw: counted once
+        {WindowId::SaturdayFilter, full, {"3", "7", "19", "25", "40", "46"}, {3, 7, 19, 25, 40, 46}, "6"},
+        {WindowId::SaturdayFilter, parked, {"3", "7", "19", "25", "40", "46"}, {3, 19, 25, 40}, "4"},
+        {WindowId::YearFilter, full, {}, {}, "0"},
+        {WindowId::YearFilter, threeParked, {}, {}, "0"},
+        {WindowId::WednesdayFilter, threeParked, {"10", "11", "", "12", "13", "14"}, {10, 11, 12, 13, 14}, "5"},
+        {WindowId::WednesdayFilter, twoSevens, {"7", "1", "2", "3", "4", "5"}, {1, 2, 3, 4, 5, 7, 8}, "7"},
+        {WindowId::WednesdayFilter, QStringList(49, QStringLiteral("07")), {"7", "1", "2", "3", "4", "5"}, {}, "0"},
+        {WindowId::WednesdayFilter, {}, {}, {}, "0"},
     };
     for (const HitCase &c : cases) {
-        Window win(c.form);
-        SCOPED_TRACE(c.form + (": " + c.group.join('|').toStdString()));
+        Window win(c.id);
+        SCOPED_TRACE(windowName(c.id) + (": " + c.group.join('|').toStdString()));
         for (auto &flag : win.w.draw.hitFlags)
             flag->setText(QStringLiteral("1")); // left by an earlier count
         win.setSlots(c.group);
@@ -174,7 +174,7 @@ TEST(DrawHits, FlagsSlotsEqualToADrawnNumber)
 
 TEST(SavedGroup, CopiesTravelUnchanged)
 {
-    Window win("frmAnAnF33");
+    Window win(WindowId::Saturday12);
     const QStringList texts = {"07", "", "7  ", "Z-3", "49", "", "1", "2", "3", "4", "5", "100"};
     win.setSlots(texts);
     CopyInputsToLabels(win.w);
@@ -192,14 +192,14 @@ TEST(SavedGroup, CopiesTravelUnchanged)
     CopyLabelsToInputs(win.w);
     EXPECT_TRUE(win.slot(1).text().isEmpty()) << "cleared labels empty the slots";
 
-    Window filter("frmmMMAM");
+    Window filter(WindowId::SaturdayFilter);
     filter.slot(49).setText(QStringLiteral("49"));
     CopyInputsToLabels(filter.w);
     EXPECT_EQ(filter.w.recordLabels[48]->text(), QStringLiteral("49"));
 }
 
 struct MatchCase {
-    const char *form;
+    WindowId id;
     QStringList group;
     QStringList labels;
     std::vector<int> flagged;
@@ -209,14 +209,14 @@ struct MatchCase {
 TEST(SavedGroup, CountLabelMatchesFlagsSlotsFoundAmongTheLabels)
 {
     const MatchCase cases[] = {
-        {"frmSsa6a4912", {"1", "2", "3", "4", "5", "6"}, {"6", "5", "9", "9", "1", "1"}, {1, 5, 6}, "3"},
-        {"frmSsa6a4912", {"7", "7", "8", "9", "10", "11"}, {"7", "12", "13", "14", "15", "16"}, {1, 2}, "2"},
-        {"frmSsa6a4912", {"07", "7 "}, {"7", "1", "2", "3", "4", "5"}, {}, "0"},
-        {"frmAnAnF33", {}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}, {}, "0"},
-        {"frmAnAnF33", {}, {"1", "2", "3"}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "12"},
+        {WindowId::Saturday6, {"1", "2", "3", "4", "5", "6"}, {"6", "5", "9", "9", "1", "1"}, {1, 5, 6}, "3"},
+        {WindowId::Saturday6, {"7", "7", "8", "9", "10", "11"}, {"7", "12", "13", "14", "15", "16"}, {1, 2}, "2"},
+        {WindowId::Saturday6, {"07", "7 "}, {"7", "1", "2", "3", "4", "5"}, {}, "0"},
+        {WindowId::Saturday12, {}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}, {}, "0"},
+        {WindowId::Saturday12, {}, {"1", "2", "3"}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "12"},
     };
     for (const MatchCase &c : cases) {
-        Window win(c.form);
+        Window win(c.id);
         SCOPED_TRACE(c.group.join('|').toStdString());
         for (auto &flag : win.w.draw.hitFlags)
             flag->setText(QStringLiteral("1"));
@@ -232,19 +232,20 @@ TEST(SavedGroup, CountLabelMatchesFlagsSlotsFoundAmongTheLabels)
 
 TEST(SavedGroup, FreshCopyMatchesEverySlot)
 {
-    for (const char *form : {"frmAn6a49", "frmAAnA41", "frmAnFfFa", "frmAnmFAut4", "frmmamam"}) {
-        Window win(form);
+    for (WindowId id : {WindowId::Year6, WindowId::Wednesday12, WindowId::Wednesday20,
+         WindowId::WednesdayAuto, WindowId::YearFilter}) {
+        Window win(id);
         win.setSlots({"7", "7", "", "07"});
         CopyInputsToLabels(win.w);
         CountLabelMatches(win.w);
         const int n = int(win.w.numberGroup.size());
-        EXPECT_EQ(win.w.draw.hitCount.text(), QString::number(std::min(n, 20))) << form;
+        EXPECT_EQ(win.w.draw.hitCount.text(), QString::number(std::min(n, 20))) << id;
     }
 }
 
 TEST(SavedGroup, FilterWindowsCompareTheFirstTwentyFieldsOnly)
 {
-    Window filter("frmmMMAM");
+    Window filter(WindowId::SaturdayFilter);
     filter.slot(21).setText(QStringLiteral("21"));
     filter.w.recordLabels[20]->setText(QStringLiteral("21"));
     filter.w.draw.hitFlags[30]->setText(QStringLiteral("1")); // field 31, left by a draw count

@@ -52,7 +52,7 @@ class ShuffleEndRule : public ::testing::TestWithParam<ShuffleEnd> {};
 TEST_P(ShuffleEndRule, EndsAtTheFirstPassAfterTheSecondsHavePassed)
 {
     const ShuffleEnd &c = GetParam();
-    CheckWindow t("frmAnmtAu5");
+    CheckWindow t(WindowId::SaturdayAuto);
     AnalysisWindow &w = *t.w;
     w.seconds.setText(QString::fromUtf8(c.seconds));
     t.host.clock = c.start;
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ShuffleEndRule, ClockSetBackCountsAgainFromThere)
 {
-    CheckWindow t("frmAnmtAu5");
+    CheckWindow t(WindowId::SaturdayAuto);
     t.host.clock = at(12, 0, 0, 500);
     int yield = 0;
     t.host.onYield = [&] {
@@ -99,7 +99,7 @@ TEST(ShuffleEndRule, ClockSetBackCountsAgainFromThere)
 
 TEST(ShuffleSlots, StopDuringTheYieldEndsItAtOnce)
 {
-    CheckWindow t("frmAnmtAu5");
+    CheckWindow t(WindowId::SaturdayAuto);
     t.host.clockStepMs = 10;
     t.host.onYield = [&] { t.w->requestStop(); };
     EXPECT_FALSE(ShuffleSlots(*t.w));
@@ -148,7 +148,7 @@ TEST(ShufflePermutation, EachFirstDrawIsEquallyLikelyAndEveryPassIsAPermutation)
 
 TEST(ShuffleSlots, SlotsHoldTheNumberWithItsBlankCutToTwoCharacters)
 {
-    CheckWindow t("frmAnFsa");
+    CheckWindow t(WindowId::Saturday20);
     t.host.clockStepMs = 1000;
     t.host.randoms.assign(49, 0.0); // 1, 2, 3, ... in order
     ASSERT_TRUE(ShuffleSlots(*t.w));
@@ -166,7 +166,7 @@ const std::vector<Draw> draws = {
 };
 
 struct GroupCase {
-    const char *form;
+    WindowId id;
     bool drawnOrder; // automatic-run windows keep the order drawn
 };
 
@@ -175,7 +175,7 @@ class RandomGroup : public ::testing::TestWithParam<GroupCase> {};
 TEST_P(RandomGroup, SortsChecksAndLeavesOneRecordOnTop)
 {
     const GroupCase &c = GetParam();
-    CheckWindow t(c.form, &draws);
+    CheckWindow t(c.id, &draws);
     AnalysisWindow &w = *t.w;
     const int n = t.profile().slotCount;
     t.host.clockStepMs = 600; // readings at .6 and 1.2: two passes
@@ -231,14 +231,16 @@ TEST_P(RandomGroup, SortsChecksAndLeavesOneRecordOnTop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RandomGroup,
-                         ::testing::Values(GroupCase{"frmSsa6a4912", false}, GroupCase{"frmAnAnF33", false},
-                                           GroupCase{"frmAnFsa", false}, GroupCase{"frmAnmtAu5", true},
-                                           GroupCase{"frmAnmFAut4", true}),
-                         [](const auto &info) { return std::string(info.param.form); });
+                         ::testing::Values(GroupCase{WindowId::Saturday6, false},
+                                           GroupCase{WindowId::Saturday12, false},
+                                           GroupCase{WindowId::Saturday20, false},
+                                               GroupCase{WindowId::SaturdayAuto, true},
+                                           GroupCase{WindowId::WednesdayAuto, true}),
+                         [](const auto &info) { return windowName(info.param.id); });
 
 TEST(RandomGroupStop, NoCheckAndNoRecordAfterAStopInTheShuffle)
 {
-    CheckWindow t("frmAnFsa", &draws);
+    CheckWindow t(WindowId::Saturday20, &draws);
     AnalysisWindow &w = *t.w;
     t.host.clockStepMs = 100;
     t.host.onYield = [&] { w.requestStop(); };

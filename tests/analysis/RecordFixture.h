@@ -29,9 +29,9 @@ struct RecordWindow {
     Folder folder;
     std::unique_ptr<AnalysisWindow> w;
 
-    RecordWindow(const char *form, const GridRows &boardRecords, const GridRows &containerRecords)
+    RecordWindow(WindowId id, const GridRows &boardRecords, const GridRows &containerRecords)
     {
-        w = makeWindow(form, host, folder.dir.path());
+        w = makeWindow(id, host, folder.dir.path());
         if (!boardRecords.empty())
             writeFile(folder.path(w->profile().boardFile), fileBytes(boardRecords));
         if (!containerRecords.empty())

@@ -39,13 +39,13 @@ QStringList recordWith(const QStringList &stats, const QStringList &nums, const 
 
 TEST(MoveToContainer, CopiesTheSelectedBoardRecordAndWritesTheFile)
 {
-    for (const char *form : {"frmSsa6a4912", "frmAn5F3", "frmAnFfFa"}) {
-        SCOPED_TRACE(form);
-        const int n = profileByForm(q(form))->slotCount;
+    for (WindowId id : {WindowId::Saturday6, WindowId::Year12, WindowId::Wednesday20}) {
+        SCOPED_TRACE(id);
+        const int n = profileOf(id).slotCount;
         const QStringList moved = recordWith({"ungültig", "0", "1", "2", "3"}, numbers(n));
         const QStringList other = record("9", oneTo(n));
         const QStringList kept = record("5", {"1"});
-        RecordWindow t(form, {other, moved}, {kept});
+        RecordWindow t(id, {other, moved}, {kept});
         AnalysisWindow &w = *t.w;
         for (auto &f : w.recordStatCopies)
             f->setText("4");
@@ -83,7 +83,7 @@ TEST(MoveToContainer, CopiesTheSelectedBoardRecordAndWritesTheFile)
 TEST(MoveToContainer, AfterACheckWithoutAClickTheOldestBoardRecordMoves)
 {
     const std::vector<Draw> draws = numberedDraws(3);
-    CheckWindow t("frmAnAnF33", &draws);
+    CheckWindow t(WindowId::Saturday12, &draws);
     AnalysisWindow &w = *t.w;
     t.setGroup(oneTo(12));
     ASSERT_TRUE(CheckOnceLocked(w));
@@ -96,7 +96,7 @@ TEST(MoveToContainer, AfterACheckWithoutAClickTheOldestBoardRecordMoves)
 
 TEST(MoveToContainer, TwentyNumberWindowsReportAFailedSaveOnce)
 {
-    RecordWindow t("frmAnFsa", {record("3", oneTo(20))}, {});
+    RecordWindow t(WindowId::Saturday20, {record("3", oneTo(20))}, {});
     AnalysisWindow &w = *t.w;
     ASSERT_TRUE(QDir(t.folder.dir.path()).mkpath(QString::fromUtf8(w.profile().containerFile)));
     t.clickBoard(1);
@@ -113,19 +113,19 @@ TEST(MoveToContainer, WarnsOnEveryAddFrom5000RecordsOn)
                               "unnötige Datensätze. Es kann nur eine Handvoll guter Kombinationszahlen geben.Diese "
                               "Meldung erscheint solange die Datensatzanzahl über 5000 Datensätze liegt .");
     struct Case {
-        const char *form;
+        WindowId id;
         int before;
         bool warns;
         const char *count;
     };
-    const Case cases[] = {{"frmAnAnF33", 4998, false, "4999"},
-                          {"frmAnAnF33", 4999, true, "5000"},
-                          {"frmAnF", 6000, true, "6001"},
-                          {"frmSsa6a4912", 12600, true, "12500"},
-                          {"frmAnmFAut4", 6000, false, ""}};
+    const Case cases[] = {{WindowId::Saturday12, 4998, false, "4999"},
+                          {WindowId::Saturday12, 4999, true, "5000"},
+                          {WindowId::Year20, 6000, true, "6001"},
+                          {WindowId::Saturday6, 12600, true, "12500"},
+                          {WindowId::WednesdayAuto, 6000, false, ""}};
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.form) + " " + std::to_string(c.before));
-        RecordWindow t(c.form, {record("3", oneTo(20))}, {});
+        SCOPED_TRACE(std::string(windowName(c.id)) + " " + std::to_string(c.before));
+        RecordWindow t(c.id, {record("3", oneTo(20))}, {});
         AnalysisWindow &w = *t.w;
         w.container.setRows(c.before + 1);
         w.recordCountField.setText(QString());
@@ -144,13 +144,14 @@ TEST(MoveToContainer, WarnsOnEveryAddFrom5000RecordsOn)
 TEST(MarkRecords, MarkThenUnmarkGivesTheFileBackAndTheLoadRepaints)
 {
     struct Case {
-        const char *form;
+        WindowId id;
         std::vector<bool> hourglass; // around one command
     };
-    const Case cases[] = {{"frmSsa6a4912", {true, false}}, {"frmAn5F3", {false}}, {"frmAnFfFa", {false}}};
+    const Case cases[] = {{WindowId::Saturday6, {true, false}}, {WindowId::Year12, {false}},
+        {WindowId::Wednesday20, {false}}};
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.form);
-        RecordWindow t(c.form, {}, {record("1", {"1"}), record("2", {"2"}), record("3", {"3"})});
+        SCOPED_TRACE(c.id);
+        RecordWindow t(c.id, {}, {record("1", {"1"}), record("2", {"2"}), record("3", {"3"})});
         AnalysisWindow &w = *t.w;
         const QByteArray before = t.fileNow();
 
@@ -172,7 +173,7 @@ TEST(MarkRecords, MarkThenUnmarkGivesTheFileBackAndTheLoadRepaints)
         EXPECT_EQ(t.host.hourglass, c.hourglass);
 
         // Without a click the load's count left the oldest record current.
-        RecordWindow fresh(c.form, {}, {record("1", {"1"}), record("2", {"2"}), record("3", {"3"})});
+        RecordWindow fresh(c.id, {}, {record("1", {"1"}), record("2", {"2"}), record("3", {"3"})});
         fresh.w->markButton.click();
         EXPECT_EQ(fresh.w->container.text(3, 25), "X");
 
@@ -182,7 +183,7 @@ TEST(MarkRecords, MarkThenUnmarkGivesTheFileBackAndTheLoadRepaints)
         w.unmarkButton.click();
         t.clickContainer(3);
         w.markButton.click();
-        auto reopened = makeWindow(c.form, t.host, t.folder.dir.path());
+        auto reopened = makeWindow(c.id, t.host, t.folder.dir.path());
         LoadAnalysisWindow(*reopened);
         const GridModel &g = reopened->container;
         for (int col = 0; col < 5; ++col) {
@@ -198,7 +199,7 @@ TEST(MarkRecords, MarkThenUnmarkGivesTheFileBackAndTheLoadRepaints)
 
 TEST(MarkRecords, DeleteAfterAClickFollowingInsertsRemovesTheClickedRecord)
 {
-    RecordWindow t("frmAnFsa", {record("b", oneTo(20))},
+    RecordWindow t(WindowId::Saturday20, {record("b", oneTo(20))},
                    {record("1", {"1"}), record("2", {"2"}), record("3", {"3"})});
     AnalysisWindow &w = *t.w;
     t.clickContainer(2);
@@ -221,10 +222,10 @@ TEST(AutomaticRecords, TakeBackNormalisesTheSlotsAndKeepsTheOrder)
     for (int k = 7; k <= 20; ++k)
         nums << QString::number(60 - k);
     const QStringList boardRecord = recordWith({"3", "0", "0", "1", "2"}, nums);
-    for (const char *form : {"frmAnmtAu5", "frmAnmFAut4"}) {
-        SCOPED_TRACE(form);
+    for (WindowId id : {WindowId::SaturdayAuto, WindowId::WednesdayAuto}) {
+        SCOPED_TRACE(id);
         const QStringList kept = record("6", {"1"});
-        RecordWindow t(form, {record("1", oneTo(20)), boardRecord}, {kept});
+        RecordWindow t(id, {record("1", oneTo(20)), boardRecord}, {kept});
         AnalysisWindow &w = *t.w;
         QStringList previous = oneTo(20);
         previous[1] = "1"; // a repeat in the group before the take-back
@@ -262,15 +263,16 @@ TEST(AutomaticRecords, TakeBackNormalisesTheSlotsAndKeepsTheOrder)
 TEST(Refusals, HeaderRowIsNeverKeptAndItsHeaderIsTinted)
 {
     struct Case {
-        const char *form;
+        WindowId id;
         std::int32_t tint;
         int lastTinted;
     };
-    const Case cases[] = {{"frmSsa6a4912", 0xE0E0E0, 18}, {"frmAn5F3", 0xFFC0C0, 26}, {"frmAnFfFa", 0xC0C0C0, 26},
-                          {"frmmamam", 0xFFC0C0, 26},     {"frmAnmtAu5", 0xE0E0E0, 25}};
+    const Case cases[] = {{WindowId::Saturday6, 0xE0E0E0, 18}, {WindowId::Year12, 0xFFC0C0, 26},
+        {WindowId::Wednesday20, 0xC0C0C0, 26},
+                          {WindowId::YearFilter, 0xFFC0C0, 26},     {WindowId::SaturdayAuto, 0xE0E0E0, 25}};
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.form);
-        RecordWindow t(c.form, {}, {});
+        SCOPED_TRACE(c.id);
+        RecordWindow t(c.id, {}, {});
         AnalysisWindow &w = *t.w;
         const bool autoRun = w.profile().isAuto();
         const QStringList before = t.slotTexts();

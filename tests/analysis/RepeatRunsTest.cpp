@@ -25,7 +25,7 @@ const std::vector<Draw> draws = {
 
 // An automatic-run window over draws whose shuffles take one pass each.
 struct AutoWindow : CheckWindow {
-    explicit AutoWindow(const char *form, const std::vector<Draw> *history = &draws) : CheckWindow(form, history)
+    explicit AutoWindow(WindowId id, const std::vector<Draw> *history = &draws) : CheckWindow(id, history)
     {
         host.clockStepMs = 1000;
     }
@@ -52,7 +52,7 @@ TEST(RunTotalText, PointBeforeTheThousands)
         EXPECT_EQ(RunTotalText(n), QString::fromUtf8(text)) << n;
 }
 
-class RepeatRun : public ::testing::TestWithParam<const char *> {};
+class RepeatRun : public ::testing::TestWithParam<WindowId> {};
 
 TEST_P(RepeatRun, FiftyGroupsFiftyRecordsCountedBesideTheTotal)
 {
@@ -105,11 +105,11 @@ TEST_P(RepeatRun, FiftyGroupsFiftyRecordsCountedBesideTheTotal)
     EXPECT_EQ(w.board.rows(), boardRows + 1050);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, RepeatRun, ::testing::Values("frmAnmtAu5", "frmAnmFAut4"));
+INSTANTIATE_TEST_SUITE_P(Windows, RepeatRun, ::testing::Values(WindowId::SaturdayAuto, WindowId::WednesdayAuto));
 
 TEST(RepeatRunHistory, EveryLaterRunLeavesOneEmptyRowAtTheEnd)
 {
-    AutoWindow t("frmAnmtAu5");
+    AutoWindow t(WindowId::SaturdayAuto);
     AnalysisWindow &w = *t.w;
     const int fileRows = int(draws.size()) + 1;
     ASSERT_TRUE(RepeatRandomRuns(w, 2));
@@ -124,7 +124,7 @@ TEST(RepeatRunHistory, EveryLaterRunLeavesOneEmptyRowAtTheEnd)
 
 TEST(RepeatRunContainer, ARunClosesAnOpenContainerAndLeavesItsFile)
 {
-    AutoWindow t("frmAnmtAu5");
+    AutoWindow t(WindowId::SaturdayAuto);
     AnalysisWindow &w = *t.w;
     const QString file = t.folder.path(t.profile().containerFile);
     writeFile(file, gridBytes({{"Gewinntreffer"}, record("3", {"1", "2"})}));
@@ -142,7 +142,7 @@ TEST(RepeatRunContainer, ARunClosesAnOpenContainerAndLeavesItsFile)
 
 TEST(RepeatRunHistory, AMissingHistoryFileEndsTheRunWithOneMessage)
 {
-    AutoWindow t("frmAnmtAu5", nullptr);
+    AutoWindow t(WindowId::SaturdayAuto, nullptr);
     AnalysisWindow &w = *t.w;
     const int boardRows = w.board.rows();
     EXPECT_FALSE(RepeatRandomRuns(w, 50));
@@ -167,7 +167,7 @@ class RepeatRunStop : public ::testing::TestWithParam<StopCase> {};
 TEST_P(RepeatRunStop, NoFurtherStepAfterTheEnd)
 {
     const StopCase &c = GetParam();
-    AutoWindow t("frmAnmtAu5");
+    AutoWindow t(WindowId::SaturdayAuto);
     AnalysisWindow &w = *t.w;
     const int boardRows = w.board.rows();
     int exitRequests = 0;

@@ -3,6 +3,7 @@
 // the draw being compared.
 
 #include "ScriptedHost.h"
+#include "WindowIds.h"
 #include "analysis/AnalysisWindow.h"
 
 #include <QStringList>
@@ -15,7 +16,7 @@ struct SlotWindow {
     QTemporaryDir dir;
     AnalysisWindow w;
 
-    explicit SlotWindow(const char *form) : w(*profileByForm(QString::fromUtf8(form)), host, dir.path()) {}
+    explicit SlotWindow(WindowId id) : w(profileOf(id), host, dir.path()) {}
     Field &slot(int k) { return *w.numberGroup[size_t(k - 1)]; }
     // Every slot is set: the filter windows start with a whole test set.
     void setSlots(const QStringList &texts)

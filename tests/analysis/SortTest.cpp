@@ -1,6 +1,7 @@
 // The bucket sort: placement chain, minimum extraction and read-out in every
 // window group.
 
+#include "WindowIds.h"
 #include "ScriptedHost.h"
 #include "analysis/AnalysisWindow.h"
 #include "analysis/duplicates/DuplicateMarking.h"
@@ -19,8 +20,8 @@ using zq::test::ScriptedHost;
 namespace {
 
 struct Window {
-    explicit Window(const char *form)
-        : w(std::make_unique<AnalysisWindow>(*profileByForm(QString::fromUtf8(form)), host, dir.path()))
+    explicit Window(WindowId id)
+        : w(std::make_unique<AnalysisWindow>(profileOf(id), host, dir.path()))
     {
     }
     void setSlots(const QStringList &texts)
@@ -71,7 +72,8 @@ QStringList padded(QStringList texts, int n)
     return texts;
 }
 
-const char *const forms[] = {"frmSsa6a4912", "frmAnAnF33", "frmAnFsa", "frmAnmtAu5", "frmmMMAM"};
+const WindowId windows[] = {WindowId::Saturday6, WindowId::Saturday12, WindowId::Saturday20,
+    WindowId::SaturdayAuto, WindowId::SaturdayFilter};
 
 // ---------------------------------------------------------------- placement
 
@@ -92,12 +94,12 @@ const PlaceCase placeCases[] = {
 
 TEST(PlacementChain, EachTextInFirstAndLastLinkOfEveryWindowGroup)
 {
-    for (const char *form : forms) {
-        Window win(form);
+    for (WindowId id : windows) {
+        Window win(id);
         const int n = PlacementChainLength(win.w->profile());
         for (int k : {1, n}) {
             for (const PlaceCase &c : placeCases) {
-                SCOPED_TRACE(::testing::Message() << form << " slot " << k << " text \"" << c.text << '"');
+                SCOPED_TRACE(::testing::Message() << id << " slot " << k << " text \"" << c.text << '"');
                 for (auto &s : win.w->numberGroup)
                     s->setText(QStringLiteral("33"));
                 win.w->numberGroup[size_t(k - 1)]->setText(QString::fromUtf8(c.text));
@@ -113,7 +115,7 @@ TEST(PlacementChain, EachTextInFirstAndLastLinkOfEveryWindowGroup)
 }
 
 struct ChainCase {
-    const char *form;
+    WindowId id;
     int length;
 };
 
@@ -121,7 +123,7 @@ class ChainLength : public ::testing::TestWithParam<ChainCase> {};
 
 TEST_P(ChainLength, RewritesItsSlotsOnlyAndNeverEmptiesABucket)
 {
-    Window win(GetParam().form);
+    Window win(GetParam().id);
     const int n = GetParam().length;
     ASSERT_EQ(PlacementChainLength(win.w->profile()), n);
     const int fields = int(win.w->numberGroup.size());
@@ -149,10 +151,11 @@ TEST_P(ChainLength, RewritesItsSlotsOnlyAndNeverEmptiesABucket)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ChainLength,
-                         ::testing::Values(ChainCase{"frmSsa6a4912", 6}, ChainCase{"frmAnMI6a492", 6},
-                                           ChainCase{"frmAn5F3", 12}, ChainCase{"frmAnF", 20},
-                                           ChainCase{"frmAnmFAut4", 20}, ChainCase{"frmmMMAM", 20},
-                                           ChainCase{"frmaamma", 20}));
+                         ::testing::Values(ChainCase{WindowId::Saturday6, 6}, ChainCase{WindowId::Wednesday6, 6},
+                                           ChainCase{WindowId::Year12, 12}, ChainCase{WindowId::Year20, 20},
+                                           ChainCase{WindowId::WednesdayAuto, 20},
+                                               ChainCase{WindowId::SaturdayFilter, 20},
+                                           ChainCase{WindowId::WednesdayFilter, 20}));
 
 // ------------------------------------------------------- minimum extraction
 
@@ -176,7 +179,7 @@ TEST(ExtractMinBucket, TwoPassesOverBuckets2To49)
     };
     for (const ExtractCase &c : cases) {
         SCOPED_TRACE(c.name);
-        Window win("frmAnFsa");
+        Window win(WindowId::Saturday20);
         for (const auto &[v, text] : c.before)
             win.w->buckets[size_t(v - 1)] = text;
         ExtractMinBucket(*win.w);
@@ -188,7 +191,7 @@ TEST(ExtractMinBucket, TwoPassesOverBuckets2To49)
 
 TEST(ExtractMinBucket, TakeEmptyCallHandsOutAscending)
 {
-    Window win("frmAnFsa");
+    Window win(WindowId::Saturday20);
     const int numbers[] = {48, 2, 17, 33, 9, 41, 25, 3, 12, 30, 5, 44, 19, 27, 36, 8, 22, 14, 39, 49};
     for (int v : numbers)
         win.w->buckets[size_t(v - 1)] = QString::number(v);
@@ -211,7 +214,7 @@ TEST(ExtractMinBucket, TakeEmptyCallHandsOutAscending)
 // ------------------------------------------------------- sort and read-out
 
 struct SortCase {
-    const char *form;
+    WindowId id;
     QStringList before;
     QStringList after; // padded with empty slots
 };
@@ -221,7 +224,7 @@ class SortGroupTest : public ::testing::TestWithParam<SortCase> {};
 TEST_P(SortGroupTest, SlotsLabelsBucketsAndColours)
 {
     const SortCase &c = GetParam();
-    Window win(c.form);
+    Window win(c.id);
     const int n = win.w->profile().slotCount;
     win.setSlots(c.before);
     MarkDuplicateInputs(*win.w);
@@ -256,22 +259,22 @@ const QStringList twentySorted = {"1",  "2",  "3",  "5",  "8",  "9",  "12", "14"
 INSTANTIATE_TEST_SUITE_P(
     Groups, SortGroupTest,
     ::testing::Values(
-        SortCase{"frmSsa6a4912", {"12", "5", "12", "", "49", "3"}, {"3", "5", "12", "49"}},
-        SortCase{"frmAn6a49", {"9", "07", "7", "", "60", "9"}, {"7", "9"}},
-        SortCase{"frmAnMI6a492", {"", "", "", "", "", ""}, {}},
-        SortCase{"frmSsa6a4912", {"0", "50", "abc", "99", "1", "-3"}, {"1"}},
-        SortCase{"frmAnAnF33",
+        SortCase{WindowId::Saturday6, {"12", "5", "12", "", "49", "3"}, {"3", "5", "12", "49"}},
+        SortCase{WindowId::Year6, {"9", "07", "7", "", "60", "9"}, {"7", "9"}},
+        SortCase{WindowId::Wednesday6, {"", "", "", "", "", ""}, {}},
+        SortCase{WindowId::Saturday6, {"0", "50", "abc", "99", "1", "-3"}, {"1"}},
+        SortCase{WindowId::Saturday12,
                  {"17  ", "3  ", "45  ", "8  ", "22  ", "31  ", "12  ", "5  ", "40  ", "29  ", "1  ", "38  "},
                  {"1", "3", "5", "8", "12", "17", "22", "29", "31", "38", "40", "45"}},
-        SortCase{"frmAAnA41", {"7 ", "7  ", "07", "7,", "7", "30", "", "2"}, {"2", "7", "30"}},
-        SortCase{"frmAnFsa", twentyRolled, twentySorted},
-        SortCase{"frmAnFfFa", {"44", "", "3", "17", "3", "99"}, {"3", "17", "44"}}));
+        SortCase{WindowId::Wednesday12, {"7 ", "7  ", "07", "7,", "7", "30", "", "2"}, {"2", "7", "30"}},
+        SortCase{WindowId::Saturday20, twentyRolled, twentySorted},
+        SortCase{WindowId::Wednesday20, {"44", "", "3", "17", "3", "99"}, {"3", "17", "44"}}));
 
 // ---------------------------------------------------- automatic-run windows
 
 TEST(AutomaticSort, SlotsKeepTheirOrderAsPlainDecimal)
 {
-    Window win("frmAnmtAu5");
+    Window win(WindowId::SaturdayAuto);
     QStringList rolled;
     for (const QString &s : twentyRolled)
         rolled << s + QStringLiteral("  ");
@@ -305,7 +308,7 @@ TEST(AutomaticSort, RepeatsAndNonNumbersStayInTheirSlotsButNotInTheCopy)
         {{"abc", "0", "99"}, {"0", "0", "99"}, {}},
     };
     for (const Case &c : cases) {
-        Window win("frmAnmFAut4");
+        Window win(WindowId::WednesdayAuto);
         win.w->sortedGroupCopy.fill(QStringLiteral("stale"));
         win.setSlots(padded(c.before, 20));
         win.sort();
@@ -322,7 +325,7 @@ TEST(AutomaticSort, RepeatsAndNonNumbersStayInTheirSlotsButNotInTheCopy)
 
 TEST(FilterSort, SortGroupDoesNothing)
 {
-    Window win("frmmamam");
+    Window win(WindowId::YearFilter);
     win.setSlots({"9", "07", "3"});
     win.w->buckets[2] = QStringLiteral("3");
     win.w->parkLabels[0]->setText(QStringLiteral("5"));

@@ -23,8 +23,8 @@ using namespace zq::test;
 
 namespace {
 
-// Test names by window form.
-const auto byForm = [](const auto &info) { return std::string(info.param.form); };
+// Test names by window id.
+const auto byForm = [](const auto &info) { return windowName(info.param.id); };
 
 bool hourglassShown(const ScriptedHost &host)
 {
@@ -42,7 +42,7 @@ GridRows draws(int n)
 // ---- history ------------------------------------------------------------
 
 struct HistoryCase {
-    const char *form;
+    WindowId id;
     int trefferWidth; // -1: left as it was
     bool centred;
     bool hourglass;
@@ -55,7 +55,7 @@ TEST_P(HistoryLoad, ShowsFileWithHeadersAndWidths)
     const HistoryCase &tc = GetParam();
     ScriptedHost host;
     Folder folder;
-    auto w = makeWindow(tc.form, host, folder.dir.path());
+    auto w = makeWindow(tc.id, host, folder.dir.path());
     const bool autoRun = w->profile().isAuto();
     writeFile(folder.path(w->profile().historyFile), gridBytes(draws(3)));
 
@@ -94,7 +94,7 @@ TEST_P(HistoryLoad, MissingFileLeavesHeaderRowOrOldRows)
 {
     ScriptedHost host;
     Folder folder;
-    auto w = makeWindow(GetParam().form, host, folder.dir.path());
+    auto w = makeWindow(GetParam().id, host, folder.dir.path());
     w->history.setRows(5);
     w->history.setText(2, 1, QStringLiteral("kept"));
     LoadHistoryGrid(*w);
@@ -108,18 +108,18 @@ TEST_P(HistoryLoad, MissingFileLeavesHeaderRowOrOldRows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, HistoryLoad,
-                         ::testing::Values(HistoryCase{"frmSsa6a4912", 900, true, false},
-                                           HistoryCase{"frmAAnA41", -1, true, true},
-                                           HistoryCase{"frmAnFsa", 640, false, true},
-                                           HistoryCase{"frmmMMAM", 640, false, false},
-                                           HistoryCase{"frmmamam", 640, false, true},
-                                           HistoryCase{"frmAnmFAut4", 580, false, true}),
+                         ::testing::Values(HistoryCase{WindowId::Saturday6, 900, true, false},
+                                           HistoryCase{WindowId::Wednesday12, -1, true, true},
+                                           HistoryCase{WindowId::Saturday20, 640, false, true},
+                                           HistoryCase{WindowId::SaturdayFilter, 640, false, false},
+                                           HistoryCase{WindowId::YearFilter, 640, false, true},
+                                           HistoryCase{WindowId::WednesdayAuto, 580, false, true}),
                          byForm);
 
 // ---- board --------------------------------------------------------------
 
 struct BoardCase {
-    const char *form;
+    WindowId id;
     std::array<int, 5> statWidths; // columns 0 to 4; the filter windows have their own table
     int currentCol;
     bool hourglass;
@@ -132,7 +132,7 @@ TEST_P(BoardLoad, ShowsRecordsWithHeadersWidthsAndFormats)
     const BoardCase &tc = GetParam();
     ScriptedHost host;
     Folder folder;
-    auto w = makeWindow(tc.form, host, folder.dir.path());
+    auto w = makeWindow(tc.id, host, folder.dir.path());
     const WindowProfile &p = w->profile();
     const bool filter = p.isFilter();
     const int stat = filter ? 6 : 5; // first number column
@@ -203,7 +203,7 @@ TEST_P(BoardLoad, MissingFileGivesHeaderRowOnly)
 {
     ScriptedHost host;
     Folder folder;
-    auto w = makeWindow(GetParam().form, host, folder.dir.path());
+    auto w = makeWindow(GetParam().id, host, folder.dir.path());
     LoadAnalysisWindow(*w);
     EXPECT_EQ(w->board.rows(), 1);
     EXPECT_EQ(w->board.cols(), w->profile().recordColumns());
@@ -212,19 +212,19 @@ TEST_P(BoardLoad, MissingFileGivesHeaderRowOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, BoardLoad,
-                         ::testing::Values(BoardCase{"frmSsa6a4912", {1020, 640, 540, 540, 640}, 26, true},
-                                           BoardCase{"frmAn5F3", {1020, 640, 540, 540, 640}, 26, true},
-                                           BoardCase{"frmAnFsa", {1020, 440, 440, 440, 440}, 26, true},
-                                           BoardCase{"frmAnFfFa", {1020, 440, 440, 440, 480}, 26, true},
-                                           BoardCase{"frmaamma", {}, 26, true},
-                                           BoardCase{"frmAnmtAu5", {1250, 540, 540, 440, 480}, 4, true},
-                                           BoardCase{"frmAnmFAut4", {1250, 540, 540, 440, 480}, 4, false}),
+                         ::testing::Values(BoardCase{WindowId::Saturday6, {1020, 640, 540, 540, 640}, 26, true},
+                                           BoardCase{WindowId::Year12, {1020, 640, 540, 540, 640}, 26, true},
+                                           BoardCase{WindowId::Saturday20, {1020, 440, 440, 440, 440}, 26, true},
+                                           BoardCase{WindowId::Wednesday20, {1020, 440, 440, 440, 480}, 26, true},
+                                           BoardCase{WindowId::WednesdayFilter, {}, 26, true},
+                                           BoardCase{WindowId::SaturdayAuto, {1250, 540, 540, 440, 480}, 4, true},
+                                           BoardCase{WindowId::WednesdayAuto, {1250, 540, 540, 440, 480}, 4, false}),
                          byForm);
 
 // ---- container ----------------------------------------------------------
 
 struct ContainerCase {
-    const char *form;
+    WindowId id;
     std::int32_t sixFiveHead;
 };
 
@@ -234,7 +234,7 @@ TEST_P(ContainerLoad, ShowsRecordsAndEndsOnTheLastOne)
 {
     ScriptedHost host;
     Folder folder;
-    auto w = makeWindow(GetParam().form, host, folder.dir.path());
+    auto w = makeWindow(GetParam().id, host, folder.dir.path());
     const WindowProfile &p = w->profile();
     const bool filter = p.isFilter();
     const int stat = filter ? 6 : 5;
@@ -273,29 +273,32 @@ TEST_P(ContainerLoad, ShowsRecordsAndEndsOnTheLastOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, ContainerLoad,
-                         ::testing::Values(ContainerCase{"frmAn6a49", 0x0000FF}, ContainerCase{"frmAnAnF33", 0x0000FF},
-                                           ContainerCase{"frmAnF", 0x0000FF}, ContainerCase{"frmmMMAM", 0x0000FF},
-                                           ContainerCase{"frmmamam", 0x0000FF},
-                                           ContainerCase{"frmAnmtAu5", 0x0000C0}),
+                         ::testing::Values(ContainerCase{WindowId::Year6, 0x0000FF},
+                                           ContainerCase{WindowId::Saturday12, 0x0000FF},
+                                           ContainerCase{WindowId::Year20, 0x0000FF},
+                                               ContainerCase{WindowId::SaturdayFilter, 0x0000FF},
+                                           ContainerCase{WindowId::YearFilter, 0x0000FF},
+                                           ContainerCase{WindowId::SaturdayAuto, 0x0000C0}),
                          byForm);
 
 TEST(ContainerLoad, MarkedRecordsArePaintedWhiteOnBlue)
 {
     struct Case {
-        const char *form;
+        WindowId id;
         std::array<std::int32_t, 6> back; // statistics cells of an unmarked record
         std::array<std::int32_t, 6> fore;
     };
     const Case cases[] = {
-        {"frmAnFsa", {0xC0FFFF, 0xC0FFFF, 0xC0FFFF, 0xC0FFFF, 0xC0FFFF}, {0x400040, 0x0000FF, 0x0000FF, 0xFF0000, 0xFF0000}},
-        {"frmaamma", {0xC0C0C0, 0xC0C0C0, 0xC0FFFF, 0xC0FFFF, 0xC0FFFF, 0xC0FFFF},
+        {WindowId::Saturday20, {0xC0FFFF, 0xC0FFFF, 0xC0FFFF, 0xC0FFFF, 0xC0FFFF}, {0x400040, 0x0000FF,
+        0x0000FF, 0xFF0000, 0xFF0000}},
+        {WindowId::WednesdayFilter, {0xC0C0C0, 0xC0C0C0, 0xC0FFFF, 0xC0FFFF, 0xC0FFFF, 0xC0FFFF},
          {0x400040, 0x400040, 0x0000FF, 0x0000FF, 0xFF0000, 0xFF0000}},
     };
     for (const Case &tc : cases) {
-        SCOPED_TRACE(tc.form);
+        SCOPED_TRACE(tc.id);
         ScriptedHost host;
         Folder folder;
-        auto w = makeWindow(tc.form, host, folder.dir.path());
+        auto w = makeWindow(tc.id, host, folder.dir.path());
         const bool filter = w->profile().isFilter();
         const int stats = filter ? 6 : 5;
         const QString marks[] = {"", "X", "x", "XX", "X "};
@@ -324,24 +327,24 @@ TEST(ContainerLoad, MarkedRecordsArePaintedWhiteOnBlue)
 TEST(RecordCounts, ThreeBoxesWithTheWindowsLabels)
 {
     struct Case {
-        const char *form;
+        WindowId id;
         QStringList boxes;
     };
     const Case cases[] = {
-        {"frmAAnA41",
+        {WindowId::Wednesday12,
          {" Anzahl der Datensätze in Datenbank  - Mittwochslotto - :  --- 4 --- ",
           " Anzahl der Datensätze in Datenbank  - Anzeigeteafel -:  ---  --- ",
           " Anzahl der Datensätze in Datenbank  - Sammelcontainer - :  --- 2 --- "}},
-        {"frmAnmtAu5",
+        {WindowId::SaturdayAuto,
          {" Anzahl der Datensätze in Datenbank  - Samstagslotto ab 1955 :  --- 4 --- ",
           " Anzahl der Datensätze in Datenbank  - Anzeigetafel  :  ---  --- ",
           " Anzahl der Datensätze in Datenbank  - Sammelcontainer :  --- 2 --- "}},
     };
     for (const Case &tc : cases) {
-        SCOPED_TRACE(tc.form);
+        SCOPED_TRACE(tc.id);
         ScriptedHost host;
         Folder folder;
-        auto w = makeWindow(tc.form, host, folder.dir.path());
+        auto w = makeWindow(tc.id, host, folder.dir.path());
         const WindowProfile &p = w->profile();
         writeFile(folder.path(p.historyFile), gridBytes(draws(4)));
         writeFile(folder.path(p.containerFile), gridBytes({{}, record("1", {"1"}), record("2", {"2"})}));
@@ -372,7 +375,7 @@ TEST(RecordCounts, StopAtMaxScanRows)
 {
     ScriptedHost host;
     Folder folder;
-    auto w = makeWindow("frmAnFsa", host, folder.dir.path());
+    auto w = makeWindow(WindowId::Saturday20, host, folder.dir.path());
     LoadAnalysisWindow(*w);
     for (int extra : {0, 1, 90}) {
         w->container.setRows(MaxScanRows + 1 + extra);
@@ -430,7 +433,7 @@ TEST(SaveContainer, WritesTheWholeGrid)
 {
     ScriptedHost host;
     Folder folder;
-    auto w = makeWindow("frmSsa6a4912", host, folder.dir.path());
+    auto w = makeWindow(WindowId::Saturday6, host, folder.dir.path());
     const QString file = folder.path(w->profile().containerFile);
     writeFile(file, gridBytes({{}, record("3", {"1", "2", "3", "4", "5", "6"})}));
     LoadAnalysisWindow(*w);
@@ -451,7 +454,7 @@ TEST(SaveContainer, FailureShowsTheErrorBoxAndKeepsTheGrid)
 {
     ScriptedHost host;
     Folder folder;
-    auto w = makeWindow("frmAnFsa", host, folder.dir.path());
+    auto w = makeWindow(WindowId::Saturday20, host, folder.dir.path());
     LoadAnalysisWindow(*w);
     MSFlexGrid_InsertRow(w->container, 1, 1);
     w->container.setText(1, 0, QStringLiteral("4"));
@@ -472,15 +475,16 @@ TEST(SaveContainer, FailureShowsTheErrorBoxAndKeepsTheGrid)
 
 TEST(SharedContainer, ASaveReloadsTheOtherWindows)
 {
-    const std::pair<const char *, const char *> pairs[] = {{"frmAnFsa", "frmAnmtAu5"}, {"frmAnFfFa", "frmAnmFAut4"}};
-    for (auto [generatorForm, autoForm] : pairs) {
-        SCOPED_TRACE(generatorForm);
+    const std::pair<WindowId, WindowId> pairs[] = {{WindowId::Saturday20, WindowId::SaturdayAuto},
+                                                   {WindowId::Wednesday20, WindowId::WednesdayAuto}};
+    for (auto [generatorId, autoId] : pairs) {
+        SCOPED_TRACE(generatorId);
         ScriptedHost host;
         Folder folder, elsewhere;
         ContainerRegistry registry;
-        auto gen = makeWindow(generatorForm, host, folder.dir.path(), &registry);
-        auto autoWin = makeWindow(autoForm, host, folder.dir.path(), &registry);
-        auto stranger = makeWindow(generatorForm, host, elsewhere.dir.path(), &registry);
+        auto gen = makeWindow(generatorId, host, folder.dir.path(), &registry);
+        auto autoWin = makeWindow(autoId, host, folder.dir.path(), &registry);
+        auto stranger = makeWindow(generatorId, host, elsewhere.dir.path(), &registry);
         const QString file = folder.path(gen->profile().containerFile);
         writeFile(file, gridBytes({{}, record("1", {"1"})}));
         for (AnalysisWindow *w : {gen.get(), autoWin.get(), stranger.get()}) {
@@ -523,7 +527,7 @@ TEST(SharedContainer, ReloadAfterTheFileShrankKeepsNoOldRows)
 {
     ScriptedHost host;
     Folder folder;
-    auto w = makeWindow("frmmMMAM", host, folder.dir.path());
+    auto w = makeWindow(WindowId::SaturdayFilter, host, folder.dir.path());
     const QString file = folder.path(w->profile().containerFile);
     GridRows five{{}};
     for (int i = 1; i <= 5; ++i)

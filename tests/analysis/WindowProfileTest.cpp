@@ -1,3 +1,4 @@
+#include "WindowIds.h"
 #include "analysis/WindowProfile.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ const QString contStd = u(" Anzahl der Datensätze in Datenbank  - Sammelcontain
 
 // Rows taken from the window tables, spelled out independently of the code.
 struct Expected {
+    WindowId id;
     const char *form;
     int menuIndex;
     QString menuSection, menuEntry, caption;
@@ -32,55 +34,57 @@ struct Expected {
 std::vector<Expected> expectedRows()
 {
     return {
-        {"frmSsa6a4912", 7, u("Samstagslotto ab 1955"), u(" Generator - 6 "),
+        {WindowId::Saturday6, "frmSsa6a4912", 7, u("Samstagslotto ab 1955"), u(" Generator - 6 "),
          "Zahlenquirl" + blanks(77) + u("Kombinationszahlen-Generator , Sam 6 / 1955"), Game::Saturday, false, 6,
          "LottoSam1955_2.dat", "Samsam6a495555.dat", "Samsam6a4955.dat", {4700, 15200, 6000}, 0xE0E0E0, 0xFFC0C0,
          u(" Datensätze ?"), u(" Anzahl der Datensätze in Datenbank  - Samstagslotto ab 1955 : "), boardStd,
          contStd},
-        {"frmAnAnF33", 5, u("Samstagslotto ab 1955"), u("Generator -  12 "),
+        {WindowId::Saturday12, "frmAnAnF33", 5, u("Samstagslotto ab 1955"), u("Generator -  12 "),
          "Zahlenquirl" + blanks(85) + u("Kombinationszahlen-Generator , Sam 12 / 1955") + blanks(19),
          Game::Saturday, false, 12, "LottoSam1955_2.dat", "LottoSam200415.dat", "LottoSam20007567.dat",
          {4700, 15200, 6000}, 0xE0E0E0, 0xFF8080, u(" Datensätze ?"),
          u(" Anzahl der Datensätze in Datenbank  - Samstagslotto ab 1955 : "), boardStd, contStd},
-        {"frmAnmtAu5", 18, u("Samstagslotto ab 1955"), u("Faulpelzseite"), "Zahlenquirl" + blanks(3),
+        {WindowId::SaturdayAuto, "frmAnmtAu5", 18, u("Samstagslotto ab 1955"), u("Faulpelzseite"),
+        "Zahlenquirl" + blanks(3),
          Game::Saturday, false, 20, "LottoSam1955_2.dat", "SamNo6aus492.dat", "SamNoNo6aus4.dat", {0, 0, 0},
          0xE0E0E0, 0xE0E0E0, u("Wieviel Datensätze ?"),
          u(" Anzahl der Datensätze in Datenbank  - Samstagslotto ab 1955 : "),
          u(" Anzahl der Datensätze in Datenbank  - Anzeigetafel  : "), contStd},
-        {"frmAn6a49", 0, u(" Samstagslotto Jahresanalyse"), u(" Generator - 6 "),
+        {WindowId::Year6, "frmAn6a49", 0, u(" Samstagslotto Jahresanalyse"), u(" Generator - 6 "),
          "Zahlenquirl" + blanks(85) + u("Kombinationszahlen-Generator , Sam 6  / 2000"), Game::Saturday, true, 6,
          "LottoSam2000.dat", "SamNo6aus492.dat", "SamNo6aus4911.dat", {4700, 15200, 6000}, 0xFFC0C0, 0xFF8080,
          u("Datensätze ?"), u(" Anzahl der Datensätze in Datenbank  - Jahresananlyse: "), boardStd, contStd},
-        {"frmAn5F3", 1, u(" Samstagslotto Jahresanalyse"), u("Generator -  12 "),
+        {WindowId::Year12, "frmAn5F3", 1, u(" Samstagslotto Jahresanalyse"), u("Generator -  12 "),
          "Zahlenquirl" + blanks(85) + u("Kombinationszahlen-Generator , Sam 12 / 2000"), Game::Saturday, true, 12,
          "LottoSam2000.dat", "LottoSam200145.dat", "LottoSam200576.dat", {5000, 15200, 6000}, 0xFFC0C0,
          0xFF8080, u(" Datensätze ?"), u(" Anzahl der Datensätze in Datenbank  -Jahresananlyse: "), boardStd,
          contStd},
-        {"frmAnF", 2, u(" Samstagslotto Jahresanalyse"), u("Generator -  20 "),
+        {WindowId::Year20, "frmAnF", 2, u(" Samstagslotto Jahresanalyse"), u("Generator -  20 "),
          "Zahlenquirl" + blanks(85) + u("Kombinationszahlen-Generator , Sam 20 / 2000"), Game::Saturday, true, 20,
          "LottoSam2000.dat", "SamNo6aus492.dat", "SamNo6aus493.dat", {4950, 15200, 6000}, 0xFFC0C0, 0xFF8080,
          u(" Datensätze ?"), u(" Anzahl der Datensätze in Datenbank  - Samstagslotto ab 2000: "), boardStd,
          contStd},
-        {"frmmamam", 20, u(" Samstagslotto Jahresanalyse"), u("Filtergenerator - 49"),
+        {WindowId::YearFilter, "frmmamam", 20, u(" Samstagslotto Jahresanalyse"), u("Filtergenerator - 49"),
          "Zahlenquirl" + blanks(85) + u("Kombinationszahlen-Filter"), Game::Saturday, true, 49,
          "LottoSam2000.dat", "Sam6a6226565a.dat", "Sam6a622656.dat", {5550, 15200, 80}, 0xFFC0C0, 0xFF8080,
          u(" Datensätze ?"), u(" Anzahl der Datensätze in Datenbank  - Jahresananlyse: "), boardStd, contStd},
-        {"frmAnMI6a492", 8, u("Mittwochslotto  "), u(" Generator - 6 "),
+        {WindowId::Wednesday6, "frmAnMI6a492", 8, u("Mittwochslotto  "), u(" Generator - 6 "),
          "Zahlenquirl" + blanks(76) + u("Kombinationszahlen-Generator, Mit 6"), Game::Wednesday, false, 6,
          "LottoMit1999.dat", "LottoMi6a492222.dat", "LottoMi6a4922.dat", {4700, 15200, 6000}, 0xC0C0C0, 0xFF8080,
          u("Datensätze ?"), u(" Anzahl der Datensätze in Datenbank  - Mittwochslotto  : "), boardStd, contStd},
-        {"frmAAnA41", 9, u("Mittwochslotto  "), u("Generator -  12 "),
+        {WindowId::Wednesday12, "frmAAnA41", 9, u("Mittwochslotto  "), u("Generator -  12 "),
          "Zahlenquirl" + blanks(85) + u("Kombinationszahlen-Generator , Mit 12"), Game::Wednesday, false, 12,
          "LottoMit1999.dat", "LotttoMit1909.dat", "LottoMitt19909.dat", {4700, 15200, 6000}, 0xC0C0C0, 0xFF8080,
          u("Datensätze ?"), u(" Anzahl der Datensätze in Datenbank  - Mittwochslotto - : "),
          u(" Anzahl der Datensätze in Datenbank  - Anzeigeteafel -: "),
          u(" Anzahl der Datensätze in Datenbank  - Sammelcontainer - : ")},
-        {"frmAnFfFa", 10, u("Mittwochslotto  "), u("Generator -  20 "),
+        {WindowId::Wednesday20, "frmAnFfFa", 10, u("Mittwochslotto  "), u("Generator -  20 "),
          "Zahlenquirl" + blanks(85) + u("Kombinationszahlen-Generator , Mit 20"), Game::Wednesday, false, 20,
          "LottoMit1999.dat", "Lottomititi6a9449.dat", "Lottomitit6a4949.dat", {4950, 15200, 6000}, 0xC0C0C0,
          0xFF8080, u("Datensätze ?"), u(" Anzahl der Datensätze in Dantenbank , Mittwochslotto : "), boardStd,
          contStd},
-        {"frmAnmFAut4", 14, u("Mittwochslotto  "), u("Faulpelzseite"), "Zahlenquirl" + blanks(3),
+        {WindowId::WednesdayAuto, "frmAnmFAut4", 14, u("Mittwochslotto  "), u("Faulpelzseite"),
+        "Zahlenquirl" + blanks(3),
          Game::Wednesday, false, 20, "LottoMit1999.dat", "SamNo6aus492.dat", "Lottomitit6a4949.dat", {0, 0, 0},
          0xC0C0C0, 0xC0C0C0, u("Wieviel Datensätze ?"),
          u(" Anzahl der Datensätze in Datenbank  - Mittwochslotto : "), boardStd, contStd},
@@ -93,6 +97,7 @@ TEST(WindowProfile, RowsMatchTheWindowTables)
         SCOPED_TRACE(e.form);
         const WindowProfile *p = profileByForm(QString::fromLatin1(e.form));
         ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p, &profileOf(e.id)) << "the identity names the window of this form";
         EXPECT_EQ(p, profileByMenuIndex(e.menuIndex));
         EXPECT_EQ(u(p->menuSection), e.menuSection);
         EXPECT_EQ(u(p->menuEntry), e.menuEntry);
@@ -117,13 +122,13 @@ TEST(WindowProfile, RowsMatchTheWindowTables)
 
 TEST(WindowProfile, OpeningSizes)
 {
-    // frmAnF alone sets its outer size at load; the others open at their client size.
-    const WindowProfile *anf = profileByForm("frmAnF");
+    // Year20 alone sets its outer size at load; the others open at their client size.
+    const WindowProfile *anf = &profileOf(WindowId::Year20);
     ASSERT_NE(anf, nullptr);
     EXPECT_EQ(anf->openingOuter.height, 3870);
     EXPECT_EQ(anf->openingOuter.width, 15200);
     EXPECT_EQ(anf->openingOuter.top, 3950);
-    const WindowProfile *mam = profileByForm("frmmamam");
+    const WindowProfile *mam = &profileOf(WindowId::YearFilter);
     ASSERT_NE(mam, nullptr);
     EXPECT_EQ(mam->clientSize.width, 15240);
     EXPECT_EQ(mam->clientSize.height, 10155);
@@ -144,12 +149,16 @@ TEST(WindowProfile, FourteenDistinctWindows)
     ASSERT_EQ(all.size(), 14u);
     std::set<std::string> forms;
     std::set<int> indexes;
+    std::set<std::string> names;
     for (const WindowProfile &p : all) {
         forms.insert(p.form);
         indexes.insert(p.menuIndex);
         EXPECT_EQ(profileByForm(QString::fromLatin1(p.form)), &p);
         EXPECT_EQ(profileByMenuIndex(p.menuIndex), &p);
+        EXPECT_EQ(&profileOf(p.id), &p);
+        names.insert(windowName(p.id));
     }
+    EXPECT_EQ(names.size(), 14u);
     EXPECT_EQ(forms.size(), 14u);
     // The menu entries that open an analysis window; the rest do other things.
     EXPECT_EQ(indexes, (std::set<int>{0, 1, 2, 4, 5, 7, 8, 9, 10, 14, 18, 19, 20, 21}));
@@ -163,7 +172,6 @@ TEST(WindowProfile, GroupsAndTooltips)
     int filters = 0, autos = 0;
     for (const WindowProfile &p : windowProfiles()) {
         SCOPED_TRACE(p.form);
-        const QString form = QString::fromLatin1(p.form);
         if (p.isFilter()) {
             ++filters;
             EXPECT_EQ(p.slotCount, 49);
@@ -177,9 +185,10 @@ TEST(WindowProfile, GroupsAndTooltips)
             EXPECT_EQ(p.recordHeader(), "Gewinntreffer");
         }
         autos += p.isAuto();
-        const bool trailing = form == "frmAnFsa" || form == "frmAnFfFa" || form == "frmAAnA41";
+        const bool trailing =
+            p.id == WindowId::Saturday20 || p.id == WindowId::Wednesday20 || p.id == WindowId::Wednesday12;
         EXPECT_EQ(u(p.restoreSizeTooltip), trailing ? u("Fenster verkleinern ") : u("Fenster verkleinern"));
-        // Default-size heights: 6- and 12-number 4700 (frmAn5F3 5000), 20-number 4950, filter 5550.
+        // Default-size heights: 6- and 12-number 4700 (Year12 5000), 20-number 4950, filter 5550.
         EXPECT_EQ(p.defaultSize.width, p.isAuto() ? 0 : 15200);
     }
     EXPECT_EQ(filters, 3);

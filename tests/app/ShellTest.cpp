@@ -3,6 +3,7 @@
 // chooser.
 
 #include "UiSettle.h"
+#include "WindowIds.h"
 #include "ScriptedHost.h"
 
 #include "app/HelpWindows.h"
@@ -39,6 +40,7 @@ using namespace zq;
 namespace {
 
 // Runs queued calls and deferred deletes until nothing is left.
+using zq::test::formOf;
 using zq::test::settle;
 
 void sendMouse(QWidget *w, QEvent::Type type, QPointF at, Qt::MouseButton button,
@@ -284,14 +286,17 @@ TEST_F(TextButtonTest, LeavingWithoutAButtonHeldRestoresTheRestColours)
 
 struct MenuCase {
     int index;
-    const char *form;
+    QString form;
 };
 
 // clang-format off
 const MenuCase menuCases[] = {
-    {7, "frmSsa6a4912"}, {5, "frmAnAnF33"}, {4, "frmAnFsa"}, {19, "frmmMMAM"}, {18, "frmAnmtAu5"},
-    {0, "frmAn6a49"}, {1, "frmAn5F3"}, {2, "frmAnF"}, {20, "frmmamam"},
-    {8, "frmAnMI6a492"}, {9, "frmAAnA41"}, {10, "frmAnFfFa"}, {21, "frmaamma"}, {14, "frmAnmFAut4"},
+    {7, formOf(WindowId::Saturday6)}, {5, formOf(WindowId::Saturday12)}, {4, formOf(WindowId::Saturday20)},
+    {19, formOf(WindowId::SaturdayFilter)}, {18, formOf(WindowId::SaturdayAuto)},
+    {0, formOf(WindowId::Year6)}, {1, formOf(WindowId::Year12)}, {2, formOf(WindowId::Year20)},
+    {20, formOf(WindowId::YearFilter)},
+    {8, formOf(WindowId::Wednesday6)}, {9, formOf(WindowId::Wednesday12)}, {10, formOf(WindowId::Wednesday20)},
+    {21, formOf(WindowId::WednesdayFilter)}, {14, formOf(WindowId::WednesdayAuto)},
     {12, "frmdatpf"}, {11, "Form1"},
 };
 // clang-format on
@@ -315,7 +320,7 @@ TEST_P(MenuEntryTest, OpensItsWindowOnceAndClosesTheMenu)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEntries, MenuEntryTest, ::testing::ValuesIn(menuCases),
-                         [](const auto &info) { return std::string(info.param.form); });
+                         [](const auto &info) { return info.param.form.toStdString(); });
 
 TEST_F(ShellTest, MenuHoldsTheEntriesWithTheirExactTextsAndPlaces)
 {
@@ -380,20 +385,20 @@ TEST_F(ShellTest, MenuReloadsAfterItClosed)
 TEST_F(ShellTest, TwoAnalysisWindowsStayOpenSideBySide)
 {
     choose(7);
-    QWidget *sam = shell->findWindow("frmSsa6a4912");
+    QWidget *sam = shell->findWindow(formOf(WindowId::Saturday6));
     ASSERT_NE(sam, nullptr);
     shell->showMainMenu(sam); // the window's "Menü"
     ASSERT_NE(menu(), nullptr);
     EXPECT_EQ(menu()->parentWidget(), sam);
     clickOn(menu()->entry(8));
     settle();
-    EXPECT_EQ(openNames(), (QStringList{"frmSsa6a4912", "frmAnMI6a492"}));
+    EXPECT_EQ(openNames(), (QStringList{formOf(WindowId::Saturday6), formOf(WindowId::Wednesday6)}));
 }
 
 TEST_F(ShellTest, ClosingTheMenusOwnerTakesTheMenuAlongAndEnds)
 {
     choose(7);
-    QWidget *sam = shell->findWindow("frmSsa6a4912");
+    QWidget *sam = shell->findWindow(formOf(WindowId::Saturday6));
     shell->showMainMenu(sam);
     sam->close();
     settle();
@@ -455,7 +460,7 @@ TEST_F(ShellTest, ForcedExitClosesAllWindowsAndEndsAtOnce)
     choose(19);
     choose(12);
     shell->openHelp(HelpKind::Generators);
-    shell->showMainMenu(shell->findWindow("frmmMMAM"));
+    shell->showMainMenu(shell->findWindow(formOf(WindowId::SaturdayFilter)));
     ASSERT_EQ(shell->openWindows().size(), 5u);
     shell->exitProgram(true);
     EXPECT_TRUE(shell->openWindows().empty());
@@ -471,7 +476,7 @@ TEST_F(ShellTest, WindowsAreListedInTheOrderOfOpening)
     choose(11);
     shell->openHelp(HelpKind::Filters);
     choose(0);
-    EXPECT_EQ(openNames(), (QStringList{"Form1", "frmfrfrm", "frmAn6a49"}));
+    EXPECT_EQ(openNames(), (QStringList{"Form1", "frmfrfrm", formOf(WindowId::Year6)}));
 }
 
 // ---- help and foreword -----------------------------------------------------

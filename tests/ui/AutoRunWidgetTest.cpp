@@ -3,6 +3,7 @@
 // the run lets events through. The window goes at once, the run adds
 // nothing after the end, and the window is gone once the run has returned.
 
+#include "WindowIds.h"
 #include "UiSettle.h"
 #include "ScriptedHost.h"
 
@@ -45,7 +46,7 @@ enum class End { CloseWindow, ExitProgram, SmallStopButton };
 
 struct EndCase {
     const char *name;
-    const char *form;
+    WindowId id;
     End end;
 };
 
@@ -89,7 +90,7 @@ protected:
 TEST_P(AutoRunEnd, TheWindowGoesAndTheRunAddsNothingMore)
 {
     const EndCase &c = GetParam();
-    view = new AnalysisWindowView(*profileByForm(QString::fromUtf8(c.form)), *shell);
+    view = new AnalysisWindowView(profileOf(c.id), *shell);
     view->show();
     settle();
     AnalysisWindow &w = view->model();
@@ -139,10 +140,10 @@ TEST_P(AutoRunEnd, TheWindowGoesAndTheRunAddsNothingMore)
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, AutoRunEnd,
-    ::testing::Values(EndCase{"CloseSaturday", "frmAnmtAu5", End::CloseWindow},
-                      EndCase{"ExitFromElsewhereWednesday", "frmAnmFAut4", End::ExitProgram},
-                      EndCase{"StopButtonSaturday", "frmAnmtAu5", End::SmallStopButton},
-                      EndCase{"StopButtonWednesday", "frmAnmFAut4", End::SmallStopButton}),
+    ::testing::Values(EndCase{"CloseSaturday", WindowId::SaturdayAuto, End::CloseWindow},
+                      EndCase{"ExitFromElsewhereWednesday", WindowId::WednesdayAuto, End::ExitProgram},
+                      EndCase{"StopButtonSaturday", WindowId::SaturdayAuto, End::SmallStopButton},
+                      EndCase{"StopButtonWednesday", WindowId::WednesdayAuto, End::SmallStopButton}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
@@ -156,17 +157,18 @@ TEST(AutoRunHover, ContainerButtonsLightUpUnderThePointer)
     QTemporaryDir dir;
     ProgramShell shell(host, dir.path());
     struct Case {
-        const char *form;
+        WindowId id;
         QStringList lit;
     };
     const Case cases[] = {
-        {"frmAnmtAu5", {"In den Sammelcontainer", " Sammelcontainer öffnen", "Sammelcontainer  schließen"}},
-        {"frmAnmFAut4", {"In den Sammelcontainer", " Sammelcontainer  öffnen", "Sammelcontainer  schließen"}},
-        {"frmAnFsa", {}},
+        {WindowId::SaturdayAuto, {"In den Sammelcontainer", " Sammelcontainer öffnen", "Sammelcontainer  schließen"}},
+        {WindowId::WednesdayAuto, {"In den Sammelcontainer", " Sammelcontainer  öffnen",
+        "Sammelcontainer  schließen"}},
+        {WindowId::Saturday20, {}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.form);
-        auto *view = new AnalysisWindowView(*profileByForm(QString::fromUtf8(c.form)), shell);
+        SCOPED_TRACE(c.id);
+        auto *view = new AnalysisWindowView(profileOf(c.id), shell);
         QStringList lit;
         for (QPushButton *b : view->findChildren<QPushButton *>()) {
             if (auto *h = b->findChild<ButtonHoverHighlight *>()) {

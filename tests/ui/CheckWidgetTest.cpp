@@ -1,6 +1,7 @@
 // "prüfen" end to end in one window of each group: the group typed or set,
 // the button clicked, the record on the board and the counts in the history.
 
+#include "WindowIds.h"
 #include "UiSettle.h"
 #include "ScriptedHost.h"
 
@@ -58,7 +59,7 @@ QPushButton *buttonTexted(QWidget *view, const QString &text)
 }
 
 struct WidgetCase {
-    const char *form;
+    WindowId id;
     bool typed;       // the group is typed into the slots
     const char *total;
 };
@@ -84,7 +85,7 @@ protected:
 TEST_P(CheckWidget, PruefenPutsTheResultOnTheBoard)
 {
     const WidgetCase &c = GetParam();
-    const WindowProfile *p = profileByForm(QString::fromUtf8(c.form));
+    const WindowProfile *p = &profileOf(c.id);
     ASSERT_NE(p, nullptr);
     QFile f(QDir(dir.path()).filePath(QString::fromUtf8(p->historyFile)));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -145,7 +146,9 @@ TEST_P(CheckWidget, PruefenPutsTheResultOnTheBoard)
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, CheckWidget,
-                         ::testing::Values(WidgetCase{"frmSsa6a4912", true, "2"}, WidgetCase{"frmAnAnF33", false, "2"},
-                                           WidgetCase{"frmAnFsa", false, "2"}, WidgetCase{"frmmMMAM", false, "2"}));
+                         ::testing::Values(WidgetCase{WindowId::Saturday6, true, "2"},
+                                           WidgetCase{WindowId::Saturday12, false, "2"},
+                                           WidgetCase{WindowId::Saturday20, false, "2"},
+                                               WidgetCase{WindowId::SaturdayFilter, false, "2"}));
 
 } // namespace

@@ -1,6 +1,7 @@
 // Number entry through the widgets: typing, pasting, the "+", "-", park,
 // restore, clear and "1-49" buttons, in one window of each group.
 
+#include "WindowIds.h"
 #include "UiSettle.h"
 #include "ScriptedHost.h"
 
@@ -44,9 +45,9 @@ protected:
     }
 
     // Opens a window and finds its slot edits by the texts the model writes.
-    void open(const char *form)
+    void open(WindowId id)
     {
-        view = new AnalysisWindowView(*profileByForm(QString::fromUtf8(form)), *shell);
+        view = new AnalysisWindowView(profileOf(id), *shell);
         view->show();
         settle();
         AnalysisWindow &w = model();
@@ -120,7 +121,7 @@ protected:
 
 TEST_F(EntryWidgets, SixNumberWindow)
 {
-    open("frmSsa6a4912");
+    open(WindowId::Saturday6);
     QTest::keyClicks(edit(1), QStringLiteral("7"));
     QTest::keyClicks(edit(2), QStringLiteral("7"));
     EXPECT_EQ(model().numberGroup[1]->text(), QStringLiteral("7"));
@@ -189,7 +190,7 @@ TEST_F(EntryWidgets, SixNumberWindow)
 
 TEST_F(EntryWidgets, TwelveNumberWindow)
 {
-    open("frmAnAnF33");
+    open(WindowId::Saturday12);
     QTest::keyClicks(edit(12), QStringLiteral("4,9"));
     EXPECT_EQ(text(12), QStringLiteral("4,"));
     click(plus(12));
@@ -203,7 +204,7 @@ TEST_F(EntryWidgets, TwelveNumberWindow)
 
 TEST_F(EntryWidgets, TwentyNumberWindow)
 {
-    open("frmAnFsa");
+    open(WindowId::Saturday20);
     QTest::keyClicks(edit(20), QStringLiteral("49"));
     click(plus(20));
     EXPECT_EQ(host.messageTexts(), QStringList{QStringLiteral("            Zahl ist höher als 49 ")});
@@ -219,7 +220,7 @@ TEST_F(EntryWidgets, TwentyNumberWindow)
 
 TEST_F(EntryWidgets, FilterWindow)
 {
-    open("frmmMMAM");
+    open(WindowId::SaturdayFilter);
     const QColor before = base(1);
     QTest::keyClicks(edit(1), QStringLiteral("7"));
     QTest::keyClicks(edit(2), QStringLiteral("7x"));
@@ -244,7 +245,7 @@ TEST_F(EntryWidgets, FilterWindow)
 
 TEST_F(EntryWidgets, AutomaticRunWindowSlotsTakeNoInput)
 {
-    open("frmAnmtAu5");
+    open(WindowId::SaturdayAuto);
     for (const auto &[k, e] : slotEdits)
         EXPECT_FALSE(e->isEnabled()) << k;
     QTest::keyClicks(edit(1), QStringLiteral("7"));

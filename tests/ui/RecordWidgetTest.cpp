@@ -1,6 +1,7 @@
 // The record buttons as the user sees them: captions, tooltips, and a press
 // that reaches its operation.
 
+#include "WindowIds.h"
 #include "UiSettle.h"
 #include "ScriptedHost.h"
 
@@ -32,21 +33,21 @@ QAbstractButton *buttonWithText(QWidget *view, const QString &text)
 TEST(RecordWidgets, CaptionsTooltipsAndAPressThatIsRefused)
 {
     struct Case {
-        const char *form;
+        WindowId id;
         const char *unmarkCaption;
         bool containerTooltip;
     };
-    const Case cases[] = {{"frmAn6a49", "Markierung entfernen", false},
-                          {"frmSsa6a4912", " Markierung entfernen", false},
-                          {"frmAnFsa", " Markierung entfernen", true},
-                          {"frmmamam", " Markierung entfernen", true}};
+    const Case cases[] = {{WindowId::Year6, "Markierung entfernen", false},
+                          {WindowId::Saturday6, " Markierung entfernen", false},
+                          {WindowId::Saturday20, " Markierung entfernen", true},
+                          {WindowId::YearFilter, " Markierung entfernen", true}};
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.form);
+        SCOPED_TRACE(c.id);
         ScriptedHost host;
         QTemporaryDir dir;
         {
             ProgramShell shell(host, dir.path());
-            auto *view = new AnalysisWindowView(*profileByForm(QString::fromUtf8(c.form)), shell);
+            auto *view = new AnalysisWindowView(profileOf(c.id), shell);
             view->show();
             settle();
 
@@ -58,7 +59,8 @@ TEST(RecordWidgets, CaptionsTooltipsAndAPressThatIsRefused)
                       c.containerTooltip ? QStringLiteral("Ausgewählter Datensatz wird in der Datenbank "
                                                           "\"Sammelcontainer \" gespeichert.")
                                          : QString());
-            EXPECT_EQ(mark->toolTip(), QStringLiteral("Ergebnisse der ausgewählten Datensätze werden blau markiert."));
+            EXPECT_EQ(mark->toolTip(),
+                      QStringLiteral("Ergebnisse der ausgewählten Datensätze werden blau markiert."));
             EXPECT_EQ(unmark->toolTip(), QStringLiteral("Blaue Markierung wird entfernt."));
 
             mark->click();

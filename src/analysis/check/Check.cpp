@@ -189,7 +189,7 @@ bool CheckGroupAgainstHistory(AnalysisWindow &w)
     if (p.isAuto())
         return checkAutoWindow(w);
 
-    if (p.is("frmAnF") || p.is("frmAn5F3"))
+    if (p.traits.hourglass.checkStart)
         w.host().setHourglass(true);
     beginHistoryRun(w);
     if (!reloadHistoryForRun(w, p.historyRestHeight))

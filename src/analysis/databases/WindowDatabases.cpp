@@ -36,15 +36,8 @@ void setRecordWidths(const WindowProfile &p, GridModel &g)
         }
         return;
     }
-    std::array<int, 5> stats{1020, 440, 440, 440, 480};   // frmAnF, frmAnFfFa
-    if (p.group == WindowGroup::Six || p.group == WindowGroup::Twelve)
-        stats = {1020, 640, 540, 540, 640};
-    else if (p.isAuto())
-        stats = {1250, 540, 540, 440, 480};
-    else if (p.is("frmAnFsa"))
-        stats = {1020, 440, 440, 440, 440};
     for (int c = 0; c < 5; ++c)
-        g.setColWidth(c, stats[size_t(c)]);
+        g.setColWidth(c, p.traits.statWidths[size_t(c)]);
     for (int c = 5; c <= 24; ++c)
         g.setColWidth(c, c <= 13 ? 340 : 440);
     g.setColWidth(25, 500);
@@ -84,8 +77,7 @@ void loadContainer(AnalysisWindow &w, bool pointer)
     if (!p.isAuto())
         g.setVisible(true);
     FlexGrid_Read(w.dataPath(p.containerFile), g);
-    const bool newButtonWindow = p.isFilter() && !p.yearAnalysis;
-    if (pointer && !p.isAuto() && !newButtonWindow)
+    if (pointer && p.traits.hourglass.containerLoad)
         w.host().setHourglass(true);
     setRecordWidths(p, g);
     writeRecordHeader(p, g, p.isAuto() ? bgr::darkRed : bgr::red);
@@ -128,27 +120,20 @@ ReadResult LoadHistoryGrid(AnalysisWindow &w)
     const ReadResult read = FlexGrid_Read(w.dataPath(p.historyFile), g);
     g.setFixedRows(1);
     g.setFixedCols(1);
-    const bool hourglass = p.group == WindowGroup::Twelve || p.group == WindowGroup::Twenty || autoRun
-                           || (p.isFilter() && p.yearAnalysis);
-    if (hourglass)
+    if (p.traits.hourglass.historyLoad)
         w.host().setHourglass(true);
 
     g.setColWidth(0, 900);
     for (int k = 1; k <= 6; ++k)
         g.setColWidth(k, 340);
-    switch (p.group) {
-    case WindowGroup::Six: g.setColWidth(7, 900); break;
-    case WindowGroup::Twelve: break; // keeps its width
-    case WindowGroup::Twenty:
-    case WindowGroup::Filter: g.setColWidth(7, 640); break;
-    case WindowGroup::Auto: g.setColWidth(7, 580); break;
-    }
+    if (p.traits.trefferWidth > 0)
+        g.setColWidth(7, p.traits.trefferWidth);
 
     g.setText(0, 0, autoRun ? QStringLiteral("    Datum ") : QStringLiteral("  Ziehung"));
     for (int k = 1; k <= 6; ++k)
         g.setText(0, k, QStringLiteral("Z-%1").arg(k));
     g.setText(0, 7, QStringLiteral("Treffer"));
-    if (p.group == WindowGroup::Six || p.group == WindowGroup::Twelve)
+    if (p.traits.centredTrefferHeader)
         g.setAlign(0, 7, CellAlign::Centre);
     g.setRow(0);
     g.setCol(7);
@@ -162,7 +147,7 @@ void LoadBoardGrid(AnalysisWindow &w)
     g.setRows(1);
     shapeRecordGrid(p, g);
     FlexGrid_Read(w.dataPath(p.boardFile), g);
-    if (!p.is("frmAnmFAut4"))
+    if (p.traits.hourglass.boardLoad)
         w.host().setHourglass(true);
     setRecordWidths(p, g);
     writeRecordHeader(p, g, bgr::red);

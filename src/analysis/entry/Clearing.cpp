@@ -32,7 +32,7 @@ void ClearInputs(AnalysisWindow &w)
     for (Field *f : {&w.counters.total, &w.counters.six, &w.counters.five, &w.counters.four,
                      &w.counters.three})
         f->setText(QString());
-    if (p.group == WindowGroup::Six || p.group == WindowGroup::Twelve)
+    if (p.traits.clearEmptiesDrawCounter)
         w.drawCounter.setText(QString());
     emptyAll(w.parkLabels);
     emptyAll(w.recordLabels);

@@ -6,10 +6,10 @@ namespace zq {
 
 class AnalysisWindow;
 
-// Label k := slot k's text, slot k := empty. The windows with the guard
-// (6-number, frmAnFsa, frmAnFfFa, filter) refuse an empty slot with a
-// message. The 6- and 12-number windows show the label; all but the filter
-// windows re-mark duplicates.
+// Label k := slot k's text, slot k := empty. Windows whose profile says
+// parkRefusesEmptySlot refuse an empty slot with a message; those with
+// parkLabelsHidden show the label. All but the filter windows re-mark
+// duplicates.
 void ParkSlotNumber(AnalysisWindow &w, int k);
 // Slot k := label k's text (an empty label empties the slot). The 20-number
 // and filter windows empty the label, the 6- and 12-number windows hide it

@@ -55,7 +55,7 @@ bool CheckFilterOnceLocked(AnalysisWindow &w)
     const bool covering = coveringSelected(w);
     const bool added = covering ? CheckGroupCovering(w) : CheckGroupAgainstHistory(w);
     w.UnlockControls();
-    if (added && !covering && w.profile().is("frmaamma"))
+    if (added && !covering && w.profile().traits.maximiseAfterCheck)
         MaximiseWindow(w);
     return added;
 }

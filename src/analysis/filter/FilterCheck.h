@@ -10,7 +10,8 @@ class AnalysisWindow;
 
 // "prüfen" of the filter windows: hourglass, test set recounted, lock, run
 // counted, the covering check when "Abdeckend prüfen" is selected and shown,
-// else the plain check, unlock; frmaamma maximises after a plain check.
+// else the plain check, unlock; a profile with maximiseAfterCheck maximises
+// the window after a plain check that added its record.
 bool CheckFilterOnceLocked(AnalysisWindow &w);
 
 // The covering check: the history grid as it stands, not read in again;

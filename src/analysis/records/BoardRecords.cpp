@@ -79,7 +79,7 @@ void AddResultToBoard(AnalysisWindow &w)
     }
     GridModel &g = w.board;
     MSFlexGrid_InsertRow(g, 1, 1);
-    const bool sized = !p.is("frmAnFsa") && !p.is("frmAnFfFa");
+    const bool sized = p.traits.largeRecordStatistics;
     const Field *stats[] = {&w.counters.total, &w.counters.six, &w.counters.five, &w.counters.four,
                             &w.counters.three};
     for (int c = 0; c < 5; ++c) {
@@ -98,13 +98,6 @@ void AddResultToBoard(AnalysisWindow &w)
     countBoardRecords(w);
 }
 
-QString clearBoardTitle(const WindowProfile &p)
-{
-    if (p.yearAnalysis || p.isFilter())
-        return QStringLiteral("Soll Datensatz wirklich gelöscht werden ?");
-    return QStringLiteral("Soll Soll Datensatz wirklich gelöscht werden ? wirklich geleert werden ?");
-}
-
 void ClearBoard(AnalysisWindow &w)
 {
     const WindowProfile &p = w.profile();
@@ -116,7 +109,8 @@ void ClearBoard(AnalysisWindow &w)
         f->setText(QString());
     for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.drawCounter})
         f->setText(QString());
-    if (w.host().question(clearBoardTitle(p), QStringLiteral("Wenn ja , dann bestätigen Sie bitte mit OK")))
+    if (w.host().question(QString::fromUtf8(p.traits.clearBoardQuestion),
+        QStringLiteral("Wenn ja , dann bestätigen Sie bitte mit OK")))
         ResetBoardRows(w);
 }
 

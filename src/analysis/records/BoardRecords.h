@@ -42,7 +42,5 @@ QString boardWarningText(const QString &count);
 void ClearBoard(AnalysisWindow &w);
 // The board down to its header row, which becomes current.
 void ResetBoardRows(AnalysisWindow &w);
-// The title of ClearBoard's question.
-QString clearBoardTitle(const WindowProfile &p);
 
 } // namespace zq

@@ -21,26 +21,6 @@ void paintCell(GridModel &g, int r, int c, std::int32_t back, std::int32_t fore)
     g.setFormat(r, c, f);
 }
 
-// How a refused guard paints the current row: colour, last cell tinted,
-// last cell centred (-1: none).
-struct HeaderTint {
-    std::int32_t back;
-    int lastTinted;
-    int lastCentred;
-};
-
-HeaderTint headerTint(const WindowProfile &p)
-{
-    const auto back = std::int32_t(p.buttonColour);
-    if (p.is("frmAnFsa") || p.is("frmAnAnF33"))
-        return {back, 25, 25};
-    if (p.is("frmSsa6a4912"))
-        return {back, 18, 17};
-    if (p.group == WindowGroup::Six)
-        return {back, 20, -1};
-    return {back, 26, -1};
-}
-
 // Cells of a record's number part that a click tints.
 int firstNumberColumn(const WindowProfile &p) { return p.isFilter() ? 6 : 5; }
 int lastNumberColumn(const WindowProfile &p) { return p.isFilter() ? 54 : 25; }
@@ -106,17 +86,15 @@ void RecolourMarkedRecords(AnalysisWindow &w)
 bool SelectedRecordGuard(AnalysisWindow &w, GridModel &grid)
 {
     const WindowProfile &p = w.profile();
-    if (p.isAuto())
-        return true;
     grid.setCol(0);
     const int r = grid.row();
     if (grid.text(r, 0) != p.recordHeader())
         return true;
     w.host().message(QStringLiteral("Sie haben keinen Datensatz ausgewählt"));
-    const HeaderTint tint = headerTint(p);
-    for (int c = 0; c <= tint.lastTinted; ++c) {
+    const RefusalTint tint = p.traits.refusalTint;
+    for (int c = 0; c <= std::min(tint.lastTinted, grid.cols() - 1); ++c) {
         CellFormat f = grid.format(r, c);
-        f.back = tint.back;
+        f.back = std::int32_t(p.buttonColour);
         if (c <= tint.lastCentred)
             f.align = CellAlign::Centre;
         grid.setFormat(r, c, f);
@@ -130,11 +108,11 @@ void ConfirmDeleteContainerRecord(AnalysisWindow &w)
     const WindowProfile &p = w.profile();
     if (p.isAuto())
         return;
-    if (p.is("frmAn6a49"))
+    if (p.traits.countBeforeDelete)
         CountRecordsContainer(w);
     if (!SelectedRecordGuard(w, w.container))
         return;
-    const bool hourglass = p.is("frmSsa6a4912");
+    const bool hourglass = p.traits.hourglass.deleteQuestion;
     if (hourglass)
         w.host().setHourglass(true);
     if (w.host().question(QStringLiteral("Soll der Datensatz wirklich gelöscht werden ?"),
@@ -149,7 +127,7 @@ void DeleteContainerRecord(AnalysisWindow &w)
 {
     const WindowProfile &p = w.profile();
     GridModel &g = w.container;
-    if (p.isFilter())
+    if (p.traits.hourglass.deleteRecord)
         w.host().setHourglass(true);
 
     // Every record counts here, however many there are.

@@ -20,27 +20,6 @@
 namespace zq {
 namespace {
 
-constexpr int autoLastTinted = 25;
-
-// The automatic-run windows test the board's current row as the other
-// windows do, so that the header row never becomes a container record;
-// a refusal tints the header's record cells in the window's colour.
-bool automaticRecordGuard(AnalysisWindow &w)
-{
-    GridModel &b = w.board;
-    b.setCol(0);
-    const int r = b.row();
-    if (b.text(r, 0) != w.profile().recordHeader())
-        return true;
-    w.host().message(QStringLiteral("Sie haben keinen Datensatz ausgewählt"));
-    const auto tint = std::int32_t(w.profile().buttonColour);
-    const int last = std::min(autoLastTinted, b.cols() - 1);
-    for (int c = 0; c <= last; ++c)
-        b.setBack(r, c, tint);
-    b.setCol(last);
-    return false;
-}
-
 // The 20-number windows write the container twice; a failure is reported
 // by the second write only, so the user sees it once.
 void saveContainer(AnalysisWindow &w)
@@ -107,7 +86,7 @@ int guardedContainerRow(AnalysisWindow &w)
 {
     if (!SelectedRecordGuard(w, w.container))
         return -1;
-    if (w.profile().isFilter() || w.profile().is("frmSsa6a4912"))
+    if (w.profile().traits.hourglass.markRecord)
         w.host().setHourglass(true);
     return w.container.row();
 }
@@ -147,7 +126,7 @@ void countContainerRecordsWarning(AnalysisWindow &w)
 
 bool TakeBoardRowToInputs(AnalysisWindow &w)
 {
-    if (!automaticRecordGuard(w))
+    if (!SelectedRecordGuard(w, w.board))
         return false;
     GridModel &b = w.board;
     const int r = b.row();
@@ -211,14 +190,10 @@ void UnmarkContainerRecord(AnalysisWindow &w)
 void bindRecordOperations(AnalysisWindow &w)
 {
     const WindowProfile &p = w.profile();
-    if (p.group != WindowGroup::Six)
-        w.toContainerButton.setTooltip(
-            QStringLiteral("Ausgewählter Datensatz wird in der Datenbank \"Sammelcontainer \" gespeichert."));
+    w.toContainerButton.setTooltip(QString::fromUtf8(p.traits.toContainerTooltip));
     w.toContainerButton.setAction([&w] { AddBoardRowToContainer(w); });
     if (p.isAuto())
         return;
-    if (p.is("frmAn6a49") || p.is("frmAnMI6a492"))
-        w.unmarkButton.setText(QStringLiteral("Markierung entfernen"));
     w.markButton.setTooltip(QStringLiteral("Ergebnisse der ausgewählten Datensätze werden blau markiert."));
     w.unmarkButton.setTooltip(QStringLiteral("Blaue Markierung wird entfernt."));
     w.markButton.setAction([&w] { MarkContainerRecord(w); });

@@ -32,6 +32,34 @@ constexpr const char *plainUnmark = "Markierung entfernen";
 constexpr const char *wideDelete = "Datensatz  löschen";
 constexpr const char *shortClearQuestion = "Soll Datensatz wirklich gelöscht werden ?";
 
+constexpr std::array<int, 6> narrowGroupStats{1020, 640, 540, 540, 640};
+constexpr std::array<int, 6> twentyStats{1020, 440, 440, 440, 480};
+constexpr std::array<int, 6> saturday20Stats{1020, 440, 440, 440, 440};
+constexpr std::array<int, 6> autoStats{1250, 540, 540, 440, 480};
+
+constexpr RecordLayout numberRecords(int numbers, std::array<int, 6> statWidths)
+{
+    RecordLayout l;
+    l.numberCount = numbers;
+    l.statWidths = statWidths;
+    return l;
+}
+
+// "Zahlenanzahl" before the statistics, the whole test set, the mark in 55.
+constexpr RecordLayout filterRecords = [] {
+    RecordLayout l;
+    l.statCount = 6;
+    l.numberCount = 49;
+    l.firstNumber = 6;
+    l.numberArea = 49;
+    l.markColumn = 55;
+    l.columnCount = 56;
+    l.lastTinted = 54;
+    l.statWidths = {1060, 1020, 1020, 1020, 1020, 1020};
+    l.markWidth = 0;
+    return l;
+}();
+
 using G = WindowGroup;
 using S = Game;
 using W = WindowId;
@@ -47,58 +75,65 @@ constexpr std::array<WindowProfile, windowCount> profiles = {{
      colourSam1955, 0xFFC0C0, count1, hist55, boardStd, contStd, small, big,
      {.hourglass = {.boardLoad = true, .containerLoad = true, .deleteQuestion = true, .markRecord = true},
       .refusalTint = {18, 17},
-      .centredTrefferHeader = true, .trefferWidth = 900, .statWidths = {1020, 640, 540, 540, 640},
-      .parkLabelsHidden = true, .clearEmptiesDrawCounter = true, .toContainerTooltip = ""}},
+      .centredTrefferHeader = true, .trefferWidth = 900,
+      .parkLabelsHidden = true, .clearEmptiesDrawCounter = true, .toContainerTooltip = ""},
+     numberRecords(6, narrowGroupStats)},
     {W::Saturday12, "frmAnAnF33", 5, sam55, "Generator -  12 ", 85, "Kombinationszahlen-Generator , Sam 12 / 1955", 19,
      S::Saturday, false, G::Twelve, 12, "LottoSam1955_2.dat", "LottoSam200415.dat", "LottoSam20007567.dat",
      "Bitte warten... Samstagslotto  wird durchsucht", 9855, client6, none, {4700, 15200, 6000},
      colourSam1955, 0xFF8080, count1, hist55, boardStd, contStd, small, big,
      {.hourglass = {.historyLoad = true, .boardLoad = true, .containerLoad = true},
       .refusalTint = {25, 25},
-      .centredTrefferHeader = true, .trefferWidth = 0, .statWidths = {1020, 640, 540, 540, 640},
+      .centredTrefferHeader = true, .trefferWidth = 0,
       .parkLabelsHidden = true, .parkRefusesEmptySlot = false, .clearEmptiesDrawCounter = true,
-      .restoreTooltip = blankRestore}},
+      .restoreTooltip = blankRestore},
+     numberRecords(12, narrowGroupStats)},
     {W::Saturday20, "frmAnFsa", 4, sam55, "Generator -  20 ", 86, "Kombinationszahlen-Generator , Sam 20 / 1955", 0,
      S::Saturday, false, G::Twenty, 20, "LottoSam1955_2.dat", "SamNNo6a5.dat", "SamNoNo6aus4.dat",
      "Bitte warten..Samstagslotto wird durchsucht", 9975, client20, none, {4950, 15200, 6000},
      colourSam1955, 0xFF8080, count2, hist55, boardStd, contStd, smallB, big,
      {.hourglass = {.historyLoad = true, .boardLoad = true, .containerLoad = true},
-      .refusalTint = {25, 25}, .largeRecordStatistics = false, .statWidths = {1020, 440, 440, 440, 440},
-      .deleteCaption = wideDelete}},
+      .refusalTint = {25, 25}, .largeRecordStatistics = false,
+      .deleteCaption = wideDelete},
+     numberRecords(20, saturday20Stats)},
     {W::SaturdayFilter, "frmmMMAM", 19, sam55, "Filtergenerator - 49", 85, "Kombinationszahlen-Filter", 0,
      S::Saturday, false, G::Filter, 49, "LottoSam1955_2.dat", "SamNo6aus52525.dat", "SamNo6aus55252MM.dat",
      "Bitte warten..Samstagslotto wird durchsucht", 5655, client20, none, {5550, 15200, 80},
      colourSam1955, 0xFF8080, count1, hist55, boardStd, contStd, small, bigFilter,
-     {.hourglass = {.boardLoad = true, .markRecord = true, .deleteRecord = true}, .deleteCaption = wideDelete,
-      .clearBoardQuestion = shortClearQuestion}},
+     {.hourglass = {.boardLoad = true, .markRecord = true, .deleteRecord = true}, .largeRecordStatistics = false,
+      .deleteCaption = wideDelete,
+      .clearBoardQuestion = shortClearQuestion},
+     filterRecords},
     {W::SaturdayAuto, "frmAnmtAu5", 18, sam55, "Faulpelzseite", 3, "", 0,
      S::Saturday, false, G::Auto, 20, "LottoSam1955_2.dat", "SamNo6aus492.dat", "SamNoNo6aus4.dat",
      "Bitte warten..Samstagslotto wird durchsucht", 0, clientAuto, none, none,
      colourSam1955, 0xE0E0E0, countAuto, hist55,
      " Anzahl der Datensätze in Datenbank  - Anzeigetafel  : ", contStd, small, big,
      {.hourglass = {.historyLoad = true, .boardLoad = true},
-      .refusalTint = {25, -1}, .trefferWidth = 580, .statWidths = {1250, 540, 540, 440, 480},
-      .parkRefusesEmptySlot = false}},
+      .refusalTint = {25, -1}, .trefferWidth = 580,
+      .parkRefusesEmptySlot = false},
+     numberRecords(20, autoStats)},
     {W::Year6, "frmAn6a49", 0, year, " Generator - 6 ", 85, "Kombinationszahlen-Generator , Sam 6  / 2000", 0,
      S::Saturday, true, G::Six, 6, "LottoSam2000.dat", "SamNo6aus492.dat", "SamNo6aus4911.dat",
      "Bitte warten... Samstagslotto  wird durchsucht", 9615, client6, none, {4700, 15200, 6000},
      colourYear, 0xFF8080, count2, " Anzahl der Datensätze in Datenbank  - Jahresananlyse: ",
      boardStd, contStd, small, big,
      {.hourglass = {.boardLoad = true, .containerLoad = true},
-      .refusalTint = {20, -1}, .centredTrefferHeader = true, .trefferWidth = 900,
-      .statWidths = {1020, 640, 540, 540, 640}, .countBeforeDelete = true,
+      .refusalTint = {20, -1}, .centredTrefferHeader = true, .trefferWidth = 900, .countBeforeDelete = true,
       .parkLabelsHidden = true, .clearEmptiesDrawCounter = true, .unmarkCaption = plainUnmark, .toContainerTooltip = "",
-      .clearBoardQuestion = shortClearQuestion}},
+      .clearBoardQuestion = shortClearQuestion},
+     numberRecords(6, narrowGroupStats)},
     {W::Year12, "frmAn5F3", 1, year, "Generator -  12 ", 85, "Kombinationszahlen-Generator , Sam 12 / 2000", 0,
      S::Saturday, true, G::Twelve, 12, "LottoSam2000.dat", "LottoSam200145.dat", "LottoSam200576.dat",
      "Bitte warten... Samstagslotto  wird durchsucht", 9855, client6, none, {5000, 15200, 6000},
      colourYear, 0xFF8080, count1, " Anzahl der Datensätze in Datenbank  -Jahresananlyse: ",
      boardStd, contStd, small, big,
      {.hourglass = {.historyLoad = true, .boardLoad = true, .containerLoad = true, .checkStart = true},
-      .centredTrefferHeader = true, .trefferWidth = 0, .statWidths = {1020, 640, 540, 540, 640},
+      .centredTrefferHeader = true, .trefferWidth = 0,
       .parkLabelsHidden = true, .parkRefusesEmptySlot = false, .clearEmptiesDrawCounter = true,
       .restoreTooltip = blankRestore,
-      .clearBoardQuestion = shortClearQuestion}},
+      .clearBoardQuestion = shortClearQuestion},
+     numberRecords(12, narrowGroupStats)},
     {W::Year20, "frmAnF", 2, year, "Generator -  20 ", 85, "Kombinationszahlen-Generator , Sam 20 / 2000", 0,
      S::Saturday, true, G::Twenty, 20, "LottoSam2000.dat", "SamNo6aus492.dat", "SamNo6aus493.dat",
      "Bitte warten.. Samstagslotto wird durchsucht", 9975, {0, 0}, {3870, 15200, 3950}, {4950, 15200, 6000},
@@ -106,14 +141,17 @@ constexpr std::array<WindowProfile, windowCount> profiles = {{
      boardStd, contStd, small, big,
      {.hourglass = {.historyLoad = true, .boardLoad = true, .containerLoad = true, .checkStart = true},
       .parkRefusesEmptySlot = false, .restoreTooltip = blankRestore, .deleteCaption = wideDelete,
-      .clearBoardQuestion = shortClearQuestion}},
+      .clearBoardQuestion = shortClearQuestion},
+     numberRecords(20, twentyStats)},
     {W::YearFilter, "frmmamam", 20, year, "Filtergenerator - 49", 85, "Kombinationszahlen-Filter", 0,
      S::Saturday, true, G::Filter, 49, "LottoSam2000.dat", "Sam6a6226565a.dat", "Sam6a622656.dat",
      "Bitte warten..Samstagslotto wird durchsucht", 5775, {15240, 10155}, none, {5550, 15200, 80},
      colourYear, 0xFF8080, count1, " Anzahl der Datensätze in Datenbank  - Jahresananlyse: ",
      boardStd, contStd, small, bigFilter,
      {.hourglass = {.historyLoad = true, .boardLoad = true, .containerLoad = true, .markRecord = true,
-                    .deleteRecord = true}, .deleteCaption = wideDelete, .clearBoardQuestion = shortClearQuestion}},
+                    .deleteRecord = true},
+      .largeRecordStatistics = false, .deleteCaption = wideDelete, .clearBoardQuestion = shortClearQuestion},
+     filterRecords},
     {W::Wednesday6, "frmAnMI6a492", 8, mit, " Generator - 6 ", 76, "Kombinationszahlen-Generator, Mit 6", 0,
      S::Wednesday, false, G::Six, 6, "LottoMit1999.dat", "LottoMi6a492222.dat", "LottoMi6a4922.dat",
      "Bitte warten... Mittwochslotto  wird durchsucht", 9615, client6, none, {4700, 15200, 6000},
@@ -121,8 +159,8 @@ constexpr std::array<WindowProfile, windowCount> profiles = {{
      boardStd, contStd, small, big,
      {.hourglass = {.boardLoad = true, .containerLoad = true},
       .refusalTint = {20, -1}, .centredTrefferHeader = true, .trefferWidth = 900,
-      .statWidths = {1020, 640, 540, 540, 640},
-      .parkLabelsHidden = true, .clearEmptiesDrawCounter = true, .toContainerTooltip = ""}},
+      .parkLabelsHidden = true, .clearEmptiesDrawCounter = true, .toContainerTooltip = ""},
+     numberRecords(6, narrowGroupStats)},
     {W::Wednesday12, "frmAAnA41", 9, mit, "Generator -  12 ", 85, "Kombinationszahlen-Generator , Mit 12", 0,
      S::Wednesday, false, G::Twelve, 12, "LottoMit1999.dat", "LotttoMit1909.dat", "LottoMitt19909.dat",
      "Bitte warten... Mittwochslotto  wird durchsucht", 9855, client6, none, {4700, 15200, 6000},
@@ -130,32 +168,36 @@ constexpr std::array<WindowProfile, windowCount> profiles = {{
      " Anzahl der Datensätze in Datenbank  - Anzeigeteafel -: ",
      " Anzahl der Datensätze in Datenbank  - Sammelcontainer - : ", smallB, big,
      {.hourglass = {.historyLoad = true, .boardLoad = true, .containerLoad = true},
-      .centredTrefferHeader = true, .trefferWidth = 0, .statWidths = {1020, 640, 540, 540, 640},
+      .centredTrefferHeader = true, .trefferWidth = 0,
       .parkLabelsHidden = true, .parkRefusesEmptySlot = false, .clearEmptiesDrawCounter = true,
-      .restoreTooltip = blankRestore}},
+      .restoreTooltip = blankRestore},
+     numberRecords(12, narrowGroupStats)},
     {W::Wednesday20, "frmAnFfFa", 10, mit, "Generator -  20 ", 85, "Kombinationszahlen-Generator , Mit 20", 0,
      S::Wednesday, false, G::Twenty, 20, "LottoMit1999.dat", "Lottomititi6a9449.dat", "Lottomitit6a4949.dat",
      "Bitte warten..Mittwochslotto wird durchsucht", 9975, client20, none, {4950, 15200, 6000},
      colourMit, 0xFF8080, count2, " Anzahl der Datensätze in Dantenbank , Mittwochslotto : ",
      boardStd, contStd, smallB, big,
      {.hourglass = {.historyLoad = true, .boardLoad = true, .containerLoad = true},
-      .largeRecordStatistics = false, .restoreTooltip = blankRestore, .deleteCaption = wideDelete}},
+      .largeRecordStatistics = false, .restoreTooltip = blankRestore, .deleteCaption = wideDelete},
+     numberRecords(20, twentyStats)},
     {W::WednesdayFilter, "frmaamma", 21, mit, "Filtergenerator - 49", 85, "Kombinationszahlen-Filter", 0,
      S::Wednesday, false, G::Filter, 49, "LottoMit1999.dat", "Lotmimimt.dat", "Lotmimi.dat",
      "Bitte warten..Mittwochslotto wird durchsucht", 5775, client20, none, {5550, 15200, 80},
      colourMit, 0xFF8080, count2, " Anzahl der Datensätze in Datenbank  - Mittwochslotto : ",
      boardStd, contStd, small, bigFilter,
-     {.hourglass = {.boardLoad = true, .markRecord = true, .deleteRecord = true},
+     {.hourglass = {.boardLoad = true, .markRecord = true, .deleteRecord = true}, .largeRecordStatistics = false,
       .maximiseAfterCheck = true, .deleteCaption = wideDelete,
-      .clearBoardQuestion = shortClearQuestion}},
+      .clearBoardQuestion = shortClearQuestion},
+     filterRecords},
     {W::WednesdayAuto, "frmAnmFAut4", 14, mit, "Faulpelzseite", 3, "", 0,
      S::Wednesday, false, G::Auto, 20, "LottoMit1999.dat", "SamNo6aus492.dat", "Lottomitit6a4949.dat",
      "Bitte warten..Mittwochslotto wird durchsucht", 0, clientAuto, none, none,
      colourMit, 0xC0C0C0, countAuto, " Anzahl der Datensätze in Datenbank  - Mittwochslotto : ",
      boardStd, contStd, small, big,
      {.hourglass = {.historyLoad = true},
-      .refusalTint = {25, -1}, .trefferWidth = 580, .statWidths = {1250, 540, 540, 440, 480},
-      .parkRefusesEmptySlot = false}},
+      .refusalTint = {25, -1}, .trefferWidth = 580,
+      .parkRefusesEmptySlot = false},
+     numberRecords(20, autoStats)},
 }};
 // clang-format on
 #pragma GCC diagnostic pop
@@ -179,10 +221,6 @@ QString WindowProfile::caption() const
 }
 
 
-QString WindowProfile::recordHeader() const
-{
-    return isFilter() ? QStringLiteral("Zahlenanzahl") : QStringLiteral("Gewinntreffer");
-}
 
 std::span<const WindowProfile> windowProfiles() { return profiles; }
 

@@ -2,6 +2,8 @@
 // The constants that tell the fourteen analysis windows apart. One table, one
 // place: every window group differs from another by these values only.
 
+#include "analysis/RecordLayout.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -63,8 +65,6 @@ struct WindowTraits {
     bool centredTrefferHeader = false;
     // Width of the history grid's "Treffer" column in twips; 0: as it is.
     int trefferWidth = 640;
-    // Statistics column widths of board and container records.
-    std::array<int, 5> statWidths{1020, 440, 440, 440, 480};
     // A plain check that added its record maximises the window.
     bool maximiseAfterCheck = false;
     // The delete button counts the container records before its guard.
@@ -112,16 +112,11 @@ struct WindowProfile {
     const char *restoreSizeTooltip;
     const char *maximiseTooltip;
     WindowTraits traits;
+    RecordLayout record;         // board and container records
 
     QString caption() const;
     bool isFilter() const { return group == WindowGroup::Filter; }
     bool isAuto() const { return group == WindowGroup::Auto; }
-    // Columns that a board or container record uses at least.
-    int recordColumns() const { return isFilter() ? 56 : 27; }
-    // The mark column of a record.
-    int markColumn() const { return isFilter() ? 55 : 25; }
-    // Header text of column 0 of a record.
-    QString recordHeader() const;
 };
 
 std::span<const WindowProfile> windowProfiles();

@@ -158,7 +158,7 @@ TEST(SelectedRecordGuard, RefusesTheHeaderAndTintsIt)
         EXPECT_TRUE(t.host.messages.empty());
 
         // The test is on the text: a record holding the header text is refused.
-        w.container.setText(1, 0, w.profile().recordHeader());
+        w.container.setText(1, 0, w.profile().record.firstHeader());
         w.container.setRow(1);
         EXPECT_FALSE(SelectedRecordGuard(w, w.container));
         EXPECT_EQ(w.container.format(1, tc.lastTinted).back, tc.tint);

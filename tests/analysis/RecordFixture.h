@@ -51,7 +51,7 @@ struct RecordWindow {
     {
         GridRows rows{headerRow(w->profile())};
         rows.insert(rows.end(), records.begin(), records.end());
-        return gridBytes(rows, w->profile().recordColumns());
+        return gridBytes(rows, w->profile().record.columnCount);
     }
     void clickBoard(int r)
     {

@@ -206,8 +206,8 @@ TEST_P(BoardLoad, MissingFileGivesHeaderRowOnly)
     auto w = makeWindow(GetParam().id, host, folder.dir.path());
     LoadAnalysisWindow(*w);
     EXPECT_EQ(w->board.rows(), 1);
-    EXPECT_EQ(w->board.cols(), w->profile().recordColumns());
-    EXPECT_EQ(w->board.text(0, 0), w->profile().recordHeader());
+    EXPECT_EQ(w->board.cols(), w->profile().record.columnCount);
+    EXPECT_EQ(w->board.text(0, 0), w->profile().record.firstHeader());
     EXPECT_EQ(w->board.col(), GetParam().currentCol);
 }
 
@@ -246,7 +246,7 @@ TEST_P(ContainerLoad, ShowsRecordsAndEndsOnTheLastOne)
 
     const GridModel &g = w->container;
     EXPECT_EQ(g.rows(), 4);
-    EXPECT_EQ(g.cols(), p.recordColumns());
+    EXPECT_EQ(g.cols(), p.record.columnCount);
     EXPECT_EQ(g.fixedCols(), stat);
     EXPECT_EQ(totals(g, filter), (QStringList{"9", "8", "7"}));
     EXPECT_EQ(g.text(0, stat - 5), QStringLiteral("Gewinntreffer"));
@@ -317,7 +317,7 @@ TEST(ContainerLoad, MarkedRecordsArePaintedWhiteOnBlue)
                 EXPECT_EQ(f.align, CellAlign::Centre);
             }
             EXPECT_EQ(w->container.format(r, stats), CellFormat{}) << "number cells are not painted";
-            EXPECT_EQ(w->container.text(r, w->profile().markColumn()), marks[r - 1]) << "marks stay as they are";
+            EXPECT_EQ(w->container.text(r, w->profile().record.markColumn), marks[r - 1]) << "marks stay as they are";
         }
     }
 }
@@ -416,10 +416,10 @@ TEST(UnreadableFiles, LeaveEveryGridAsWithoutAFile)
             EXPECT_EQ(w.history.rows(), 1);
             EXPECT_EQ(w.history.text(0, 7), QStringLiteral("Treffer"));
             EXPECT_EQ(w.board.rows(), 1);
-            EXPECT_EQ(w.board.text(0, 0), p.recordHeader());
+            EXPECT_EQ(w.board.text(0, 0), p.record.firstHeader());
             EXPECT_EQ(w.container.rows(), 1);
-            EXPECT_EQ(w.container.cols(), p.recordColumns());
-            EXPECT_EQ(w.container.text(0, 0), p.recordHeader());
+            EXPECT_EQ(w.container.cols(), p.record.columnCount);
+            EXPECT_EQ(w.container.text(0, 0), p.record.firstHeader());
             EXPECT_EQ(w.container.row(), 0);
             EXPECT_TRUE(w.recordCountField.text().isEmpty());
             EXPECT_TRUE(host.messages.empty());

@@ -176,13 +176,13 @@ TEST(WindowProfile, GroupsAndTooltips)
             ++filters;
             EXPECT_EQ(p.slotCount, 49);
             EXPECT_EQ(u(p.maximiseTooltip), u("Fenster vergößern"));
-            EXPECT_EQ(p.recordColumns(), 56);
-            EXPECT_EQ(p.markColumn(), 55);
-            EXPECT_EQ(p.recordHeader(), "Zahlenanzahl");
+            EXPECT_EQ(p.record.columnCount, 56);
+            EXPECT_EQ(p.record.markColumn, 55);
+            EXPECT_EQ(p.record.firstHeader(), "Zahlenanzahl");
         } else {
             EXPECT_EQ(u(p.maximiseTooltip), u("Fenster vergrößern"));
-            EXPECT_EQ(p.markColumn(), 25);
-            EXPECT_EQ(p.recordHeader(), "Gewinntreffer");
+            EXPECT_EQ(p.record.markColumn, 25);
+            EXPECT_EQ(p.record.firstHeader(), "Gewinntreffer");
         }
         autos += p.isAuto();
         const bool trailing =

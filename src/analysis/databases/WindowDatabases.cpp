@@ -18,45 +18,28 @@ namespace {
 // Boards and containers get every column their operations address.
 void shapeRecordGrid(const WindowProfile &p, GridModel &g)
 {
-    if (g.cols() < p.recordColumns())
-        g.setCols(p.recordColumns());
+    if (g.cols() < p.record.columnCount)
+        g.setCols(p.record.columnCount);
     g.setFixedRows(1);
-    g.setFixedCols(p.isFilter() ? 6 : 5);
+    g.setFixedCols(p.record.statCount);
 }
 
 void setRecordWidths(const WindowProfile &p, GridModel &g)
 {
-    if (p.isFilter()) {
-        g.setColWidth(0, 1060);
-        for (int c = 1; c <= 5; ++c)
-            g.setColWidth(c, 1020);
-        for (int c = 6; c <= 54; ++c) {
-            const bool wide = c == 25 || c == 35 || c == 45 || c == 51 || c == 53 || c == 54;
-            g.setColWidth(c, c <= 13 ? 340 : wide ? 500 : 440);
-        }
-        return;
-    }
-    for (int c = 0; c < 5; ++c)
-        g.setColWidth(c, p.traits.statWidths[size_t(c)]);
-    for (int c = 5; c <= 24; ++c)
-        g.setColWidth(c, c <= 13 ? 340 : 440);
-    g.setColWidth(25, 500);
+    for (int c = 0; c < p.record.columnCount; ++c)
+        if (const int width = p.record.columnWidth(c); width > 0)
+            g.setColWidth(c, width);
 }
 
 // Header texts of a record grid and the formats of its statistics headers.
 void writeRecordHeader(const WindowProfile &p, GridModel &g, std::int32_t sixFiveColour)
 {
-    int c = 0;
-    if (p.isFilter())
-        g.setText(0, c++, QStringLiteral("Zahlenanzahl"));
-    const int total = c;
-    for (const char *h : {"Gewinntreffer", "6 er", "5 er", "4 er", "3 er"})
-        g.setText(0, c++, QString::fromUtf8(h));
-    const int statEnd = c;
-    for (int k = 1; k <= p.slotCount; ++k)
-        g.setText(0, c++, QStringLiteral("Z-%1").arg(k));
-
-    for (int s = 0; s < statEnd; ++s) {
+    const RecordLayout &layout = p.record;
+    const QStringList header = layout.headerRow();
+    for (int c = 0; c < header.size(); ++c)
+        g.setText(0, c, header[c]);
+    const int total = layout.totalColumn();
+    for (int s = 0; s < layout.statCount; ++s) {
         CellFormat f = g.format(0, s);
         f.align = CellAlign::Centre;
         f.fontSize = 8;

@@ -67,25 +67,4 @@ bool RunSweepStep(AnalysisWindow &w)
     return CheckGroupAgainstHistory(w);
 }
 
-void AddFilterResultToBoard(AnalysisWindow &w)
-{
-    GridModel &g = w.board;
-    MSFlexGrid_InsertRow(g, 1, 1);
-    const Field *stats[] = {&w.testCount,     &w.counters.total, &w.counters.six,
-                            &w.counters.five, &w.counters.four,  &w.counters.three};
-    for (int c = 0; c < 6; ++c) {
-        CellFormat f;
-        f.align = CellAlign::Centre;
-        if (c == 2 || c == 3)
-            f.fore = bgr::red;
-        else if (c >= 4)
-            f.fore = bgr::blue;
-        g.setText(1, c, stats[c]->text());
-        g.setFormat(1, c, f);
-    }
-    for (size_t k = 0; k < w.numberGroup.size(); ++k)
-        g.setText(1, 6 + int(k), w.numberGroup[k]->text());
-    countBoardRecords(w);
-}
-
 } // namespace zq

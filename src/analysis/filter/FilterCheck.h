@@ -28,10 +28,6 @@ void SelectPlainCheck(AnalysisWindow &w);
 // counted, always the plain check. The sweep locks around it.
 bool RunSweepStep(AnalysisWindow &w);
 
-// The filter windows' result record at row 1 of the board: "Zahlenanzahl",
-// "Gewinntreffer", "6 er" .. "3 er", then test fields 1..49 in columns
-// 6..54; column 55 stays empty. Then the record count with its warning.
-void AddFilterResultToBoard(AnalysisWindow &w);
 
 // Height of the history grid after a covering run (twips).
 inline constexpr int coveringRestHeight = 5655;

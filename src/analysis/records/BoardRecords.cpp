@@ -16,22 +16,36 @@
 namespace zq {
 namespace {
 
-constexpr int markColumn = 25;
+// The record count leaves the current cell in this column.
+constexpr int countedColumn = 25;
 
 } // namespace
 
-// Format of the statistics cell c (0..4) of a new record.
-CellFormat recordStatFormat(int c, bool sized)
+CellFormat recordStatFormat(const RecordLayout &layout, int c, bool sized)
 {
     CellFormat f;
     f.align = CellAlign::Centre;
     if (sized)
         f.fontSize = 11;
-    if (c == 1 || c == 2)
+    const int s = c - layout.totalColumn();
+    if (s == 1 || s == 2)
         f.fore = bgr::red;
-    else if (c == 3 || c == 4)
+    else if (s == 3 || s == 4)
         f.fore = bgr::blue;
     return f;
+}
+
+Record resultRecord(const AnalysisWindow &w)
+{
+    Record rec;
+    if (w.profile().record.hasTestCount())
+        rec.stats << w.testCount.text();
+    for (const Field *f : {&w.counters.total, &w.counters.six, &w.counters.five, &w.counters.four,
+                           &w.counters.three})
+        rec.stats << f->text();
+    for (const auto &slot : w.numberGroup)
+        rec.numbers << slot->text();
+    return rec;
 }
 
 bool groupInvalid(const AnalysisWindow &w)
@@ -58,11 +72,11 @@ void countRecordsWithWarning(AnalysisWindow &w, GridModel &g, QString (*warningT
     if (std::min(g.rows() - 1, MaxScanRows) >= RecordWarnCount) {
         // The walk stops for the warning as it reaches row 5000.
         g.setRow(0);
-        g.setCol(markColumn);
+        g.setCol(countedColumn);
         w.recordCountField.setText(plainDecimal(numericValue(w.stepOne.text()) * RecordWarnCount));
         w.host().message(warningText(w.recordCountField.text()));
     }
-    CountGridRecords(w, g, markColumn);
+    CountGridRecords(w, g, countedColumn);
 }
 
 void countBoardRecords(AnalysisWindow &w)
@@ -73,27 +87,17 @@ void countBoardRecords(AnalysisWindow &w)
 void AddResultToBoard(AnalysisWindow &w)
 {
     const WindowProfile &p = w.profile();
-    if (p.isFilter()) {
-        AddFilterResultToBoard(w);
-        return;
-    }
     GridModel &g = w.board;
     MSFlexGrid_InsertRow(g, 1, 1);
-    const bool sized = p.traits.largeRecordStatistics;
-    const Field *stats[] = {&w.counters.total, &w.counters.six, &w.counters.five, &w.counters.four,
-                            &w.counters.three};
-    for (int c = 0; c < 5; ++c) {
-        g.setText(1, c, stats[c]->text());
-        g.setFormat(1, c, recordStatFormat(c, sized));
-    }
-    for (size_t k = 0; k < w.numberGroup.size(); ++k)
-        g.setText(1, 5 + int(k), w.numberGroup[k]->text());
+    p.record.write(g, 1, resultRecord(w));
+    for (int c = 0; c < p.record.statCount; ++c)
+        g.setFormat(1, c, recordStatFormat(p.record, c, p.traits.largeRecordStatistics));
     if (p.isAuto()) {
         g.setRow(1);
-        g.setCol(24);
+        g.setCol(p.record.lastNumberColumn());
         return;
     }
-    if (groupInvalid(w))
+    if (!p.isFilter() && groupInvalid(w))
         g.setText(1, 0, QStringLiteral("ungültig"));
     countBoardRecords(w);
 }

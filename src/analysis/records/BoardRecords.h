@@ -4,6 +4,7 @@
 // leeren"). The board is never written to a file. The click highlight of a
 // board record is MarkBoardRow (ContainerRecords.h).
 
+#include "analysis/RecordLayout.h"
 #include "store/GridModel.h"
 
 #include <QString>
@@ -16,14 +17,18 @@ struct WindowProfile;
 // Inserts the check's result as row 1 of the board: "Gewinntreffer" (in the
 // 6-, 12- and 20-number windows "ungültig" for a group with an empty or
 // repeated slot), the four counters and the slots, each as the text it is.
-// The filter windows write their 56-column record (AddFilterResultToBoard).
+// The filter windows' record starts with "Zahlenanzahl" and holds the test set.
 // Then, except in the automatic-run windows, counts the board's records and
 // warns once the board holds RecordWarnCount of them.
 void AddResultToBoard(AnalysisWindow &w);
 
-// Format of statistics cell c (0..4) of a new record: centred, the "6 er"
-// and "5 er" counts red, "4 er" and "3 er" blue; sized: at 11 points.
-CellFormat recordStatFormat(int c, bool sized);
+// The check's result as a record: the statistics ("Zahlenanzahl" in the
+// filter windows, "Gewinntreffer", "6 er" .. "3 er") and the slots.
+Record resultRecord(const AnalysisWindow &w);
+
+// Format of statistics cell c of a new record: centred, the "6 er" and
+// "5 er" counts red, "4 er" and "3 er" blue; sized: at 11 points.
+CellFormat recordStatFormat(const RecordLayout &layout, int c, bool sized);
 
 // True when a slot is empty or two slots hold the same text.
 bool groupInvalid(const AnalysisWindow &w);

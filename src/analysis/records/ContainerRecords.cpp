@@ -11,6 +11,9 @@
 namespace zq {
 namespace {
 
+// Where a repaint of the container or a delete leaves the current cell.
+constexpr int restingColumn = 25;
+
 
 void paintCell(GridModel &g, int r, int c, std::int32_t back, std::int32_t fore)
 {
@@ -21,22 +24,19 @@ void paintCell(GridModel &g, int r, int c, std::int32_t back, std::int32_t fore)
     g.setFormat(r, c, f);
 }
 
-// Cells of a record's number part that a click tints.
-int firstNumberColumn(const WindowProfile &p) { return p.isFilter() ? 6 : 5; }
-int lastNumberColumn(const WindowProfile &p) { return p.isFilter() ? 54 : 25; }
-
+// A click tints the number part of a record.
 void tintNumbers(AnalysisWindow &w, GridModel &g, bool navyText)
 {
-    const WindowProfile &p = w.profile();
+    const RecordLayout &layout = w.profile().record;
     const int r = g.row();
-    for (int c = firstNumberColumn(p); c <= lastNumberColumn(p); ++c) {
+    for (int c = layout.firstNumber; c <= layout.lastTinted; ++c) {
         CellFormat f = g.format(r, c);
         f.back = bgr::yellow;
         if (navyText)
             f.fore = bgr::navy;
         g.setFormat(r, c, f);
     }
-    g.setCol(lastNumberColumn(p));
+    g.setCol(layout.lastTinted);
 }
 
 } // namespace
@@ -45,26 +45,23 @@ void tintNumbers(AnalysisWindow &w, GridModel &g, bool navyText)
 // unmarked record, from the last statistics column down to column 0.
 void paintUnmarkedRecord(const WindowProfile &p, GridModel &g, int r)
 {
-    if (p.isFilter()) {
-        const auto fixed = std::int32_t(p.buttonColour);
-        for (int c : {5, 4})
-            paintCell(g, r, c, bgr::lightYellow, bgr::blue);
-        for (int c : {3, 2})
-            paintCell(g, r, c, bgr::lightYellow, bgr::red);
-        for (int c : {1, 0})
-            paintCell(g, r, c, fixed, bgr::darkPurple);
-        return;
+    const RecordLayout &layout = p.record;
+    for (int c = layout.statCount - 1; c >= 0; --c) {
+        const int s = c - layout.totalColumn();
+        const std::int32_t fore = s >= 3 ? bgr::blue : s >= 1 ? bgr::red : bgr::darkPurple;
+        paintCell(g, r, c, unmarkedStatBack(p, c), fore);
     }
-    for (int c : {4, 3})
-        paintCell(g, r, c, bgr::lightYellow, bgr::blue);
-    for (int c : {2, 1})
-        paintCell(g, r, c, bgr::lightYellow, bgr::red);
-    paintCell(g, r, 0, bgr::lightYellow, bgr::darkPurple);
+}
+
+std::int32_t unmarkedStatBack(const WindowProfile &p, int c)
+{
+    return p.record.hasTestCount() && c <= p.record.totalColumn() ? std::int32_t(p.buttonColour)
+                                                                 : bgr::lightYellow;
 }
 
 void paintMarkedRecord(const WindowProfile &p, GridModel &g, int r)
 {
-    for (int c = (p.isFilter() ? 5 : 4); c >= 0; --c)
+    for (int c = p.record.statCount - 1; c >= 0; --c)
         paintCell(g, r, c, bgr::blue, bgr::white);
 }
 
@@ -72,7 +69,7 @@ void RecolourMarkedRecords(AnalysisWindow &w)
 {
     const WindowProfile &p = w.profile();
     GridModel &g = w.container;
-    const int markCol = p.markColumn();
+    const int markCol = p.record.markColumn;
     const int last = std::min(g.rows() - 1, MaxScanRows);
     for (int r = 1; r <= last; ++r) {
         paintUnmarkedRecord(p, g, r);
@@ -80,7 +77,7 @@ void RecolourMarkedRecords(AnalysisWindow &w)
             paintMarkedRecord(p, g, r);
     }
     g.setRow(std::max(last, 0));
-    g.setCol(25);
+    g.setCol(restingColumn);
 }
 
 bool SelectedRecordGuard(AnalysisWindow &w, GridModel &grid)
@@ -88,7 +85,7 @@ bool SelectedRecordGuard(AnalysisWindow &w, GridModel &grid)
     const WindowProfile &p = w.profile();
     grid.setCol(0);
     const int r = grid.row();
-    if (grid.text(r, 0) != p.recordHeader())
+    if (grid.text(r, 0) != p.record.firstHeader())
         return true;
     w.host().message(QStringLiteral("Sie haben keinen Datensatz ausgewählt"));
     const RefusalTint tint = p.traits.refusalTint;
@@ -147,7 +144,7 @@ void DeleteContainerRecord(AnalysisWindow &w)
     }
     w.selectedContainerRow.setText(QString());
     g.setRow(g.rows() - 1);
-    g.setCol(25);
+    g.setCol(restingColumn);
     SaveContainerGrid(w);
 }
 

@@ -2,6 +2,8 @@
 // Selecting, painting and deleting the records of the board and the
 // container, and opening and closing the automatic-run windows' container.
 
+#include <cstdint>
+
 namespace zq {
 
 class AnalysisWindow;
@@ -13,6 +15,9 @@ struct WindowProfile;
 // cells in the window's tint), or a marked record's white on blue.
 void paintUnmarkedRecord(const WindowProfile &p, GridModel &g, int r);
 void paintMarkedRecord(const WindowProfile &p, GridModel &g, int r);
+// Back colour of statistics cell c of an unmarked record: the filter
+// windows keep "Zahlenanzahl" and "Gewinntreffer" in the window's colour.
+std::int32_t unmarkedStatBack(const WindowProfile &p, int c);
 
 // Paints the statistics cells of every container record (at most
 // MaxScanRows), the records marked "X" white on blue.

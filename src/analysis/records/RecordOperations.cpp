@@ -5,7 +5,6 @@
 #include "analysis/Host.h"
 #include "analysis/Operations.h"
 #include "analysis/duplicates/DuplicateMarking.h"
-#include "analysis/filter/FilterRecords.h"
 #include "analysis/records/BoardRecords.h"
 #include "analysis/records/ContainerRecords.h"
 #include "analysis/savedgroup/SavedGroup.h"
@@ -20,16 +19,9 @@
 namespace zq {
 namespace {
 
-// The 20-number windows write the container twice; a failure is reported
-// by the second write only, so the user sees it once.
-void saveContainer(AnalysisWindow &w)
-{
-    if (w.profile().group == WindowGroup::Twenty)
-        (void)FlexGrid_Save(w.dataPath(w.profile().containerFile), w.container);
-    SaveContainerGrid(w);
-}
-
-void addGeneratorRecord(AnalysisWindow &w)
+// The selected board record into the slots (the filter windows: its
+// "Zahlenanzahl" into the test count too) and on top of the container.
+void addBoardRecord(AnalysisWindow &w)
 {
     if (!SelectedRecordGuard(w, w.board))
         return;
@@ -39,45 +31,36 @@ void addGeneratorRecord(AnalysisWindow &w)
     for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.drawCounter})
         f->setText(QString());
 
-    const GridModel &b = w.board;
-    const int r = b.row();
-    std::array<QString, 5> stats;
-    for (int c = 0; c < 5; ++c)
-        stats[size_t(c)] = b.text(r, c);
-    const int n = int(w.numberGroup.size());
-    for (int k = 1; k <= n; ++k)
-        w.numberGroup[size_t(k - 1)]->setText(b.text(r, 4 + k));
+    const RecordLayout &layout = w.profile().record;
+    const Record rec = layout.read(w.board, w.board.row());
+    if (layout.hasTestCount())
+        w.testCount.setText(rec.stats[0]);
+    for (size_t k = 0; k < w.numberGroup.size(); ++k)
+        w.numberGroup[k]->setText(rec.numbers.value(qsizetype(k)));
 
     GridModel &g = w.container;
     MSFlexGrid_InsertRow(g, 1, 1);
     noteContainerRowInserted(w);
     paintUnmarkedRecord(w.profile(), g, 1);
-    for (int c = 0; c < 5; ++c)
-        g.setText(1, c, stats[size_t(c)]);
-    for (int k = 1; k <= n; ++k)
-        g.setText(1, 4 + k, w.numberGroup[size_t(k - 1)]->text());
+    layout.write(g, 1, {rec.stats, rec.numbers, {}});
 
     countContainerRecordsWarning(w);
-    saveContainer(w);
+    SaveContainerGrid(w);
 }
 
 void addAutomaticRecord(AnalysisWindow &w)
 {
     if (!TakeBoardRowToInputs(w))
         return;
+    const RecordLayout &layout = w.profile().record;
     GridModel &g = w.container;
     MSFlexGrid_InsertRow(g, 1, 1);
     noteContainerRowInserted(w);
-    const Field *stats[] = {&w.counters.total, &w.counters.six, &w.counters.five, &w.counters.four,
-                            &w.counters.three};
-    for (int c = 0; c < 5; ++c) {
-        g.setFormat(1, c, recordStatFormat(c, true));
-        g.setText(1, c, stats[c]->text());
-    }
-    for (size_t k = 0; k < w.numberGroup.size(); ++k)
-        g.setText(1, 5 + int(k), w.numberGroup[k]->text());
+    layout.write(g, 1, resultRecord(w));
+    for (int c = 0; c < layout.statCount; ++c)
+        g.setFormat(1, c, recordStatFormat(layout, c, true));
     g.setRow(1);
-    g.setCol(4 + int(w.numberGroup.size()));
+    g.setCol(layout.lastNumberColumn());
     SaveContainerGrid(w);
 }
 
@@ -96,17 +79,6 @@ int guardedContainerRow(AnalysisWindow &w)
 int markableContainerRow(AnalysisWindow &w)
 {
     return w.profile().isAuto() ? -1 : guardedContainerRow(w);
-}
-
-// The statistics cells of a record: "Gewinntreffer" .. "3 er", in the filter
-// windows with "Zahlenanzahl" before them.
-int statCells(const WindowProfile &p) { return p.isFilter() ? 6 : 5; }
-
-// Back colour of statistics cell c of an unmarked record: the filter
-// windows keep their first two cells in the window's tint.
-std::int32_t unmarkedStatBack(const WindowProfile &p, int c)
-{
-    return p.isFilter() && c <= 1 ? std::int32_t(p.buttonColour) : bgr::lightYellow;
 }
 
 } // namespace
@@ -129,17 +101,15 @@ bool TakeBoardRowToInputs(AnalysisWindow &w)
     if (!SelectedRecordGuard(w, w.board))
         return false;
     GridModel &b = w.board;
-    const int r = b.row();
-    std::vector<Field *> targets{&w.counters.total, &w.counters.six, &w.counters.five, &w.counters.four,
-                                 &w.counters.three};
-    for (auto &label : w.recordLabels)
-        targets.push_back(label.get());
-    b.setCol(0);
-    for (Field *f : targets) {
-        f->setText(b.text(r, b.col()));
-        if (b.col() < b.cols() - 1)
-            b.setCol(b.col() + 1);
-    }
+    const RecordLayout &layout = w.profile().record;
+    const Record rec = layout.read(b, b.row());
+    Field *stats[] = {&w.counters.total, &w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three};
+    for (int c = 0; c < 5; ++c)
+        stats[c]->setText(rec.stats.value(c));
+    for (size_t k = 0; k < w.recordLabels.size(); ++k)
+        w.recordLabels[k]->setText(rec.numbers.value(qsizetype(k)));
+    // The walk over the record's cells ends one past its last number.
+    b.setCol(std::min(layout.lastNumberColumn() + 1, b.cols() - 1));
     MarkDuplicateInputs(w);
     CountLabelMatches(w);
     CopyLabelsToInputs(w);
@@ -150,13 +120,10 @@ bool TakeBoardRowToInputs(AnalysisWindow &w)
 
 void AddBoardRowToContainer(AnalysisWindow &w)
 {
-    const WindowProfile &p = w.profile();
-    if (p.isFilter())
-        AddFilterBoardRowToContainer(w);
-    else if (p.isAuto())
+    if (w.profile().isAuto())
         addAutomaticRecord(w);
     else
-        addGeneratorRecord(w);
+        addBoardRecord(w);
 }
 
 void MarkContainerRecord(AnalysisWindow &w)
@@ -167,7 +134,7 @@ void MarkContainerRecord(AnalysisWindow &w)
         return;
     GridModel &g = w.container;
     paintMarkedRecord(p, g, r);
-    g.setText(r, p.markColumn(), QStringLiteral("X"));
+    g.setText(r, p.record.markColumn, QStringLiteral("X"));
     SaveContainerGrid(w);
 }
 
@@ -178,12 +145,12 @@ void UnmarkContainerRecord(AnalysisWindow &w)
     if (r < 0)
         return;
     GridModel &g = w.container;
-    for (int c = 0; c < statCells(p); ++c) {
+    for (int c = 0; c < p.record.statCount; ++c) {
         g.setBack(r, c, unmarkedStatBack(p, c));
         g.setFore(r, c, bgr::black);
     }
-    g.setText(r, p.markColumn(), QString());
-    g.setBack(r, p.markColumn(), bgr::lightYellow);
+    g.setText(r, p.record.markColumn, QString());
+    g.setBack(r, p.record.markColumn, bgr::lightYellow);
     SaveContainerGrid(w);
 }
 

@@ -2,8 +2,8 @@
 // Keeping results: a board record into the collection container ("In den
 // Sammelcontainer"), marking ("merken") and unmarking container records, and
 // the automatic-run windows' take-back of a board record into the slots.
-// Every change of the container is written to its file at once. The filter
-// windows' 56-column forms live in filter/FilterRecords.h.
+// Every change of the container is written to its file at once. Records
+// are read and written through the window's RecordLayout.
 
 #include <QString>
 

@@ -1,0 +1,62 @@
+#pragma once
+// Where a board or container record keeps its cells. Every window has one
+// layout; board records, container records and filter records are read and
+// written through it.
+//
+//   6-, 12-, 20-number and automatic-run windows (27 columns):
+//     0 "Gewinntreffer", 1..4 "6 er" .. "3 er", 5.. the numbers, 25 the mark
+//   filter windows (56 columns):
+//     0 "Zahlenanzahl", 1 "Gewinntreffer", 2..5 "6 er" .. "3 er",
+//     6..54 the test set, 55 the mark
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace zq {
+
+class GridModel;
+
+// The cells of one record as texts.
+struct Record {
+    QStringList stats;    // the statistics cells in column order
+    QStringList numbers;  // number 1.. in column order
+    QString mark;         // "X" for a marked record
+};
+
+struct RecordLayout {
+    int statCount = 5;    // statistics cells, from column 0
+    int numberCount = 6;  // number cells, from firstNumber
+    int firstNumber = 5;
+    // Columns kept for numbers from firstNumber on, however many the window has.
+    int numberArea = 20;
+    int markColumn = 25;
+    int columnCount = 27;
+    // A click tints firstNumber..lastTinted.
+    int lastTinted = 25;
+    // Widths of the statistics columns and the mark column in twips (0: as
+    // the grid has it).
+    std::array<int, 6> statWidths{};
+    int markWidth = 500;
+
+    bool hasTestCount() const { return statCount == 6; }
+    // "Gewinntreffer"; 1 when "Zahlenanzahl" comes first.
+    int totalColumn() const { return statCount - 5; }
+    // Column of number k (1..numberCount).
+    int numberColumn(int k) const { return firstNumber + k - 1; }
+    int lastNumberColumn() const { return numberColumn(numberCount); }
+    // The header text of column 0: what a record guard sees on the header row.
+    QString firstHeader() const;
+    // The header row: the statistics captions, then "Z-1" .. "Z-n".
+    QStringList headerRow() const;
+    // Width of column c in twips; 0: as the grid has it.
+    int columnWidth(int c) const;
+
+    // The record in row r.
+    Record read(const GridModel &g, int r) const;
+    // Writes the cells that rec holds (its mark only when it has one), each
+    // list from its first column on.
+    void write(GridModel &g, int r, const Record &rec) const;
+};
+
+} // namespace zq

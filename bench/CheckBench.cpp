@@ -1,6 +1,7 @@
 // One check of a 20-number group against the Saturday history since 1955:
 // the model alone, and "prüfen" in a window from the click to the painted
-// record.
+// record; in the window also after every cell of the history grid has been
+// read through the accessibility interface, as a screen reader does.
 
 #include "BenchApp.h"
 #include "analysis/AnalysisWindow.h"
@@ -12,6 +13,7 @@
 #include "ui/QtHost.h"
 #include "app/ProgramShell.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -67,8 +69,29 @@ void BM_CheckModel(benchmark::State &state)
 }
 BENCHMARK(BM_CheckModel)->Unit(benchmark::kMillisecond);
 
+// Reads every cell of a grid through the accessibility interface; the number
+// of cells read.
+int readEveryCell(QWidget *grid)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(grid);
+    QAccessibleTableInterface *table = iface ? iface->tableInterface() : nullptr;
+    if (!table)
+        return 0;
+    int cells = 0;
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 0; c < table->columnCount(); ++c)
+            if (QAccessibleInterface *cell = table->cellAt(r, c)) {
+                benchmark::DoNotOptimize(cell->text(QAccessible::Name));
+                ++cells;
+            }
+    return cells;
+}
+
+// Argument 1: before each check (not timed), every cell of the history grid
+// is read through the accessibility interface.
 void BM_CheckInWindow(benchmark::State &state)
 {
+    const bool readCells = state.range(0) != 0;
     if (!zq::bench::application()) {
         state.SkipWithError("no QApplication");
         return;
@@ -91,7 +114,17 @@ void BM_CheckInWindow(benchmark::State &state)
         state.SkipWithError("no button \"prüfen\"");
         return;
     }
+    QWidget *history = nullptr;
+    for (QWidget *g : view->findChildren<QWidget *>())
+        if (g->accessibleName() == QStringLiteral("Ziehungen"))
+            history = g;
+    int cellsRead = 0;
     for (auto _ : state) {
+        if (readCells) {
+            state.PauseTiming();
+            cellsRead = readEveryCell(history);
+            state.ResumeTiming();
+        }
         check->click();
         const QImage shot = view->grab().toImage();
         benchmark::DoNotOptimize(shot.constBits());
@@ -103,9 +136,10 @@ void BM_CheckInWindow(benchmark::State &state)
         zq::ResetBoardRows(w);
         state.ResumeTiming();
     }
+    state.counters["cells read"] = cellsRead;
     delete view;
     shell.reset();
 }
-BENCHMARK(BM_CheckInWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckInWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -58,6 +58,12 @@ void GridModel::touch()
     emit changed();
 }
 
+void GridModel::touchLayout()
+{
+    ++layoutRevision_;
+    touch();
+}
+
 void GridModel::touchCursor()
 {
     ++revision_;
@@ -91,7 +97,7 @@ void GridModel::setRows(int n)
     row_ = clampRow(row_);
     rowSel_ = clampRow(rowSel_);
     topRow_ = std::clamp(topRow_, fixedRows_, std::max(fixedRows_, n - 1));
-    touch();
+    touchLayout();
 }
 
 GridModel::Row GridModel::takeBlankRow()
@@ -121,7 +127,7 @@ void GridModel::setCols(int n)
     fixedCols_ = std::min(fixedCols_, n);
     col_ = clampCol(col_);
     colSel_ = clampCol(colSel_);
-    touch();
+    touchLayout();
 }
 
 void GridModel::setFixedRows(int n)
@@ -357,7 +363,7 @@ void GridModel::clear()
             t = QString();
         row.formats.clear();
     }
-    touch();
+    touchLayout();
 }
 
 void GridModel::moveRow(int from, int to)
@@ -367,7 +373,7 @@ void GridModel::moveRow(int from, int to)
     Row moving = std::move(rows_[size_t(from)]);
     rows_.erase(rows_.begin() + from);
     rows_.insert(rows_.begin() + to, std::move(moving));
-    touch();
+    touchLayout();
 }
 
 void GridModel::insertRows(int pos, int count)
@@ -380,7 +386,7 @@ void GridModel::insertRows(int pos, int count)
     for (int k = 0; k < count; ++k)
         blank.push_back(takeBlankRow());
     rows_.insert(rows_.begin() + at, std::make_move_iterator(blank.begin()), std::make_move_iterator(blank.end()));
-    touch();
+    touchLayout();
 }
 
 } // namespace zq

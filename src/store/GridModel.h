@@ -96,6 +96,9 @@ public:
 
     // Bumped on every change; views repaint when it moved.
     quint64 revision() const { return revision_; }
+    // Bumped when rows or columns come, go or move, or every cell is emptied:
+    // what a view knew of the cells no longer holds.
+    quint64 layoutRevision() const { return layoutRevision_; }
 
 signals:
     // Emitted after a change; a view coalesces them into one repaint.
@@ -114,6 +117,7 @@ private:
     // A blank row of the current width, from the spare rows where there is one.
     Row takeBlankRow();
     void touch();
+    void touchLayout();
     void touchCursor();
     int clampRow(int r) const;
     int clampCol(int c) const;
@@ -136,6 +140,7 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     quint64 revision_ = 0;
+    quint64 layoutRevision_ = 0;
 };
 
 } // namespace zq

@@ -3,16 +3,21 @@
 #include "analysis/AnalysisWindow.h"
 #include "analysis/Field.h"
 #include "analysis/entry/SlotEntry.h"
+#include "ui/GridView.h"
 #include "ui/Twips.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QValidator>
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 
 namespace zq {
 namespace {
@@ -64,6 +69,73 @@ void applyLook(QWidget *w, const Field &f, QPalette::ColorRole backRole, QPalett
 QString accessibleName(const Field &f, const QString &shown)
 {
     return shown.trimmed().isEmpty() ? f.tooltip() : shown;
+}
+
+// Accessible names follow their fields at most once per repaint interval: a
+// counter that changes with every draw tells assistive technology its last
+// value, not each one on the way. A nameless widget is named at once, since
+// a label without a name announces every text it is given.
+class NameUpdates : public QObject {
+public:
+    static void set(QWidget *w, const QString &name)
+    {
+        static QPointer<NameUpdates> updates;
+        if (!updates)
+            updates = new NameUpdates(QCoreApplication::instance());
+        updates->schedule(w, name);
+    }
+
+private:
+    explicit NameUpdates(QObject *parent) : QObject(parent)
+    {
+        timer_.setSingleShot(true);
+        timer_.setInterval(GridView::RefreshMs);
+        connect(&timer_, &QTimer::timeout, this, &NameUpdates::flush);
+    }
+
+    void schedule(QWidget *w, const QString &name)
+    {
+        if (w->accessibleName().isEmpty() && !name.isEmpty()) {
+            pending_.erase(w);
+            w->setAccessibleName(name);
+            return;
+        }
+        const auto it = pending_.find(w);
+        if (it == pending_.end()) {
+            if (w->accessibleName() == name)
+                return;
+            pending_.emplace(w, std::pair{QPointer<QWidget>(w), name});
+        } else {
+            it->second = {QPointer<QWidget>(w), name};
+        }
+        if (!timer_.isActive())
+            timer_.start();
+    }
+
+    void flush()
+    {
+        const auto pending = std::move(pending_);
+        pending_.clear();
+        for (const auto &entry : pending) {
+            QWidget *w = entry.second.first.data();
+            if (w && w->accessibleName() != entry.second.second)
+                w->setAccessibleName(entry.second.second);
+        }
+    }
+
+    std::unordered_map<QWidget *, std::pair<QPointer<QWidget>, QString>> pending_;
+    QTimer timer_;
+};
+
+// The first name at once, later ones at the repaint pace.
+void followName(QWidget *w, const QString &name, bool &named)
+{
+    if (!named) {
+        named = true;
+        w->setAccessibleName(name);
+    } else {
+        NameUpdates::set(w, name);
+    }
 }
 
 // What an edit shows between two changes, and whether the field is writing it.
@@ -177,10 +249,10 @@ void bindLook(QWidget *widget, Field &field)
 
 void bindButton(QAbstractButton *button, Field &field)
 {
-    auto sync = [button, &field, last = std::make_shared<Look>()] {
+    auto sync = [button, &field, last = std::make_shared<Look>(), named = std::make_shared<bool>(false)] {
+        followName(button, accessibleName(field, field.text()), *named);
         button->setText(field.text());
         applyLook(button, field, QPalette::Button, QPalette::ButtonText, *last);
-        button->setAccessibleName(accessibleName(field, field.text()));
     };
     QObject::connect(&field, &Field::changed, button, sync);
     sync();
@@ -188,11 +260,11 @@ void bindButton(QAbstractButton *button, Field &field)
 
 void bindLabel(QLabel *label, Field &field)
 {
-    auto sync = [label, &field, last = std::make_shared<Look>()] {
+    auto sync = [label, &field, last = std::make_shared<Look>(), named = std::make_shared<bool>(false)] {
+        followName(label, accessibleName(field, field.text()), *named);
         label->setText(field.text());
         applyLook(label, field, QPalette::Window, QPalette::WindowText, *last);
         label->setAutoFillBackground(field.back() >= 0);
-        label->setAccessibleName(accessibleName(field, field.text()));
     };
     QObject::connect(&field, &Field::changed, label, sync);
     sync();

@@ -176,8 +176,23 @@ private:
 // row and column give the headers.
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit GridAccessible(GridView *view) : QAccessibleWidget(view, QAccessible::Table) {}
-    ~GridAccessible() override { dropCells(); }
+    explicit GridAccessible(GridView *view) : QAccessibleWidget(view, QAccessible::Table)
+    {
+        liveTables().insert(view, this);
+    }
+    ~GridAccessible() override
+    {
+        dropCells();
+        for (auto it = liveTables().begin(); it != liveTables().end();) {
+            if (it.value() == this)
+                it = liveTables().erase(it);
+            else
+                ++it;
+        }
+    }
+
+    // The table of a view, if assistive technology has asked for one.
+    static GridAccessible *of(const GridView *view) { return liveTables().value(view); }
 
     GridView *view() const { return static_cast<GridView *>(widget()); }
     GridModel *gridModel() const { return view() ? view()->model() : nullptr; }
@@ -319,6 +334,16 @@ public:
 
     void modelChange(QAccessibleTableModelChangeEvent *) override { dropCells(); }
 
+    // Forgets every cell object handed out; the model's cells are no longer
+    // what they were.
+    void dropCells() const
+    {
+        const auto ids = cells_.values();
+        cells_.clear();
+        for (QAccessible::Id id : ids)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
 private:
     // The selected block clipped to the non-fixed cells (empty: r1 < r0).
     Block dataSelection() const
@@ -332,12 +357,10 @@ private:
         return b;
     }
 
-    void dropCells() const
+    static QHash<const GridView *, GridAccessible *> &liveTables()
     {
-        const auto ids = cells_.values();
-        cells_.clear();
-        for (QAccessible::Id id : ids)
-            QAccessible::deleteAccessibleInterface(id);
+        static QHash<const GridView *, GridAccessible *> tables;
+        return tables;
     }
 
     mutable QHash<quint64, QAccessible::Id> cells_;
@@ -808,14 +831,21 @@ void GridView::focusOutEvent(QFocusEvent *e)
 
 void GridView::notifyAccessibility()
 {
-    if (!model_ || !QAccessible::isActive())
+    if (!model_)
         return;
-    if (model_->rows() != a11yRows_ || model_->cols() != a11yCols_) {
-        a11yRows_ = model_->rows();
-        a11yCols_ = model_->cols();
-        QAccessibleTableModelChangeEvent ev(this, QAccessibleTableModelChangeEvent::ModelReset);
-        QAccessible::updateAccessibility(&ev);
+    if (model_->layoutRevision() != a11yLayout_) {
+        a11yLayout_ = model_->layoutRevision();
+        // Cell objects handed out before no longer name the same cells; they
+        // go whether or not assistive technology listens now.
+        if (GridAccessible *table = GridAccessible::of(this))
+            table->dropCells();
+        if (QAccessible::isActive()) {
+            QAccessibleTableModelChangeEvent ev(this, QAccessibleTableModelChangeEvent::ModelReset);
+            QAccessible::updateAccessibility(&ev);
+        }
     }
+    if (!QAccessible::isActive())
+        return;
     if (hasFocus() && (model_->row() != a11yRow_ || model_->col() != a11yCol_)) {
         a11yRow_ = model_->row();
         a11yCol_ = model_->col();

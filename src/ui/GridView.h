@@ -5,9 +5,12 @@
 // selected block is highlighted while the view has the focus.
 //
 // The view paints straight from the model and keeps no copy of the cells.
-// Model changes are coalesced: at most one repaint per RefreshMs, and the
-// last change is always painted. The vertical scroll position is the model's
-// top row; horizontal scrolling goes by whole columns (leftCol()).
+// Model changes are coalesced: at most one repaint and one accessibility
+// update per RefreshMs, and the last change is always painted. When rows or
+// columns came, went or moved, the cell objects handed to assistive
+// technology are dropped and it is told the table was reset. The vertical
+// scroll position is the model's top row; horizontal scrolling goes by whole
+// columns (leftCol()).
 //
 // The wheel is left alone on purpose: the wheel hook of the active window
 // gives it to the grid (see WheelHook.h).
@@ -101,8 +104,7 @@ private:
     bool syncing_ = false;
     bool lastVisible_ = true;
     int lastHeight_ = 0;
-    int a11yRows_ = -1;
-    int a11yCols_ = -1;
+    quint64 a11yLayout_ = ~quint64(0);
     int a11yRow_ = -1;
     int a11yCol_ = -1;
 };

@@ -332,6 +332,37 @@ TEST_F(GridViewTest, AccessibleTableReadsTheModel)
     EXPECT_EQ(table->rowCount(), 2);
 }
 
+TEST_F(GridViewTest, CellObjectsGoWhenRowsOrColumnsChange)
+{
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(&view)->tableInterface();
+    ASSERT_NE(table, nullptr);
+    const auto idOf = [table](int row, int col) { return QAccessible::uniqueId(table->cellAt(row, col)); };
+    const QAccessible::Id kept = idOf(3, 2);
+
+    // New texts: the cell objects stay and read them.
+    model.setText(4, 3, QStringLiteral("5"));
+    view.flush();
+    EXPECT_EQ(idOf(3, 2), kept);
+    EXPECT_NE(QAccessible::accessibleInterface(kept), nullptr);
+
+    // A reload that ends with as many rows as before is a reset all the same.
+    model.setRows(1);
+    model.setRows(100);
+    model.setText(4, 3, QStringLiteral("6"));
+    view.flush();
+    EXPECT_EQ(QAccessible::accessibleInterface(kept), nullptr);
+    QAccessibleInterface *fresh = table->cellAt(3, 2);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->text(QAccessible::Name), QStringLiteral("6"));
+
+    // Rows inserted or moved: the same.
+    const QAccessible::Id beforeInsert = QAccessible::uniqueId(fresh);
+    model.insertRows(1, 1);
+    view.flush();
+    EXPECT_EQ(QAccessible::accessibleInterface(beforeInsert), nullptr);
+    EXPECT_EQ(table->cellAt(4, 2)->text(QAccessible::Name), QStringLiteral("6"));
+}
+
 TEST_F(GridViewTest, ManyChangesCoalesceIntoFewPaints)
 {
     waitMs(100);

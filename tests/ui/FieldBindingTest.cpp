@@ -1,0 +1,74 @@
+// Widgets that follow their fields.
+
+#include "analysis/Field.h"
+#include "ui/FieldBinding.h"
+#include "ui/GridView.h"
+
+#include <QEventLoop>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace zq;
+
+namespace {
+
+void waitMs(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// A counter that changes with every draw shows every value, but tells
+// assistive technology only the value it has when the repaint interval ends.
+TEST(FieldBinding, AccessibleNamesFollowAtTheRepaintPace)
+{
+    Field counter;
+    QLabel label;
+    bindLabel(&label, counter);
+    Field caption(QStringLiteral("prüfen"));
+    QPushButton button;
+    bindButton(&button, caption);
+    EXPECT_EQ(button.accessibleName(), QStringLiteral("prüfen")) << "named at once when bound";
+
+    // A nameless label is named at once, so that it does not announce each text.
+    counter.setText(QStringLiteral("1"));
+    EXPECT_EQ(label.accessibleName(), QStringLiteral("1"));
+    for (int n = 2; n <= 500; ++n) {
+        counter.setText(QString::number(n));
+        EXPECT_EQ(label.text(), QString::number(n));
+    }
+    caption.setText(QStringLiteral("warten"));
+    EXPECT_EQ(label.accessibleName(), QStringLiteral("1"));
+    EXPECT_EQ(button.accessibleName(), QStringLiteral("prüfen"));
+
+    waitMs(3 * GridView::RefreshMs);
+    EXPECT_EQ(label.accessibleName(), QStringLiteral("500"));
+    EXPECT_EQ(button.accessibleName(), QStringLiteral("warten"));
+
+    // Emptied, the label loses its name at the same pace; a caption-less
+    // button is named by its tooltip.
+    counter.setText(QString());
+    caption.setTooltip(QStringLiteral("Eingetragene Zahlen werden geprüft"));
+    caption.setText(QString());
+    waitMs(3 * GridView::RefreshMs);
+    EXPECT_TRUE(label.accessibleName().isEmpty());
+    EXPECT_EQ(button.accessibleName(), QStringLiteral("Eingetragene Zahlen werden geprüft"));
+}
+
+// A widget that goes before its name is due takes no harm.
+TEST(FieldBinding, AWidgetGoneBeforeItsNameIsDue)
+{
+    Field counter(QStringLiteral("1"));
+    auto *label = new QLabel;
+    bindLabel(label, counter);
+    counter.setText(QStringLiteral("2"));
+    delete label;
+    waitMs(3 * GridView::RefreshMs);
+    SUCCEED();
+}
+
+} // namespace

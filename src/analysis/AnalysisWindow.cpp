@@ -236,8 +236,42 @@ bool AnalysisWindow::yieldEvents()
     return goOn && !stop_ && !host_.exiting();
 }
 
+void AnalysisWindow::setHourglass(bool on)
+{
+    hourglass_ = on;
+    host_.setHourglass(on);
+}
+
+AnalysisWindow::RunScope::RunScope(AnalysisWindow &w, RunOptions options) : w_(w)
+{
+    ++w_.busy_;
+    if (options.hourglass)
+        showHourglass();
+    if (options.lock)
+        lock();
+}
+
+void AnalysisWindow::RunScope::showHourglass()
+{
+    hourglass_ = true;
+    w_.setHourglass(true);
+}
+
+void AnalysisWindow::RunScope::lock()
+{
+    if (locked_)
+        return;
+    locked_ = true;
+    if (w_.lockDepth_++ == 0)
+        w_.LockControls();
+}
+
 AnalysisWindow::RunScope::~RunScope()
 {
+    if (locked_ && --w_.lockDepth_ == 0)
+        w_.UnlockControls();
+    if (hourglass_ && w_.hourglass_)
+        w_.setHourglass(false);
     if (--w_.busy_ == 0)
         emit w_.idle();
 }

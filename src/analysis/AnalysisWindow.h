@@ -36,6 +36,12 @@ struct WinCounters {
     Field total;                    // "Gewinntreffer" (hidden)
 };
 
+// What a run holds while it works (AnalysisWindow::RunScope).
+struct RunOptions {
+    bool lock = false;       // the locked set disabled
+    bool hourglass = false;  // the hourglass shown
+};
+
 class AnalysisWindow : public QObject {
     Q_OBJECT
 public:
@@ -127,15 +133,32 @@ public:
     // Lets events through; false when the run must stop now.
     bool yieldEvents();
 
-    // Marks the scope of an operation that may let events through.
+    // Shows or removes the hourglass through the host; the window
+    // remembers whether it is shown.
+    void setHourglass(bool on);
+    bool hourglassShown() const { return hourglass_; }
+
+    // Held by every run: a check, a run of many checks, the shuffle, an
+    // automatic run, the filter check, a record operation that locks or
+    // shows the hourglass, and the runs to come (go rows, chains, sweeps,
+    // re-checks, downloads). It marks the window busy, and with its options
+    // locks the controls and shows the hourglass. Everything it took is given
+    // back when it ends, on every path (done, refused, stopped, thrown): the
+    // controls unlock when the last locking scope ends; the hourglass it
+    // showed goes unless an operation has removed it already. Scopes nest.
     class RunScope {
     public:
-        explicit RunScope(AnalysisWindow &w) : w_(w) { ++w_.busy_; }
+        explicit RunScope(AnalysisWindow &w, RunOptions options = {});
         ~RunScope();
         RunScope(const RunScope &) = delete;
         RunScope &operator=(const RunScope &) = delete;
+        // Takes the hourglass or the lock from here on.
+        void showHourglass();
+        void lock();
     private:
         AnalysisWindow &w_;
+        bool locked_ = false;
+        bool hourglass_ = false;
     };
 
 signals:
@@ -159,6 +182,8 @@ private:
     ContainerRegistry *registry_;
     std::vector<Field *> locked_;
     int busy_ = 0;
+    int lockDepth_ = 0;
+    bool hourglass_ = false;
     bool stop_ = false;
 };
 

@@ -33,7 +33,7 @@ void LoadAnalysisWindow(AnalysisWindow &w)
         w.coveringOn.setText(QString());
         w.coveringOff.setText(QStringLiteral("1"));
     }
-    w.host().setHourglass(false);
+    w.setHourglass(false);
 }
 
 void bindFrameOperations(AnalysisWindow &w)

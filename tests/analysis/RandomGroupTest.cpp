@@ -249,6 +249,10 @@ TEST(RandomGroupStop, NoCheckAndNoRecordAfterAStopInTheShuffle)
     EXPECT_EQ(w.board.rows(), boardRows);
     EXPECT_TRUE(w.runCounter.text().isEmpty()) << "no check ran";
     EXPECT_TRUE(w.drawCounter.text().isEmpty());
+    // The window may close now: it is left with the pointer and the controls as before.
+    EXPECT_FALSE(t.host.hourglass.back()) << "no hourglass left behind";
+    EXPECT_TRUE(w.checkButton.enabled());
+    EXPECT_FALSE(w.busy());
 }
 
 } // namespace

@@ -79,7 +79,7 @@ void compareRow(AnalysisWindow &w, int r, bool markWins, DrawHitIndex &hits)
 bool failHistoryFile(AnalysisWindow &w)
 {
     w.drawCounter.setText(QString());
-    w.host().setHourglass(false);
+    w.setHourglass(false);
     w.host().message(historyFileFailureText(w.profile().historyFile));
     return false;
 }
@@ -97,7 +97,7 @@ bool checkAutoWindow(AnalysisWindow &w)
         return failHistoryFile(w);
     CopyInputsToLabels(w);
     CountLabelMatches(w);
-    w.host().setHourglass(true);
+    w.setHourglass(true);
     emptyCounters(w);
     w.history.setText(0, trefferColumn, QStringLiteral("Treffer"));
     if (!scanHistory(w, 0, false))
@@ -179,7 +179,7 @@ void endHistoryRun(AnalysisWindow &w, int restHeight)
     w.drawCounter.setText(plainDecimal(numericValue(w.drawCounter.text()) - numericValue(w.stepOne.text())));
     g.setRow(g.rows() - 1);
     g.setCol(trefferColumn);
-    w.host().setHourglass(false);
+    w.setHourglass(false);
 }
 
 bool CheckGroupAgainstHistory(AnalysisWindow &w)
@@ -190,7 +190,7 @@ bool CheckGroupAgainstHistory(AnalysisWindow &w)
         return checkAutoWindow(w);
 
     if (p.traits.hourglass.checkStart)
-        w.host().setHourglass(true);
+        scope.showHourglass();
     beginHistoryRun(w);
     if (!reloadHistoryForRun(w, p.historyRestHeight))
         return false;
@@ -220,18 +220,9 @@ bool CheckOnceLocked(AnalysisWindow &w)
         return CheckFilterOnceLocked(w);
     if (p.isAuto())
         return CheckOnce(w);
-    AnalysisWindow::RunScope scope(w);
-    if (p.group == WindowGroup::Twelve) {
-        w.LockControls();
-        w.host().setHourglass(true);
-    } else {
-        w.host().setHourglass(true);
-        w.LockControls();
-    }
+    AnalysisWindow::RunScope scope(w, {.lock = true, .hourglass = true});
     CountRuns(w);
-    const bool added = CheckGroupAgainstHistory(w);
-    w.UnlockControls();
-    return added;
+    return CheckGroupAgainstHistory(w);
 }
 
 void LoadDrawRowAndCompare(AnalysisWindow &w)

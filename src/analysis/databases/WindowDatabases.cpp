@@ -61,7 +61,7 @@ void loadContainer(AnalysisWindow &w, bool pointer)
         g.setVisible(true);
     FlexGrid_Read(w.dataPath(p.containerFile), g);
     if (pointer && p.traits.hourglass.containerLoad)
-        w.host().setHourglass(true);
+        w.setHourglass(true);
     setRecordWidths(p, g);
     writeRecordHeader(p, g, p.isAuto() ? bgr::darkRed : bgr::red);
     if (p.isAuto()) {
@@ -104,7 +104,7 @@ ReadResult LoadHistoryGrid(AnalysisWindow &w)
     g.setFixedRows(1);
     g.setFixedCols(1);
     if (p.traits.hourglass.historyLoad)
-        w.host().setHourglass(true);
+        w.setHourglass(true);
 
     g.setColWidth(0, 900);
     for (int k = 1; k <= 6; ++k)
@@ -131,7 +131,7 @@ void LoadBoardGrid(AnalysisWindow &w)
     shapeRecordGrid(p, g);
     FlexGrid_Read(w.dataPath(p.boardFile), g);
     if (p.traits.hourglass.boardLoad)
-        w.host().setHourglass(true);
+        w.setHourglass(true);
     setRecordWidths(p, g);
     writeRecordHeader(p, g, bgr::red);
     g.setRow(0);
@@ -152,7 +152,7 @@ void SaveContainerGrid(AnalysisWindow &w)
         }
     }
     if (!w.profile().isAuto())
-        w.host().setHourglass(false);
+        w.setHourglass(false);
 }
 
 void CountRecordsContainer(AnalysisWindow &w)

@@ -80,8 +80,8 @@ bool GenerateRandomGroup(AnalysisWindow &w)
     AnalysisWindow::RunScope scope(w);
     const bool autoRun = w.profile().isAuto();
     if (!autoRun) {
-        w.host().setHourglass(true);
-        w.LockControls();
+        scope.showHourglass();
+        scope.lock();
         for (auto &f : w.recordStatCopies)
             f->setText(QString());
         for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three})
@@ -94,12 +94,8 @@ bool GenerateRandomGroup(AnalysisWindow &w)
     const bool added = CheckOnce(w);
     if (mustStop(w))
         return false;
-    if (autoRun) {
-        if (added)
-            CountRuns(w);
-    } else {
-        w.UnlockControls();
-    }
+    if (autoRun && added)
+        CountRuns(w);
     return added;
 }
 

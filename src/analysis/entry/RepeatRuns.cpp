@@ -37,12 +37,11 @@ QString RunTotalText(int n)
 
 bool RepeatRandomRuns(AnalysisWindow &w, int n)
 {
-    AnalysisWindow::RunScope scope(w);
+    AnalysisWindow::RunScope scope(w, {.hourglass = true});
     Host &host = w.host();
     const std::vector<Field *> lockList = runLockList(w);
     const bool smallStopVisible = w.quitButtonSmall.visible();
 
-    host.setHourglass(true);
     MSFlexGrid_InsertRow(w.history, 1, 1);
     w.waitText.setText(QString::fromUtf8(w.profile().waitText));
     w.waitText.setVisible(true);
@@ -74,7 +73,6 @@ bool RepeatRandomRuns(AnalysisWindow &w, int n)
         f->setEnabled(true);
     w.quitButtonSmall.setVisible(smallStopVisible);
     w.waitText.setVisible(false);
-    host.setHourglass(false);
     return done;
 }
 

@@ -47,14 +47,15 @@ bool CheckGroupCovering(AnalysisWindow &w)
 
 bool CheckFilterOnceLocked(AnalysisWindow &w)
 {
-    AnalysisWindow::RunScope scope(w);
-    w.host().setHourglass(true);
-    CountTestNumbers(w);
-    w.LockControls();
-    CountRuns(w);
-    const bool covering = coveringSelected(w);
-    const bool added = covering ? CheckGroupCovering(w) : CheckGroupAgainstHistory(w);
-    w.UnlockControls();
+    bool added = false;
+    bool covering = false;
+    {
+        AnalysisWindow::RunScope scope(w, {.lock = true, .hourglass = true});
+        CountTestNumbers(w);
+        CountRuns(w);
+        covering = coveringSelected(w);
+        added = covering ? CheckGroupCovering(w) : CheckGroupAgainstHistory(w);
+    }
     if (added && !covering && w.profile().traits.maximiseAfterCheck)
         MaximiseWindow(w);
     return added;

@@ -109,23 +109,21 @@ void ConfirmDeleteContainerRecord(AnalysisWindow &w)
         CountRecordsContainer(w);
     if (!SelectedRecordGuard(w, w.container))
         return;
-    const bool hourglass = p.traits.hourglass.deleteQuestion;
-    if (hourglass)
-        w.host().setHourglass(true);
+    AnalysisWindow::RunScope scope(w);
+    if (p.traits.hourglass.deleteQuestion)
+        scope.showHourglass();
     if (w.host().question(QStringLiteral("Soll der Datensatz wirklich gelöscht werden ?"),
-                          QStringLiteral("Wenn ja , dann bestätigen Sie bitte mit OK"))) {
+                          QStringLiteral("Wenn ja , dann bestätigen Sie bitte mit OK")))
         DeleteContainerRecord(w);
-    } else if (hourglass) {
-        w.host().setHourglass(false);
-    }
 }
 
 void DeleteContainerRecord(AnalysisWindow &w)
 {
     const WindowProfile &p = w.profile();
     GridModel &g = w.container;
+    AnalysisWindow::RunScope scope(w);
     if (p.traits.hourglass.deleteRecord)
-        w.host().setHourglass(true);
+        scope.showHourglass();
 
     // Every record counts here, however many there are.
     const int n = g.rows() - 1;

@@ -23,9 +23,10 @@ namespace {
 // "Zahlenanzahl" into the test count too) and on top of the container.
 void addBoardRecord(AnalysisWindow &w)
 {
+    AnalysisWindow::RunScope scope(w);
     if (!SelectedRecordGuard(w, w.board))
         return;
-    w.host().setHourglass(true);
+    scope.showHourglass();
     for (auto &f : w.recordStatCopies)
         f->setText(QString());
     for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.drawCounter})
@@ -64,21 +65,16 @@ void addAutomaticRecord(AnalysisWindow &w)
     SaveContainerGrid(w);
 }
 
-// Guard, hourglass where the window shows one, and the current record.
-int guardedContainerRow(AnalysisWindow &w)
+// The container record that "merken" and its undo act on, or -1: the
+// automatic-run windows mark nothing. After the guard the hourglass shows
+// where the window shows one.
+int markableContainerRow(AnalysisWindow &w, AnalysisWindow::RunScope &scope)
 {
-    if (!SelectedRecordGuard(w, w.container))
+    if (w.profile().isAuto() || !SelectedRecordGuard(w, w.container))
         return -1;
     if (w.profile().traits.hourglass.markRecord)
-        w.host().setHourglass(true);
+        scope.showHourglass();
     return w.container.row();
-}
-
-// The container record that "merken" and its undo act on, or -1: the
-// automatic-run windows mark nothing.
-int markableContainerRow(AnalysisWindow &w)
-{
-    return w.profile().isAuto() ? -1 : guardedContainerRow(w);
 }
 
 } // namespace
@@ -129,7 +125,8 @@ void AddBoardRowToContainer(AnalysisWindow &w)
 void MarkContainerRecord(AnalysisWindow &w)
 {
     const WindowProfile &p = w.profile();
-    const int r = markableContainerRow(w);
+    AnalysisWindow::RunScope scope(w);
+    const int r = markableContainerRow(w, scope);
     if (r < 0)
         return;
     GridModel &g = w.container;
@@ -141,7 +138,8 @@ void MarkContainerRecord(AnalysisWindow &w)
 void UnmarkContainerRecord(AnalysisWindow &w)
 {
     const WindowProfile &p = w.profile();
-    const int r = markableContainerRow(w);
+    AnalysisWindow::RunScope scope(w);
+    const int r = markableContainerRow(w, scope);
     if (r < 0)
         return;
     GridModel &g = w.container;

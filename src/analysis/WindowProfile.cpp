@@ -202,6 +202,40 @@ constexpr std::array<WindowProfile, windowCount> profiles = {{
 // clang-format on
 #pragma GCC diagnostic pop
 
+// ---- How each window shows itself --------------------------------------
+
+constexpr WindowLook lookOf(WindowId id)
+{
+    WindowLook look;
+    switch (id) {
+    case W::Year6:
+    case W::Wednesday6:
+    case W::Saturday12:
+    case W::Wednesday12:
+    case W::Year20:
+        look.wheelGrids = {.history = false};
+        break;
+    case W::Year12:
+    case W::SaturdayFilter:
+        look.wheelGrids = {.history = false, .container = false};
+        break;
+    default:
+        break;
+    }
+    return look;
+}
+
+constexpr std::array<WindowProfile, windowCount> withLooks(std::array<WindowProfile, windowCount> table)
+{
+    for (WindowProfile &p : table)
+        p.look = lookOf(p.id);
+    return table;
+}
+
+constexpr std::array<WindowProfile, windowCount> shownProfiles = withLooks(profiles);
+
+// -------------------------------------------------------------------------
+
 // The table is in the order of the identities.
 constexpr bool inIdOrder()
 {
@@ -222,9 +256,9 @@ QString WindowProfile::caption() const
 
 
 
-std::span<const WindowProfile> windowProfiles() { return profiles; }
+std::span<const WindowProfile> windowProfiles() { return shownProfiles; }
 
-const WindowProfile &profileOf(WindowId id) { return profiles[size_t(id)]; }
+const WindowProfile &profileOf(WindowId id) { return shownProfiles[size_t(id)]; }
 
 const char *windowName(WindowId id)
 {
@@ -237,7 +271,7 @@ const char *windowName(WindowId id)
 
 const WindowProfile *profileByForm(const QString &form)
 {
-    for (const WindowProfile &p : profiles)
+    for (const WindowProfile &p : shownProfiles)
         if (form == QLatin1String(p.form))
             return &p;
     return nullptr;
@@ -245,7 +279,7 @@ const WindowProfile *profileByForm(const QString &form)
 
 const WindowProfile *profileByMenuIndex(int index)
 {
-    for (const WindowProfile &p : profiles)
+    for (const WindowProfile &p : shownProfiles)
         if (p.menuIndex == index)
             return &p;
     return nullptr;

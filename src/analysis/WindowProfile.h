@@ -82,6 +82,23 @@ struct WindowTraits {
     const char *clearBoardQuestion = "Soll Soll Datensatz wirklich gelöscht werden ? wirklich geleert werden ?";
 };
 
+// ---- How a window shows itself: values for its view --------------------
+
+// The grids that stand among the first places of the window's order of
+// controls, which the mouse wheel reaches; the others, and the seconds list,
+// lie beyond the wheel's places.
+struct WheelGrids {
+    bool history = true;
+    bool board = true;
+    bool container = true;
+};
+
+struct WindowLook {
+    WheelGrids wheelGrids;
+};
+
+// -------------------------------------------------------------------------
+
 struct WindowProfile {
     WindowId id;
     const char *form;            // form name, the window's object name, e.g. "frmAnFsa"
@@ -113,6 +130,7 @@ struct WindowProfile {
     const char *maximiseTooltip;
     WindowTraits traits;
     RecordLayout record;         // board and container records
+    WindowLook look;             // how the view shows the window
 
     QString caption() const;
     bool isFilter() const { return group == WindowGroup::Filter; }

@@ -357,7 +357,20 @@ void AnalysisWindowView::Ui::build()
     }
     label(m.waitText, waitLeft, waitTop, 4815, 285)->setStyleSheet(QStringLiteral("font-weight: bold"));
     m.waitText.setVisible(false);
-    setWheelOrder(&view, order);
+    // The grids the wheel reaches come first; the slots and other text boxes
+    // fill its remaining places. The other grids and the seconds list lie
+    // beyond them.
+    const WheelGrids &reach = p.look.wheelGrids;
+    std::vector<QWidget *> wheelOrder;
+    for (auto [grid, reached] : {std::pair{historyView, reach.history}, std::pair{boardView, reach.board},
+                                 std::pair{containerView, reach.container}})
+        if (reached)
+            wheelOrder.push_back(grid);
+    for (QWidget *w : order)
+        if (qobject_cast<QLineEdit *>(w))
+            wheelOrder.push_back(w);
+    setWheelOrder(&view, wheelOrder);
+    refuseOwnWheel(secondsList);
 }
 
 AnalysisWindowView::AnalysisWindowView(const WindowProfile &profile, Shell &shell, QWidget *parent)

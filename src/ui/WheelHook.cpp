@@ -55,6 +55,12 @@ public:
     }
 };
 
+// Swallows the wheel events of the controls it is installed on.
+class NoWheel : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::Wheel; }
+};
+
 WheelFilter &wheelFilter()
 {
     static WheelFilter filter;
@@ -202,6 +208,13 @@ void setWheelOrder(QWidget *window, std::vector<QWidget *> controls)
                          [window] { wheelOrders().erase(window); });
     auto &order = orders[window];
     order.assign(controls.begin(), controls.end());
+}
+
+void refuseOwnWheel(QWidget *control)
+{
+    static NoWheel noWheel;
+    if (control)
+        control->installEventFilter(&noWheel);
 }
 
 void HookMouseWheel(QWidget *window)

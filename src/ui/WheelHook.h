@@ -55,6 +55,10 @@ QString WheelKindOf(const QWidget *control);
 // composite widgets (scroll bars of views, spin box editors) left out.
 void setWheelOrder(QWidget *window, std::vector<QWidget *> controls);
 
+// A control that lies beyond the table's places and has a wheel reaction of
+// its own (a combo box steps its entries): the wheel leaves it unchanged.
+void refuseOwnWheel(QWidget *control);
+
 // Hooks the eligible controls of window (nothing when window is null).
 void HookMouseWheel(QWidget *window);
 // Removes every hook and empties the table.

@@ -74,7 +74,6 @@ public:
     FieldRow goButtons;
     FieldRow recordStatCopies; // five fields, 6-, 12-, 20-number windows
     std::array<QString, 49> buckets;
-    QString sortScratch;                        // a value on its way out of bucket 1
     std::array<QString, 20> sortedGroupCopy;    // automatic-run windows: the last sort, ascending
 
     DrawFields draw;
@@ -85,8 +84,6 @@ public:
     Field waitText;
     Field selectedContainerRow;
     Field recordCountField;
-    Field stepOne{QStringLiteral("1")};
-    Field stepMinusOne{QStringLiteral("-1")};
     Field testCount;           // filter windows: "Zahlenanzahl"
     Field excludedCount;       // filter windows: "ausgeschieden"
 

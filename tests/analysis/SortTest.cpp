@@ -239,7 +239,6 @@ TEST_P(SortGroupTest, SlotsLabelsBucketsAndColours)
     const QStringList expected = padded(c.after, n);
     EXPECT_EQ(win.slotTexts(), expected);
     EXPECT_TRUE(win.filledBuckets().empty());
-    EXPECT_TRUE(win.w->sortScratch.isEmpty());
     for (auto &s : win.w->numberGroup)
         EXPECT_EQ(s->back(), slotWhite);
     const bool twenty = win.w->profile().group == WindowGroup::Twenty;
@@ -289,7 +288,6 @@ TEST(AutomaticSort, SlotsKeepTheirOrderAsPlainDecimal)
     EXPECT_EQ(win.slotTexts(), bare) << "the group keeps its generated order";
     EXPECT_EQ(QStringList(win.w->sortedGroupCopy.begin(), win.w->sortedGroupCopy.end()), twentySorted);
     EXPECT_TRUE(win.filledBuckets().empty());
-    EXPECT_TRUE(win.w->sortScratch.isEmpty());
 
     win.sort();
     EXPECT_EQ(win.slotTexts(), bare);

@@ -176,7 +176,7 @@ void endHistoryRun(AnalysisWindow &w, int restHeight)
     const int last = std::clamp(int(numericValue(w.drawCounter.text())), 1, std::max(1, g.rows() - 1));
     g.moveRow(1, last);
     g.setRows(last);
-    w.drawCounter.setText(plainDecimal(numericValue(w.drawCounter.text()) - numericValue(w.stepOne.text())));
+    w.drawCounter.setText(plainDecimal(numericValue(w.drawCounter.text()) - 1));
     g.setRow(g.rows() - 1);
     g.setCol(trefferColumn);
     w.setHourglass(false);
@@ -240,12 +240,12 @@ void TallyWinClasses(AnalysisWindow &w)
         return;
     Field *counters[] = {&w.counters.three, &w.counters.four, &w.counters.five, &w.counters.six};
     Field &f = *counters[count[0].unicode() - u'3'];
-    f.setText(addTexts(f.text(), w.stepOne.text()));
+    f.setText(addTexts(f.text(), QStringLiteral("1")));
 }
 
 void StepRowCounter(AnalysisWindow &w)
 {
-    w.drawCounter.setText(addTexts(w.drawCounter.text(), w.stepOne.text()));
+    w.drawCounter.setText(addTexts(w.drawCounter.text(), QStringLiteral("1")));
     if (w.counters.six.text().isEmpty())
         w.counters.six.setText(QStringLiteral("0"));
     if (w.counters.five.text().isEmpty())

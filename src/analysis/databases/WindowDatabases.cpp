@@ -84,7 +84,7 @@ void CountGridRecords(AnalysisWindow &w, GridModel &g, int col)
     const int n = std::min(g.rows() - 1, MaxScanRows);
     if (n <= 0)
         return;
-    w.recordCountField.setText(plainDecimal(numericValue(w.stepOne.text()) * n));
+    w.recordCountField.setText(plainDecimal(qint64(n)));
     g.setRow(n);
 }
 

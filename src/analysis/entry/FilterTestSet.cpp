@@ -31,8 +31,8 @@ void CountTestNumbers(AnalysisWindow &w)
 
 void StepTestNumberCount(AnalysisWindow &w)
 {
-    w.excludedCount.setText(addTexts(w.excludedCount.text(), w.stepOne.text()));
-    w.testCount.setText(plainDecimal(numericValue(w.testCount.text()) - numericValue(w.stepOne.text())));
+    w.excludedCount.setText(addTexts(w.excludedCount.text(), QStringLiteral("1")));
+    w.testCount.setText(plainDecimal(numericValue(w.testCount.text()) - 1));
 }
 
 } // namespace zq

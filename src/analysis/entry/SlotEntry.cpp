@@ -47,7 +47,7 @@ void StepSlotUp(AnalysisWindow &w, int k)
     if (k < 1 || k > int(w.numberGroup.size()))
         return;
     Field &slot = *w.numberGroup[size_t(k - 1)];
-    slot.setText(addTexts(slot.text(), w.stepOne.text()));
+    slot.setText(addTexts(slot.text(), QStringLiteral("1")));
     if (slot.text() == QLatin1String("50")) {
         w.host().message(QStringLiteral("            Zahl ist höher als 49 "));
         slot.setText(QStringLiteral("49"));
@@ -61,7 +61,7 @@ void StepSlotDown(AnalysisWindow &w, int k)
     if (k < 1 || k > int(w.numberGroup.size()))
         return;
     Field &slot = *w.numberGroup[size_t(k - 1)];
-    slot.setText(addTexts(slot.text(), w.stepMinusOne.text()));
+    slot.setText(addTexts(slot.text(), QStringLiteral("-1")));
     if (slot.text() == QLatin1String("0")) {
         w.host().message(QStringLiteral("            Zahl ist kleiner als 1"));
         slot.setText(QStringLiteral("1"));

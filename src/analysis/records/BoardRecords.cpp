@@ -73,7 +73,7 @@ void countRecordsWithWarning(AnalysisWindow &w, GridModel &g, QString (*warningT
         // The walk stops for the warning as it reaches row 5000.
         g.setRow(0);
         g.setCol(countedColumn);
-        w.recordCountField.setText(plainDecimal(numericValue(w.stepOne.text()) * RecordWarnCount));
+        w.recordCountField.setText(plainDecimal(qint64(RecordWarnCount)));
         w.host().message(warningText(w.recordCountField.text()));
     }
     CountGridRecords(w, g, countedColumn);

@@ -128,7 +128,7 @@ void DeleteContainerRecord(AnalysisWindow &w)
     // Every record counts here, however many there are.
     const int n = g.rows() - 1;
     const int current = g.row();
-    w.recordCountField.setText(n > 0 ? plainDecimal(qint64(numericValue(w.stepOne.text())) * n) : QString());
+    w.recordCountField.setText(n > 0 ? plainDecimal(qint64(n)) : QString());
 
     const qint64 clicked = numericValue(w.selectedContainerRow.text());
     int target = 0;

@@ -6,6 +6,7 @@
 #include "store/TextNumber.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zq {
 
@@ -49,14 +50,11 @@ void ExtractMinBucket(AnalysisWindow &w)
 
 namespace {
 
-// Take i: bucket 1 through the scratch cell into `target`, then the next
-// smallest into bucket 1 unless this was the last take.
+// Take i: bucket 1 into `target`, then the next smallest into bucket 1
+// unless this was the last take.
 void takeFromBucketOne(AnalysisWindow &w, QString &target, bool last)
 {
-    w.sortScratch = w.buckets[0];
-    w.buckets[0].clear();
-    target = w.sortScratch;
-    w.sortScratch.clear();
+    target = std::exchange(w.buckets[0], QString());
     if (!last)
         ExtractMinBucket(w);
 }

@@ -1,7 +1,7 @@
 // The frame of an analysis window as a model: load, locking, closing and
 // ending questions, following a history row.
 
-#include "WindowIds.h"
+#include "DatabaseFixture.h"
 #include "ScriptedHost.h"
 #include "analysis/AnalysisWindow.h"
 #include "analysis/WindowFrame.h"
@@ -12,6 +12,7 @@
 
 using namespace zq;
 using zq::test::ScriptedHost;
+using zq::test::WindowFixture;
 
 namespace {
 
@@ -24,9 +25,9 @@ class LockedSet : public ::testing::TestWithParam<LockCase> {};
 
 TEST_P(LockedSet, LocksAndUnlocksExactlyItsControls)
 {
-    ScriptedHost host;
-    QTemporaryDir dir;
-    AnalysisWindow w(profileOf(GetParam().id), host, dir.path());
+    WindowFixture t(GetParam().id);
+    auto &[host, folder, window] = t;
+    AnalysisWindow &w = *window;
     EXPECT_EQ(w.lockedVisibleCount(), GetParam().visibleLocked);
 
     w.LockControls();
@@ -56,9 +57,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, LockedSet,
 
 TEST(LockedSet, AutomaticRunWindowsHaveNoLock)
 {
-    ScriptedHost host;
-    QTemporaryDir dir;
-    AnalysisWindow w(profileOf(WindowId::SaturdayAuto), host, dir.path());
+    WindowFixture t(WindowId::SaturdayAuto);
+    auto &[host, folder, window] = t;
+    AnalysisWindow &w = *window;
     w.LockControls();
     for (auto &b : w.runButtons)
         EXPECT_TRUE(b->enabled());
@@ -100,9 +101,9 @@ TEST(WindowLoad, FreshWindowShowsSecondsAndEmptyGrids)
 
 TEST(WindowClose, QuestionsDecideWhatHappens)
 {
-    ScriptedHost host;
-    QTemporaryDir dir;
-    AnalysisWindow w(profileOf(WindowId::Saturday20), host, dir.path());
+    WindowFixture t(WindowId::Saturday20);
+    auto &[host, folder, window] = t;
+    AnalysisWindow &w = *window;
     QSignalSpy close(&w, &AnalysisWindow::closeRequested);
     QSignalSpy exit(&w, &AnalysisWindow::exitRequested);
 
@@ -126,9 +127,9 @@ TEST(WindowClose, QuestionsDecideWhatHappens)
 
 TEST(WindowClose, StopDuringAutomaticRunEndsRunAndProgram)
 {
-    ScriptedHost host;
-    QTemporaryDir dir;
-    AnalysisWindow w(profileOf(WindowId::WednesdayAuto), host, dir.path());
+    WindowFixture t(WindowId::WednesdayAuto);
+    auto &[host, folder, window] = t;
+    AnalysisWindow &w = *window;
     QSignalSpy exit(&w, &AnalysisWindow::exitRequested);
 
     host.answers = {false};
@@ -151,9 +152,9 @@ TEST(WindowClose, StopDuringAutomaticRunEndsRunAndProgram)
 
 TEST(FollowHistoryRow, EndsWhereUpAndDownWouldLeaveIt)
 {
-    ScriptedHost host;
-    QTemporaryDir dir;
-    AnalysisWindow w(profileOf(WindowId::Saturday20), host, dir.path());
+    WindowFixture t(WindowId::Saturday20);
+    auto &[host, folder, window] = t;
+    AnalysisWindow &w = *window;
     w.history.setRows(60);
     w.history.setPageRows(10);
     struct Case {

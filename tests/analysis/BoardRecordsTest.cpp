@@ -91,7 +91,7 @@ TEST(BoardRecords, ClearBoardEmptiesTheCountersAndOnOkTheBoard)
         for (bool ok : {false, true}) {
             CheckWindow t(c.id, &draws);
             AnalysisWindow &w = *t.w;
-            t.setGroup(oneTo(t.profile().slotCount));
+            t.setSlots(oneTo(t.profile().slotCount));
             ASSERT_TRUE(CheckOnceLocked(w));
             ASSERT_TRUE(CheckOnceLocked(w));
             for (auto &f : w.recordStatCopies)

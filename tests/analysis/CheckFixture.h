@@ -57,29 +57,19 @@ inline QStringList oneTo(int n)
     return out;
 }
 
-struct CheckWindow {
-    ScriptedHost host;
-    Folder folder;
-    std::unique_ptr<AnalysisWindow> w;
-
+// A loaded window with every operation bound.
+struct CheckWindow : WindowFixture {
     // history nullptr: no history file.
-    explicit CheckWindow(WindowId id, const std::vector<Draw> *history = nullptr)
+    explicit CheckWindow(WindowId id, const std::vector<Draw> *history = nullptr) : WindowFixture(id)
     {
-        w = makeWindow(id, host, folder.dir.path());
         if (history)
             writeHistory(*history);
         bindOperations(*w);
         LoadAnalysisWindow(*w);
         host.hourglass.clear();
     }
-    const WindowProfile &profile() const { return w->profile(); }
     QString historyPath() const { return folder.path(w->profile().historyFile); }
     void writeHistory(const std::vector<Draw> &draws) { writeFile(historyPath(), gridBytes(historyRows(draws))); }
-    void setGroup(const QStringList &texts)
-    {
-        for (size_t k = 0; k < w->numberGroup.size(); ++k)
-            w->numberGroup[k]->setText(int(k) < texts.size() ? texts[int(k)] : QString());
-    }
     // The "Treffer" cells of the history grid, rows 1.. .
     QStringList treffer() const
     {

@@ -73,7 +73,7 @@ TEST_P(CheckRun, CountsColoursTalliesAndLeavesOneRecord)
     AnalysisWindow &w = *t.w;
     const WindowProfile &p = t.profile();
     const QStringList group = oneTo(p.slotCount);
-    t.setGroup(group);
+    t.setSlots(group);
     w.counters.total.setText("99");
 
     w.checkButton.click();
@@ -143,7 +143,7 @@ TEST(Check, WhileRunningTheWorkingRowStandsAboveTheDraws)
 {
     CheckWindow t(WindowId::Saturday20, &classDraws);
     AnalysisWindow &w = *t.w;
-    t.setGroup(oneTo(20));
+    t.setSlots(oneTo(20));
     bool seen = false;
     t.host.onYield = [&] {
         if (seen)
@@ -166,7 +166,7 @@ TEST(Check, StopsWithoutARecordWhenTheWindowCloses)
 {
     CheckWindow t(WindowId::Saturday20, &classDraws);
     AnalysisWindow &w = *t.w;
-    t.setGroup(oneTo(20));
+    t.setSlots(oneTo(20));
     t.host.onYield = [&] { w.requestStop(); };
     EXPECT_FALSE(CheckOnceLocked(w));
     EXPECT_EQ(w.board.rows(), 1);
@@ -192,7 +192,7 @@ TEST(Check, CountersStayEmptyOrReadZeroByClass)
     for (const Case &c : cases) {
         CheckWindow t(WindowId::Saturday20, &c.draws);
         AnalysisWindow &w = *t.w;
-        t.setGroup(oneTo(20));
+        t.setSlots(oneTo(20));
         for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.counters.total})
             f->setText("7");
         ASSERT_TRUE(CheckOnceLocked(w));
@@ -266,7 +266,7 @@ TEST(Check, HitsAreExactTextsAndEmptyCellsNeverHit)
         const std::vector<Draw> history{{"01.01.2020", c.draw}};
         CheckWindow t(c.id, &history);
         AnalysisWindow &w = *t.w;
-        t.setGroup(c.group);
+        t.setSlots(c.group);
         ASSERT_TRUE(CheckOnceLocked(w));
         const QString msg = c.group.join(',') + " / " + c.draw.join(',');
         EXPECT_EQ(t.treffer(), QStringList{q(c.treffer)}) << msg.toStdString();
@@ -297,7 +297,7 @@ TEST(Check, RecordOfAnInvalidGroupReadsUngueltig)
     for (const Case &c : cases) {
         CheckWindow t(WindowId::Saturday6, &classDraws);
         AnalysisWindow &w = *t.w;
-        t.setGroup(c.group);
+        t.setSlots(c.group);
         ASSERT_TRUE(CheckOnceLocked(w));
         ASSERT_FALSE(w.counters.total.text().isEmpty());
         EXPECT_EQ(w.board.text(1, 0), c.invalid ? q("ungültig") : w.counters.total.text())
@@ -316,7 +316,7 @@ TEST(Check, YearAnalysisComparesTheNewest52DrawsOnly)
     t.writeHistory(numberedDraws(60));
     const QByteArray before = readFile(t.historyPath());
     AnalysisWindow &w = *t.w;
-    t.setGroup(oneTo(20));
+    t.setSlots(oneTo(20));
     ASSERT_TRUE(CheckOnceLocked(w));
 
     EXPECT_EQ(w.drawCounter.text(), "52");
@@ -339,7 +339,7 @@ TEST(Check, ShortYearAnalysisHistoryIsPaddedWithRowsThatHitNothing)
             QStringList group = oneTo(t.profile().slotCount);
             if (gap)
                 group[0] = QString();
-            t.setGroup(group);
+            t.setSlots(group);
             ASSERT_TRUE(CheckOnceLocked(w));
             EXPECT_EQ(w.drawCounter.text(), "52") << id;
             ASSERT_EQ(w.history.rows(), 53) << id;
@@ -359,7 +359,7 @@ TEST(Check, StopsAfter12500Draws)
     const std::vector<Draw> draws = numberedDraws(MaxScanRows + 10);
     CheckWindow t(WindowId::Saturday20, &draws);
     AnalysisWindow &w = *t.w;
-    t.setGroup(oneTo(20));
+    t.setSlots(oneTo(20));
     ASSERT_TRUE(CheckOnceLocked(w));
     EXPECT_EQ(w.drawCounter.text(), "12500");
     ASSERT_EQ(w.history.rows(), MaxScanRows + 1) << "only the draws compared stay";
@@ -387,7 +387,7 @@ TEST(Check, HistoryFileThatCannotBeReadIsAFailureWithoutRecord)
         AnalysisWindow &w = *t.w;
         if (!c.bytes.isEmpty())
             writeFile(t.historyPath(), c.bytes);
-        t.setGroup(oneTo(t.profile().slotCount));
+        t.setSlots(oneTo(t.profile().slotCount));
         w.counters.total.setText("9");
         w.counters.six.setText("2");
         const int boardRows = w.board.rows();
@@ -414,7 +414,7 @@ TEST(Check, HistoryFileWithoutDrawsIsNoFailure)
 {
     const std::vector<Draw> none;
     CheckWindow t(WindowId::Saturday20, &none);
-    t.setGroup(oneTo(20));
+    t.setSlots(oneTo(20));
     EXPECT_TRUE(CheckOnceLocked(*t.w));
     EXPECT_TRUE(t.host.messages.empty());
     EXPECT_EQ(t.w->drawCounter.text(), "0");
@@ -502,7 +502,7 @@ TEST(Check, HitFlagsAreThoseOfTheDrawInTheDrawFields)
         AnalysisWindow &w = *t.w;
         QStringList group = oneTo(t.profile().slotCount);
         group[0] = "01"; // a slot that never hits
-        t.setGroup(group);
+        t.setSlots(group);
         int yields = 0;
         t.host.onYield = [&] {
             ++yields;
@@ -520,7 +520,7 @@ TEST(Check, HitFlagsAreThoseOfTheDrawInTheDrawFields)
     // The last compared draw with hits.
     const std::vector<Draw> one{classDraws[1]};
     CheckWindow t(WindowId::Saturday12, &one);
-    t.setGroup(oneTo(12));
+    t.setSlots(oneTo(12));
     ASSERT_TRUE(CheckOnceLocked(*t.w));
     EXPECT_EQ(flagTexts(*t.w), plainFlags(*t.w));
     EXPECT_EQ(flagTexts(*t.w).count(q("1")), 5);
@@ -532,7 +532,7 @@ TEST(Check, NoDrawComparedLeavesTheHitFlags)
     const std::vector<Draw> none;
     CheckWindow t(WindowId::Saturday20, &none);
     AnalysisWindow &w = *t.w;
-    t.setGroup(oneTo(20));
+    t.setSlots(oneTo(20));
     for (const auto &f : w.draw.hitFlags)
         f->setText("1");
     w.draw.hitCount.setText("20");
@@ -549,7 +549,7 @@ TEST(Check, AutomaticWindowComparesEveryRowAndLeavesThePointer)
     AnalysisWindow &w = *t.w;
     QStringList group = oneTo(20);
     group[19] = QString(); // no validity test here
-    t.setGroup(group);
+    t.setSlots(group);
     w.recordCountField.setText("x");
     ASSERT_TRUE(CheckOnce(w));
     EXPECT_EQ(t.treffer(), (QStringList{"6", "5", "4", "3", "2", "0"}));
@@ -601,7 +601,7 @@ TEST(Check, ShippedSaturdayHistoryAgreesWithAnIndependentCount)
     AnalysisWindow &w = *t.w;
     const QStringList group{"3",  "7",  "11", "15", "19", "22", "26", "28", "31", "33",
                             "35", "37", "38", "40", "42", "44", "45", "46", "47", "49"};
-    t.setGroup(group);
+    t.setSlots(group);
     ASSERT_TRUE(CheckOnceLocked(w));
 
     const std::vector<QStringList> draws = parseDraws(readFile(t.historyPath()));

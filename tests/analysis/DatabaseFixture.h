@@ -89,4 +89,33 @@ inline std::unique_ptr<AnalysisWindow> makeWindow(WindowId id, Host &host, const
     return std::make_unique<AnalysisWindow>(profileOf(id), host, folder, registry);
 }
 
+// A window of the given identity over a temporary folder with a scripted
+// host: what every analysis test starts from. The window is neither loaded
+// nor bound.
+struct WindowFixture {
+    ScriptedHost host;
+    Folder folder;
+    std::unique_ptr<AnalysisWindow> w;
+
+    explicit WindowFixture(WindowId id, ContainerRegistry *registry = nullptr)
+        : w(makeWindow(id, host, folder.dir.path(), registry))
+    {
+    }
+    const WindowProfile &profile() const { return w->profile(); }
+    // Every slot is set, the ones beyond texts empty: the filter windows
+    // start with a whole test set.
+    void setSlots(const QStringList &texts)
+    {
+        for (size_t k = 0; k < w->numberGroup.size(); ++k)
+            w->numberGroup[k]->setText(texts.value(qsizetype(k)));
+    }
+    QStringList slotTexts() const
+    {
+        QStringList out;
+        for (const auto &s : w->numberGroup)
+            out << s->text();
+        return out;
+    }
+};
+
 } // namespace zq::test

@@ -22,13 +22,13 @@ struct Window : zq::test::SlotWindow {
     QStringList flags() const
     {
         QStringList out;
-        for (const auto &f : w.draw.hitFlags)
+        for (const auto &f : w->draw.hitFlags)
             out << f->text();
         return out;
     }
     void setFlags(const QString &text)
     {
-        for (const auto &f : w.draw.hitFlags)
+        for (const auto &f : w->draw.hitFlags)
             f->setText(text);
     }
 };
@@ -37,13 +37,13 @@ struct Window : zq::test::SlotWindow {
 // fields it wrote.
 std::pair<QString, QStringList> plainCount(Window &win)
 {
-    const QString count = win.w.draw.hitCount.text();
+    const QString count = win.w->draw.hitCount.text();
     const QStringList flags = win.flags();
-    CountDrawHits(win.w);
-    std::pair<QString, QStringList> out{win.w.draw.hitCount.text(), win.flags()};
-    win.w.draw.hitCount.setText(count);
-    for (size_t k = 0; k < win.w.draw.hitFlags.size(); ++k)
-        win.w.draw.hitFlags[k]->setText(flags[qsizetype(k)]);
+    CountDrawHits(*win.w);
+    std::pair<QString, QStringList> out{win.w->draw.hitCount.text(), win.flags()};
+    win.w->draw.hitCount.setText(count);
+    for (size_t k = 0; k < win.w->draw.hitFlags.size(); ++k)
+        win.w->draw.hitFlags[k]->setText(flags[qsizetype(k)]);
     return out;
 }
 
@@ -84,17 +84,17 @@ TEST(DrawHitIndex, CountsAndFlagsAsThePlainCount)
         SCOPED_TRACE(std::string(windowName(c.id)) + ": " + c.group.join('|').toStdString());
         Window win(c.id);
         win.setSlots(c.group);
-        DrawHitIndex index(win.w);
+        DrawHitIndex index(*win.w);
         for (const QStringList &draw : c.draws) {
             win.setDraw(draw);
             const auto expected = plainCount(win);
             win.setFlags(QStringLiteral("stale"));
-            const int n = index.count(win.w);
-            EXPECT_EQ(win.w.draw.hitCount.text(), expected.first) << draw.join('|').toStdString();
+            const int n = index.count(*win.w);
+            EXPECT_EQ(win.w->draw.hitCount.text(), expected.first) << draw.join('|').toStdString();
             EXPECT_EQ(QString::number(n), expected.first);
             EXPECT_EQ(win.flags(), QStringList(win.flags().size(), QStringLiteral("stale")))
                 << "flags wait for writeFlags";
-            index.writeFlags(win.w);
+            index.writeFlags(*win.w);
             EXPECT_EQ(win.flags(), expected.second) << draw.join('|').toStdString();
         }
     }
@@ -104,19 +104,19 @@ TEST(DrawHitIndex, FlagsFollowTheLastDrawCountedAndNothingBeforeTheFirst)
 {
     Window win(WindowId::Saturday12);
     win.setSlots({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
-    DrawHitIndex index(win.w);
+    DrawHitIndex index(*win.w);
     win.setFlags(QStringLiteral("1"));
-    index.writeFlags(win.w);
+    index.writeFlags(*win.w);
     EXPECT_EQ(win.flags(), QStringList(12, QStringLiteral("1"))) << "no draw counted yet";
 
     win.setDraw({"1", "2", "3", "4", "5", "6"});
-    index.count(win.w);
+    index.count(*win.w);
     win.setDraw({"12", "40", "41", "42", "43", "44"});
     const auto expected = plainCount(win);
-    index.count(win.w);
-    index.writeFlags(win.w);
+    index.count(*win.w);
+    index.writeFlags(*win.w);
     EXPECT_EQ(win.flags(), expected.second);
-    EXPECT_EQ(win.w.draw.hitCount.text(), QStringLiteral("1"));
+    EXPECT_EQ(win.w->draw.hitCount.text(), QStringLiteral("1"));
 }
 
 // Many random groups and draws from a small alphabet of texts that look
@@ -130,19 +130,19 @@ TEST(DrawHitIndex, AgreesWithThePlainCountOnRandomTexts)
         Window win(id);
         for (int group = 0; group < 20; ++group) {
             QStringList slotTexts;
-            for (size_t k = 0; k < win.w.numberGroup.size(); ++k)
+            for (size_t k = 0; k < win.w->numberGroup.size(); ++k)
                 slotTexts << alphabet[pick(gen)];
             win.setSlots(slotTexts);
-            DrawHitIndex index(win.w);
+            DrawHitIndex index(*win.w);
             for (int draw = 0; draw < 20; ++draw) {
                 QStringList numbers;
                 for (int d = 0; d < 6; ++d)
                     numbers << alphabet[pick(gen)];
                 win.setDraw(numbers);
                 const auto expected = plainCount(win);
-                index.count(win.w);
-                index.writeFlags(win.w);
-                ASSERT_EQ(win.w.draw.hitCount.text(), expected.first)
+                index.count(*win.w);
+                index.writeFlags(*win.w);
+                ASSERT_EQ(win.w->draw.hitCount.text(), expected.first)
                     << id << " " << slotTexts.join('|').toStdString() << " / " << numbers.join('|').toStdString();
                 ASSERT_EQ(win.flags(), expected.second) << id;
             }

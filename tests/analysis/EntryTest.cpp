@@ -28,19 +28,12 @@ const QString tooLow = QStringLiteral("            Zahl ist kleiner als 1");
 
 // One analysis window with its operations bound, and helpers for its slots.
 struct Window : zq::test::SlotWindow {
-    explicit Window(WindowId id) : SlotWindow(id) { bindOperations(w); }
-    Field &label(int k) { return *w.parkLabels[size_t(k - 1)]; }
-    QStringList slotTexts() const
-    {
-        QStringList out;
-        for (const auto &s : w.numberGroup)
-            out << s->text();
-        return out;
-    }
+    explicit Window(WindowId id) : SlotWindow(id) { bindOperations(*w); }
+    Field &label(int k) { return *w->parkLabels[size_t(k - 1)]; }
     std::vector<std::int32_t> colours() const
     {
         std::vector<std::int32_t> out;
-        for (const auto &s : w.numberGroup)
+        for (const auto &s : w->numberGroup)
             out.push_back(s->back());
         return out;
     }
@@ -68,15 +61,15 @@ TEST(KeyFilter, MarksTheGroupAsItStoodBeforeTheKey)
     Window six(WindowId::Saturday6);
     six.setSlots({"7", "7"}); // written without marking: both still white
     EXPECT_EQ(six.slot(1).back(), slotWhite);
-    EXPECT_EQ(FilterInputKeys(six.w, 3, 'x'), 0) << "a dropped key marks too";
+    EXPECT_EQ(FilterInputKeys(*six.w, 3, 'x'), 0) << "a dropped key marks too";
     EXPECT_EQ(six.slot(1).back(), slotRed);
     EXPECT_EQ(six.slot(2).back(), slotRed);
-    EXPECT_EQ(FilterInputKeys(six.w, 2, 8), 8);
+    EXPECT_EQ(FilterInputKeys(*six.w, 2, 8), 8);
     EXPECT_EQ(six.slotTexts()[1], QStringLiteral("7")) << "the filter changes no text";
 
     Window filter(WindowId::SaturdayFilter);
     filter.setSlots({"7", "7"});
-    EXPECT_EQ(FilterInputKeys(filter.w, 1, '4'), '4');
+    EXPECT_EQ(FilterInputKeys(*filter.w, 1, '4'), '4');
     EXPECT_EQ(filter.slot(1).back(), -1) << "a filter window never colours a test field";
 }
 
@@ -127,7 +120,7 @@ TEST_P(StepUp, WritesPlainDecimalAndStopsAtFifty)
     six.setSlots({"3", "4", q(GetParam().before), "5", "6", "8"});
     QString shownDuringBox;
     six.host.onMessage = [&](const ScriptedHost::Box &) { shownDuringBox = six.slot(3).text(); };
-    six.w.plusButtons[2]->click();
+    six.w->plusButtons[2]->click();
     EXPECT_EQ(six.slotTexts(), (QStringList{"3", "4", q(GetParam().after), "5", "6", "8"}));
     if (GetParam().message) {
         EXPECT_EQ(six.host.messageTexts(), QStringList{tooHigh});
@@ -149,7 +142,7 @@ TEST_P(StepDown, StopsAtOneAndEmptiesBelow)
 {
     Window twelve(WindowId::Saturday12);
     twelve.setSlots({"2", q(GetParam().before)});
-    MarkDuplicateInputs(twelve.w);
+    MarkDuplicateInputs(*twelve.w);
     const auto coloursBefore = twelve.colours();
     QString shownDuringBox;
     std::vector<std::int32_t> coloursDuringBox;
@@ -157,7 +150,7 @@ TEST_P(StepDown, StopsAtOneAndEmptiesBelow)
         shownDuringBox = twelve.slot(2).text();
         coloursDuringBox = twelve.colours();
     };
-    twelve.w.minusButtons[1]->click();
+    twelve.w->minusButtons[1]->click();
     EXPECT_EQ(twelve.slot(2).text(), q(GetParam().after));
     EXPECT_EQ(twelve.slot(1).text(), QStringLiteral("2"));
     if (GetParam().message) {
@@ -184,19 +177,19 @@ TEST(Stepping, RecountsHitsAndRemarksDuplicates)
     twenty.setSlots({"1", "2", "6", "4", "8"});
     const char *drawn[] = {"7", "8", "20", "21", "22", "23"};
     for (int d = 0; d < 6; ++d)
-        twenty.w.draw.numbers[size_t(d)].setText(q(drawn[d]));
+        twenty.w->draw.numbers[size_t(d)].setText(q(drawn[d]));
 
-    StepSlotUp(twenty.w, 3); // 6 -> 7: drawn, and not equal to any other slot
-    EXPECT_EQ(twenty.w.draw.hitCount.text(), QStringLiteral("2"));
-    EXPECT_EQ(twenty.w.draw.hitFlags[2]->text(), QStringLiteral("1"));
-    StepSlotUp(twenty.w, 3); // 7 -> 8: equals slot 5
+    StepSlotUp(*twenty.w, 3); // 6 -> 7: drawn, and not equal to any other slot
+    EXPECT_EQ(twenty.w->draw.hitCount.text(), QStringLiteral("2"));
+    EXPECT_EQ(twenty.w->draw.hitFlags[2]->text(), QStringLiteral("1"));
+    StepSlotUp(*twenty.w, 3); // 7 -> 8: equals slot 5
     EXPECT_EQ(twenty.slot(3).back(), slotRed);
     EXPECT_EQ(twenty.slot(5).back(), slotRed);
     EXPECT_EQ(twenty.slot(6).back(), slotWhite) << "empty slots stay white";
-    StepSlotDown(twenty.w, 5); // 8 -> 7: both white again
+    StepSlotDown(*twenty.w, 5); // 8 -> 7: both white again
     EXPECT_EQ(twenty.slot(3).back(), slotWhite);
     EXPECT_EQ(twenty.slot(5).back(), slotWhite);
-    EXPECT_EQ(twenty.w.draw.hitCount.text(), QStringLiteral("2"));
+    EXPECT_EQ(twenty.w->draw.hitCount.text(), QStringLiteral("2"));
 }
 
 // ---- Parking and restoring --------------------------------------------------
@@ -215,19 +208,19 @@ TEST_P(Parking, MovesTheTextAndBack)
     const ParkCase &c = GetParam();
     Window win(c.id);
     win.setSlots({"7", "7  ", "7"});
-    MarkDuplicateInputs(win.w);
+    MarkDuplicateInputs(*win.w);
     const std::int32_t red = c.marks ? slotRed : -1;
     const std::int32_t white = c.marks ? slotWhite : -1;
-    const QString countBefore = win.w.testCount.text();
+    const QString countBefore = win.w->testCount.text();
 
-    win.w.parkButtons[1]->click();
+    win.w->parkButtons[1]->click();
     EXPECT_EQ(win.label(2).text(), QStringLiteral("7  ")) << "parked with its blanks";
     EXPECT_TRUE(win.label(2).visible());
     EXPECT_TRUE(win.slot(2).text().isEmpty());
 
-    win.w.parkButtons[2]->click(); // one of two equal numbers
+    win.w->parkButtons[2]->click(); // one of two equal numbers
     EXPECT_EQ(win.slot(1).back(), white);
-    win.w.restoreButtons[2]->click();
+    win.w->restoreButtons[2]->click();
     EXPECT_EQ(win.slot(3).text(), QStringLiteral("7"));
     EXPECT_EQ(win.slot(1).back(), red);
     EXPECT_EQ(win.slot(3).back(), red);
@@ -236,12 +229,12 @@ TEST_P(Parking, MovesTheTextAndBack)
 
     // A second restore writes the hidden label's number again, or empties.
     win.slot(3).setText(QStringLiteral("12"));
-    win.w.restoreButtons[2]->click();
+    win.w->restoreButtons[2]->click();
     EXPECT_EQ(win.slot(3).text(), c.hidesLabel ? QStringLiteral("7") : QString());
 
     // Parking an empty slot.
     win.label(4).setText(QStringLiteral("30"));
-    win.w.parkButtons[3]->click();
+    win.w->parkButtons[3]->click();
     if (c.guard) {
         EXPECT_EQ(win.host.messageTexts(),
                   QStringList{QStringLiteral("Es befindet sich keine Zahl in Prüfkästchen 4")});
@@ -250,8 +243,8 @@ TEST_P(Parking, MovesTheTextAndBack)
         EXPECT_TRUE(win.host.messages.empty());
         EXPECT_TRUE(win.label(4).text().isEmpty()) << "the parked number is lost";
     }
-    EXPECT_EQ(win.w.testCount.text(), countBefore) << "parking never recounts the test set";
-    EXPECT_TRUE(win.w.excludedCount.text().isEmpty());
+    EXPECT_EQ(win.w->testCount.text(), countBefore) << "parking never recounts the test set";
+    EXPECT_TRUE(win.w->excludedCount.text().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Parking,
@@ -268,10 +261,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, Parking,
 TEST(Parking, LastGuardedFilterFieldNamesItsNumber)
 {
     Window filter(WindowId::YearFilter);
-    filter.w.parkButtons[48]->click(); // parks the 49 the window starts with
+    filter.w->parkButtons[48]->click(); // parks the 49 the window starts with
     EXPECT_EQ(filter.label(49).text(), QStringLiteral("49"));
     EXPECT_TRUE(filter.host.messages.empty());
-    filter.w.parkButtons[48]->click();
+    filter.w->parkButtons[48]->click();
     EXPECT_EQ(filter.host.messageTexts(),
               QStringList{QStringLiteral("Es befindet sich keine Zahl in Prüfkästchen 49")});
 }
@@ -290,7 +283,7 @@ TEST_P(Clearing, AsksThenEmptiesTheGroupAndKeepsTheRest)
 {
     const ClearCase &c = GetParam();
     Window win(c.id);
-    AnalysisWindow &w = win.w;
+    AnalysisWindow &w = *win.w;
     const int n = int(w.numberGroup.size());
     for (int k = 1; k <= n; ++k) {
         win.slot(k).setText(QStringLiteral("7"));
@@ -352,11 +345,11 @@ TEST(Clearing, EmptySlotsHitNothingOnceADrawIsLoaded)
 {
     Window six(WindowId::Wednesday6);
     for (int d = 0; d < 6; ++d)
-        six.w.draw.numbers[size_t(d)].setText(QString::number(d + 1));
+        six.w->draw.numbers[size_t(d)].setText(QString::number(d + 1));
     six.host.answers = {true};
-    six.w.clearButton.click();
-    EXPECT_EQ(six.w.draw.hitCount.text(), QStringLiteral("0"));
-    EXPECT_EQ(six.w.draw.numbers[0].text(), QStringLiteral("1")) << "the draw stays";
+    six.w->clearButton.click();
+    EXPECT_EQ(six.w->draw.hitCount.text(), QStringLiteral("0"));
+    EXPECT_EQ(six.w->draw.numbers[0].text(), QStringLiteral("1")) << "the draw stays";
 }
 
 // ---- Missing numbers --------------------------------------------------------
@@ -365,17 +358,17 @@ TEST(MissingNumbers, OneMessagePerEmptySlotInOrder)
 {
     Window twelve(WindowId::Wednesday12);
     twelve.setSlots({"1", "2", "", "4", "5", "6", "", " ", "0", "07", "50", "12"});
-    EXPECT_TRUE(CheckMissingNumbers(twelve.w));
+    EXPECT_TRUE(CheckMissingNumbers(*twelve.w));
     EXPECT_EQ(twelve.host.messageTexts(),
               (QStringList{QStringLiteral("Es fehlt die 3. Zahl "), QStringLiteral("Es fehlt die 7. Zahl ")}));
 
     twelve.host.messages.clear();
     twelve.setSlots({"1", "2", "3", "4", "5", "6", "7", " ", "0", "07", "50", "12"});
-    EXPECT_FALSE(CheckMissingNumbers(twelve.w)) << "a blank, 0, 07 or 50 is not missing";
+    EXPECT_FALSE(CheckMissingNumbers(*twelve.w)) << "a blank, 0, 07 or 50 is not missing";
     EXPECT_TRUE(twelve.host.messages.empty());
 
     Window twenty(WindowId::Year20);
-    EXPECT_TRUE(CheckMissingNumbers(twenty.w));
+    EXPECT_TRUE(CheckMissingNumbers(*twenty.w));
     ASSERT_EQ(twenty.host.messages.size(), 20u);
     EXPECT_EQ(twenty.host.messages.back().text, QStringLiteral("Es fehlt die 20. Zahl "));
     EXPECT_TRUE(twenty.host.messages.back().title.isEmpty());
@@ -391,7 +384,7 @@ TEST(Sliding, LastSlotTakesTheSuccessor)
     for (const auto &[before, after] : cases) {
         Window six(WindowId::Saturday6);
         six.setSlots({"3", "17", "", "25", "07", q(before)});
-        six.w.slideButton.click();
+        six.w->slideButton.click();
         EXPECT_EQ(six.slotTexts(), (QStringList{"17", "", "25", "07", q(before), q(after)})) << before;
     }
 }
@@ -400,17 +393,17 @@ TEST(Sliding, WalksAlongOneToFortyNine)
 {
     Window six(WindowId::Year6);
     for (int i = 0; i < 6; ++i)
-        SlideGroupByOne(six.w);
+        SlideGroupByOne(*six.w);
     EXPECT_EQ(six.slotTexts(), (QStringList{"1", "2", "3", "4", "5", "6"}));
     for (int i = 6; i < 50; ++i)
-        SlideGroupByOne(six.w);
+        SlideGroupByOne(*six.w);
     EXPECT_EQ(six.slotTexts(), (QStringList{"45", "46", "47", "48", "49", "1"}));
-    SlideGroupByOne(six.w);
+    SlideGroupByOne(*six.w);
     EXPECT_EQ(six.slotTexts(), (QStringList{"46", "47", "48", "49", "1", "2"}));
 
     Window twenty(WindowId::Saturday20);
     for (int i = 0; i < 20; ++i)
-        SlideGroupByOne(twenty.w);
+        SlideGroupByOne(*twenty.w);
     EXPECT_EQ(twenty.slot(1).text(), QStringLiteral("1"));
     EXPECT_EQ(twenty.slot(20).text(), QStringLiteral("20"));
 }
@@ -419,13 +412,13 @@ TEST(Sliding, ColoursAndHitsStayWhereTheyWere)
 {
     Window six(WindowId::Saturday6);
     six.setSlots({"7", "7", "1", "2", "3", "4"});
-    MarkDuplicateInputs(six.w);
-    six.w.draw.hitCount.setText(QStringLiteral("3"));
-    SlideGroupByOne(six.w);
+    MarkDuplicateInputs(*six.w);
+    six.w->draw.hitCount.setText(QStringLiteral("3"));
+    SlideGroupByOne(*six.w);
     EXPECT_EQ(six.slot(1).back(), slotRed) << "slot 1 now holds the single 7, still red";
     EXPECT_EQ(six.slot(2).back(), slotRed);
     EXPECT_EQ(six.slot(3).back(), slotWhite);
-    EXPECT_EQ(six.w.draw.hitCount.text(), QStringLiteral("3"));
+    EXPECT_EQ(six.w->draw.hitCount.text(), QStringLiteral("3"));
 }
 
 // ---- Filter test set --------------------------------------------------------
@@ -441,16 +434,16 @@ TEST(FilterTestSet, CountsEmptyFields)
         Window filter(WindowId::SaturdayFilter);
         for (int k = 1; k <= 49; ++k)
             filter.slot(k).setText(k <= c.empty ? QString() : QString::number(k));
-        CountTestNumbers(filter.w);
-        EXPECT_EQ(filter.w.testCount.text(), q(c.inTest)) << c.empty;
-        EXPECT_EQ(filter.w.excludedCount.text(), q(c.excluded)) << c.empty;
+        CountTestNumbers(*filter.w);
+        EXPECT_EQ(filter.w->testCount.text(), q(c.inTest)) << c.empty;
+        EXPECT_EQ(filter.w->excludedCount.text(), q(c.excluded)) << c.empty;
     }
 }
 
 TEST(FilterTestSet, OneToFortyNineButtons)
 {
     Window filter(WindowId::WednesdayFilter);
-    AnalysisWindow &w = filter.w;
+    AnalysisWindow &w = *filter.w;
     filter.label(5).setText(QStringLiteral("5"));
     w.testCount.setText(QStringLiteral("0"));
     w.excludedCount.setText(QStringLiteral("49"));
@@ -484,15 +477,15 @@ TEST(FilterTestSet, OneToFortyNineButtons)
 TEST(FilterTestSet, StepCountsDownToZero)
 {
     Window filter(WindowId::YearFilter);
-    filter.w.excludedCount.setText(QString());
-    filter.w.testCount.setText(QStringLiteral("49"));
-    StepTestNumberCount(filter.w);
-    EXPECT_EQ(filter.w.excludedCount.text(), QStringLiteral("1"));
-    EXPECT_EQ(filter.w.testCount.text(), QStringLiteral("48"));
+    filter.w->excludedCount.setText(QString());
+    filter.w->testCount.setText(QStringLiteral("49"));
+    StepTestNumberCount(*filter.w);
+    EXPECT_EQ(filter.w->excludedCount.text(), QStringLiteral("1"));
+    EXPECT_EQ(filter.w->testCount.text(), QStringLiteral("48"));
     for (int i = 1; i < 49; ++i)
-        StepTestNumberCount(filter.w);
-    EXPECT_EQ(filter.w.excludedCount.text(), QStringLiteral("49"));
-    EXPECT_EQ(filter.w.testCount.text(), QStringLiteral("0"));
+        StepTestNumberCount(*filter.w);
+    EXPECT_EQ(filter.w->excludedCount.text(), QStringLiteral("49"));
+    EXPECT_EQ(filter.w->testCount.text(), QStringLiteral("0"));
 }
 
 // ---- Run counter and bindings ------------------------------------------------
@@ -500,20 +493,20 @@ TEST(FilterTestSet, StepCountsDownToZero)
 TEST(RunCounter, CountsFromEmpty)
 {
     Window six(WindowId::Saturday6);
-    CountRuns(six.w);
-    EXPECT_EQ(six.w.runCounter.text(), QStringLiteral("1"));
-    CountRuns(six.w);
-    EXPECT_EQ(six.w.runCounter.text(), QStringLiteral("2"));
+    CountRuns(*six.w);
+    EXPECT_EQ(six.w->runCounter.text(), QStringLiteral("1"));
+    CountRuns(*six.w);
+    EXPECT_EQ(six.w->runCounter.text(), QStringLiteral("2"));
 }
 
 TEST(EntryButtons, AutomaticWindowsHaveNone)
 {
     Window autoRun(WindowId::SaturdayAuto);
-    EXPECT_TRUE(autoRun.w.plusButtons.empty());
-    EXPECT_TRUE(autoRun.w.parkLabels.empty());
-    EXPECT_FALSE(autoRun.w.clearButton.hasAction());
-    ParkSlotNumber(autoRun.w, 1); // no parking labels: nothing happens
-    RestoreSlotNumber(autoRun.w, 1);
+    EXPECT_TRUE(autoRun.w->plusButtons.empty());
+    EXPECT_TRUE(autoRun.w->parkLabels.empty());
+    EXPECT_FALSE(autoRun.w->clearButton.hasAction());
+    ParkSlotNumber(*autoRun.w, 1); // no parking labels: nothing happens
+    RestoreSlotNumber(*autoRun.w, 1);
     EXPECT_TRUE(autoRun.slot(1).text().isEmpty());
 }
 

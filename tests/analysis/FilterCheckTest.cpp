@@ -71,7 +71,7 @@ TEST_P(FilterCheck, CountsTheTestSetAndLeavesItsRecord)
     AnalysisWindow &w = *t.w;
     int maximised = 0;
     QObject::connect(&w, &AnalysisWindow::maximiseRequested, [&] { ++maximised; });
-    t.setGroup(testSet({7, 46}));
+    t.setSlots(testSet({7, 46}));
 
     w.checkButton.click();
 
@@ -111,7 +111,7 @@ TEST(FilterCheck, EmptyTestSetHitsNothing)
 {
     CheckWindow t(WindowId::SaturdayFilter, &draws);
     AnalysisWindow &w = *t.w;
-    t.setGroup(QStringList(49, QString()));
+    t.setSlots(QStringList(49, QString()));
     ASSERT_TRUE(CheckOnceLocked(w));
     EXPECT_EQ(w.testCount.text(), "0");
     EXPECT_EQ(w.excludedCount.text(), "49");
@@ -134,7 +134,7 @@ TEST(FilterCheck, CoveringMarksAddUpUntilAPlainCheckReloads)
         AnalysisWindow &w = *t.w;
         int maximised = 0;
         QObject::connect(&w, &AnalysisWindow::maximiseRequested, [&] { ++maximised; });
-        t.setGroup(onlyNumbers({1, 2, 3, 4, 5, 6}));
+        t.setSlots(onlyNumbers({1, 2, 3, 4, 5, 6}));
         w.coveringOff.setText({});
         w.coveringOn.setText("1");
 
@@ -150,7 +150,7 @@ TEST(FilterCheck, CoveringMarksAddUpUntilAPlainCheckReloads)
         // A clicked row keeps its mark; a second set adds its own.
         w.history.setRow(4);
         w.historyClicked();
-        t.setGroup(onlyNumbers({10, 11, 12, 20, 21}));
+        t.setSlots(onlyNumbers({10, 11, 12, 20, 21}));
         w.checkButton.click();
         EXPECT_EQ(t.treffer(), (QStringList{"0", "3", "2", "0"})) << id;
         EXPECT_EQ(marks(w.history), (std::vector<bool>{true, true, false, true})) << id;
@@ -175,7 +175,7 @@ TEST(FilterCheck, YearAnalysisWindowAlwaysChecksPlainly)
     AnalysisWindow &w = *t.w;
     w.coveringOn.setText("1");
     EXPECT_FALSE(coveringSelected(w));
-    t.setGroup(testSet({}));
+    t.setSlots(testSet({}));
     w.checkButton.click();
     EXPECT_EQ(w.drawCounter.text(), "52");
     EXPECT_EQ(marks(w.history), std::vector<bool>(52, false));

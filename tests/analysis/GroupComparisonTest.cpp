@@ -23,14 +23,14 @@ struct Window : zq::test::SlotWindow {
     void setLabels(const QStringList &texts)
     {
         for (int k = 0; k < texts.size(); ++k)
-            w.recordLabels[size_t(k)]->setText(texts[k]);
+            w->recordLabels[size_t(k)]->setText(texts[k]);
     }
     // Slot numbers (1-based) whose hit flag is "1"; every other flag must be empty.
     std::vector<int> flagged() const
     {
         std::vector<int> out;
-        for (size_t k = 0; k < w.draw.hitFlags.size(); ++k) {
-            const QString &f = w.draw.hitFlags[k]->text();
+        for (size_t k = 0; k < w->draw.hitFlags.size(); ++k) {
+            const QString &f = w->draw.hitFlags[k]->text();
             if (f == QLatin1String("1"))
                 out.push_back(int(k) + 1);
             else
@@ -41,8 +41,8 @@ struct Window : zq::test::SlotWindow {
     std::vector<int> red() const
     {
         std::vector<int> out;
-        for (size_t k = 0; k < w.numberGroup.size(); ++k) {
-            const std::int32_t back = w.numberGroup[k]->back();
+        for (size_t k = 0; k < w->numberGroup.size(); ++k) {
+            const std::int32_t back = w->numberGroup[k]->back();
             EXPECT_TRUE(back == slotRed || back == slotWhite) << "slot " << k + 1;
             if (back == slotRed)
                 out.push_back(int(k) + 1);
@@ -75,7 +75,7 @@ TEST(DuplicateMarking, RedExactlyWhereTheTextRepeats)
         for (const MarkCase &c : cases) {
             Window win(id);
             win.setSlots(c.group);
-            MarkDuplicateInputs(win.w);
+            MarkDuplicateInputs(*win.w);
             EXPECT_EQ(win.red(), c.red) << id << ": " << c.group.join('|').toStdString();
         }
     }
@@ -85,13 +85,13 @@ TEST(DuplicateMarking, SetsEachColourOnceAndOnlyOnChange)
 {
     Window win(WindowId::Saturday20);
     win.setSlots({"7", "7", "8"});
-    MarkDuplicateInputs(win.w);
+    MarkDuplicateInputs(*win.w);
     QSignalSpy red(&win.slot(1), &Field::changed);
     QSignalSpy white(&win.slot(3), &Field::changed);
     QSignalSpy empty(&win.slot(20), &Field::changed);
     win.slot(4).setText(QStringLiteral("9"));
-    MarkDuplicateInputs(win.w);
-    MarkDuplicateInputs(win.w);
+    MarkDuplicateInputs(*win.w);
+    MarkDuplicateInputs(*win.w);
     EXPECT_EQ(red.count(), 0) << "a slot that stays red is not repainted";
     EXPECT_EQ(white.count(), 0);
     EXPECT_EQ(empty.count(), 0) << "an empty slot is not painted red and back";
@@ -101,7 +101,7 @@ TEST(DuplicateMarking, FilterWindowsNeverMark)
 {
     Window filter(WindowId::SaturdayFilter);
     filter.setSlots({"7", "7"});
-    MarkDuplicateInputs(filter.w);
+    MarkDuplicateInputs(*filter.w);
     EXPECT_EQ(filter.slot(1).back(), -1);
 }
 
@@ -154,18 +154,18 @@ TEST(DrawHits, FlagsSlotsEqualToADrawnNumber)
     for (const HitCase &c : cases) {
         Window win(c.id);
         SCOPED_TRACE(windowName(c.id) + (": " + c.group.join('|').toStdString()));
-        for (auto &flag : win.w.draw.hitFlags)
+        for (auto &flag : win.w->draw.hitFlags)
             flag->setText(QStringLiteral("1")); // left by an earlier count
         win.setSlots(c.group);
         win.setDraw(c.draw);
-        MarkDuplicateInputs(win.w);
-        const auto colours = win.w.numberGroup[0]->back();
-        CountDrawHits(win.w);
+        MarkDuplicateInputs(*win.w);
+        const auto colours = win.w->numberGroup[0]->back();
+        CountDrawHits(*win.w);
         EXPECT_EQ(win.flagged(), c.flagged);
-        EXPECT_EQ(win.w.draw.hitCount.text(), QString::fromUtf8(c.count));
-        EXPECT_EQ(win.w.numberGroup[0]->back(), colours);
-        CountDrawHits(win.w); // a second count gives the same
-        EXPECT_EQ(win.w.draw.hitCount.text(), QString::fromUtf8(c.count));
+        EXPECT_EQ(win.w->draw.hitCount.text(), QString::fromUtf8(c.count));
+        EXPECT_EQ(win.w->numberGroup[0]->back(), colours);
+        CountDrawHits(*win.w); // a second count gives the same
+        EXPECT_EQ(win.w->draw.hitCount.text(), QString::fromUtf8(c.count));
         EXPECT_EQ(win.slot(1).text(), c.group.value(0)) << "no slot changes";
     }
 }
@@ -177,25 +177,25 @@ TEST(SavedGroup, CopiesTravelUnchanged)
     Window win(WindowId::Saturday12);
     const QStringList texts = {"07", "", "7  ", "Z-3", "49", "", "1", "2", "3", "4", "5", "100"};
     win.setSlots(texts);
-    CopyInputsToLabels(win.w);
+    CopyInputsToLabels(*win.w);
     for (int k = 0; k < 12; ++k)
-        EXPECT_EQ(win.w.recordLabels[size_t(k)]->text(), texts[k]);
+        EXPECT_EQ(win.w->recordLabels[size_t(k)]->text(), texts[k]);
     win.setSlots(QStringList(12, QStringLiteral("9")));
-    CopyLabelsToInputs(win.w);
+    CopyLabelsToInputs(*win.w);
     for (int k = 0; k < 12; ++k)
         EXPECT_EQ(win.slot(k + 1).text(), texts[k]);
     EXPECT_EQ(win.slot(1).back(), slotWhite) << "copying marks nothing";
 
     win.host.answers = {true};
-    ClearInputs(win.w);
+    ClearInputs(*win.w);
     win.setSlots(texts);
-    CopyLabelsToInputs(win.w);
+    CopyLabelsToInputs(*win.w);
     EXPECT_TRUE(win.slot(1).text().isEmpty()) << "cleared labels empty the slots";
 
     Window filter(WindowId::SaturdayFilter);
     filter.slot(49).setText(QStringLiteral("49"));
-    CopyInputsToLabels(filter.w);
-    EXPECT_EQ(filter.w.recordLabels[48]->text(), QStringLiteral("49"));
+    CopyInputsToLabels(*filter.w);
+    EXPECT_EQ(filter.w->recordLabels[48]->text(), QStringLiteral("49"));
 }
 
 struct MatchCase {
@@ -218,15 +218,15 @@ TEST(SavedGroup, CountLabelMatchesFlagsSlotsFoundAmongTheLabels)
     for (const MatchCase &c : cases) {
         Window win(c.id);
         SCOPED_TRACE(c.group.join('|').toStdString());
-        for (auto &flag : win.w.draw.hitFlags)
+        for (auto &flag : win.w->draw.hitFlags)
             flag->setText(QStringLiteral("1"));
         win.setSlots(c.group);
         win.setLabels(c.labels);
         win.setDraw({"1", "2", "3", "4", "5", "6"});
-        CountLabelMatches(win.w);
+        CountLabelMatches(*win.w);
         EXPECT_EQ(win.flagged(), c.flagged);
-        EXPECT_EQ(win.w.draw.hitCount.text(), QString::fromUtf8(c.count));
-        EXPECT_EQ(win.w.draw.numbers[0].text(), QStringLiteral("1")) << "the draw is not touched";
+        EXPECT_EQ(win.w->draw.hitCount.text(), QString::fromUtf8(c.count));
+        EXPECT_EQ(win.w->draw.numbers[0].text(), QStringLiteral("1")) << "the draw is not touched";
     }
 }
 
@@ -236,10 +236,10 @@ TEST(SavedGroup, FreshCopyMatchesEverySlot)
          WindowId::WednesdayAuto, WindowId::YearFilter}) {
         Window win(id);
         win.setSlots({"7", "7", "", "07"});
-        CopyInputsToLabels(win.w);
-        CountLabelMatches(win.w);
-        const int n = int(win.w.numberGroup.size());
-        EXPECT_EQ(win.w.draw.hitCount.text(), QString::number(std::min(n, 20))) << id;
+        CopyInputsToLabels(*win.w);
+        CountLabelMatches(*win.w);
+        const int n = int(win.w->numberGroup.size());
+        EXPECT_EQ(win.w->draw.hitCount.text(), QString::number(std::min(n, 20))) << id;
     }
 }
 
@@ -247,16 +247,16 @@ TEST(SavedGroup, FilterWindowsCompareTheFirstTwentyFieldsOnly)
 {
     Window filter(WindowId::SaturdayFilter);
     filter.slot(21).setText(QStringLiteral("21"));
-    filter.w.recordLabels[20]->setText(QStringLiteral("21"));
-    filter.w.draw.hitFlags[30]->setText(QStringLiteral("1")); // field 31, left by a draw count
+    filter.w->recordLabels[20]->setText(QStringLiteral("21"));
+    filter.w->draw.hitFlags[30]->setText(QStringLiteral("1")); // field 31, left by a draw count
     for (int k = 1; k <= 20; ++k) {
         filter.slot(k).setText(QString::number(k));
-        filter.w.recordLabels[size_t(k - 1)]->setText(QString::number(k));
+        filter.w->recordLabels[size_t(k - 1)]->setText(QString::number(k));
     }
-    CountLabelMatches(filter.w);
-    EXPECT_EQ(filter.w.draw.hitCount.text(), QStringLiteral("20"));
-    EXPECT_TRUE(filter.w.draw.hitFlags[20]->text().isEmpty()) << "field 21 is not compared";
-    EXPECT_EQ(filter.w.draw.hitFlags[30]->text(), QStringLiteral("1")) << "flags 21..49 keep their values";
+    CountLabelMatches(*filter.w);
+    EXPECT_EQ(filter.w->draw.hitCount.text(), QStringLiteral("20"));
+    EXPECT_TRUE(filter.w->draw.hitFlags[20]->text().isEmpty()) << "field 21 is not compared";
+    EXPECT_EQ(filter.w->draw.hitFlags[30]->text(), QStringLiteral("1")) << "flags 21..49 keep their values";
 }
 
 } // namespace

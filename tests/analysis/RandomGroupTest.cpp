@@ -184,7 +184,7 @@ TEST_P(RandomGroup, SortsChecksAndLeavesOneRecordOnTop)
             t.host.randoms.push_back(0.9999); // 49, 48, 47, ...
     if (!w.parkLabels.empty()) {
         w.parkLabels[2]->setText("7"); // parked before: gone afterwards
-        t.setGroup({"1", "2", "", "4"});
+        t.setSlots({"1", "2", "", "4"});
     }
     for (auto &f : w.recordStatCopies)
         f->setText("x");

@@ -24,14 +24,10 @@ inline QStringList headerRow(const WindowProfile &p)
 }
 
 // A loaded window, all operations bound, over board and container files.
-struct RecordWindow {
-    ScriptedHost host;
-    Folder folder;
-    std::unique_ptr<AnalysisWindow> w;
-
+struct RecordWindow : WindowFixture {
     RecordWindow(WindowId id, const GridRows &boardRecords, const GridRows &containerRecords)
+        : WindowFixture(id)
     {
-        w = makeWindow(id, host, folder.dir.path());
         if (!boardRecords.empty())
             writeFile(folder.path(w->profile().boardFile), fileBytes(boardRecords));
         if (!containerRecords.empty())
@@ -62,13 +58,6 @@ struct RecordWindow {
     {
         w->container.setRow(r);
         w->containerClicked();
-    }
-    QStringList slotTexts() const
-    {
-        QStringList out;
-        for (const auto &s : w->numberGroup)
-            out << s->text();
-        return out;
     }
 };
 

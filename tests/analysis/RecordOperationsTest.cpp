@@ -85,9 +85,9 @@ TEST(MoveToContainer, AfterACheckWithoutAClickTheOldestBoardRecordMoves)
     const std::vector<Draw> draws = numberedDraws(3);
     CheckWindow t(WindowId::Saturday12, &draws);
     AnalysisWindow &w = *t.w;
-    t.setGroup(oneTo(12));
+    t.setSlots(oneTo(12));
     ASSERT_TRUE(CheckOnceLocked(w));
-    t.setGroup(oneTo(13).mid(1));
+    t.setSlots(oneTo(13).mid(1));
     ASSERT_TRUE(CheckOnceLocked(w));
     w.toContainerButton.click();
     EXPECT_EQ(w.container.text(1, 5), "1") << "the first check's group";

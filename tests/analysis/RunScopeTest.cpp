@@ -14,7 +14,7 @@ namespace {
 TEST(RunScope, NestedScopesGiveBackWhatTheyTookWhenTheLastEnds)
 {
     SlotWindow t(WindowId::Saturday12);
-    AnalysisWindow &w = t.w;
+    AnalysisWindow &w = *t.w;
     int idles = 0;
     QObject::connect(&w, &AnalysisWindow::idle, [&] { ++idles; });
     {
@@ -38,7 +38,7 @@ TEST(RunScope, NestedScopesGiveBackWhatTheyTookWhenTheLastEnds)
 TEST(RunScope, AThrownRunLeavesNothingBehind)
 {
     SlotWindow t(WindowId::SaturdayFilter);
-    AnalysisWindow &w = t.w;
+    AnalysisWindow &w = *t.w;
     try {
         AnalysisWindow::RunScope scope(w, {.lock = true, .hourglass = true});
         throw std::runtime_error("stop");
@@ -53,7 +53,7 @@ TEST(RunScope, AThrownRunLeavesNothingBehind)
 TEST(RunScope, AnHourglassRemovedDuringTheRunIsNotRemovedAgain)
 {
     SlotWindow t(WindowId::Saturday6);
-    AnalysisWindow &w = t.w;
+    AnalysisWindow &w = *t.w;
     {
         AnalysisWindow::RunScope scope(w);
         scope.showHourglass();

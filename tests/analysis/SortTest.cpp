@@ -1,7 +1,7 @@
 // The bucket sort: placement chain, minimum extraction and read-out in every
 // window group.
 
-#include "WindowIds.h"
+#include "DatabaseFixture.h"
 #include "ScriptedHost.h"
 #include "analysis/AnalysisWindow.h"
 #include "analysis/duplicates/DuplicateMarking.h"
@@ -19,24 +19,8 @@ using zq::test::ScriptedHost;
 
 namespace {
 
-struct Window {
-    explicit Window(WindowId id)
-        : w(std::make_unique<AnalysisWindow>(profileOf(id), host, dir.path()))
-    {
-    }
-    void setSlots(const QStringList &texts)
-    {
-        // Every slot is set: the filter windows start with a whole test set.
-        for (size_t i = 0; i < w->numberGroup.size(); ++i)
-            w->numberGroup[i]->setText(texts.value(qsizetype(i)));
-    }
-    QStringList slotTexts() const
-    {
-        QStringList out;
-        for (const auto &s : w->numberGroup)
-            out << s->text();
-        return out;
-    }
+struct Window : zq::test::WindowFixture {
+    using WindowFixture::WindowFixture;
     QStringList labelTexts() const
     {
         QStringList out;
@@ -58,10 +42,6 @@ struct Window {
         ClearBucketsAndPlace(*w);
         SortGroup(*w);
     }
-
-    ScriptedHost host;
-    QTemporaryDir dir;
-    std::unique_ptr<AnalysisWindow> w;
 };
 
 // A list of n texts: the given ones, then empty texts.

@@ -53,9 +53,8 @@ class HistoryLoad : public ::testing::TestWithParam<HistoryCase> {};
 TEST_P(HistoryLoad, ShowsFileWithHeadersAndWidths)
 {
     const HistoryCase &tc = GetParam();
-    ScriptedHost host;
-    Folder folder;
-    auto w = makeWindow(tc.id, host, folder.dir.path());
+    WindowFixture t(tc.id);
+    auto &[host, folder, w] = t;
     const bool autoRun = w->profile().isAuto();
     writeFile(folder.path(w->profile().historyFile), gridBytes(draws(3)));
 
@@ -92,9 +91,8 @@ TEST_P(HistoryLoad, ShowsFileWithHeadersAndWidths)
 
 TEST_P(HistoryLoad, MissingFileLeavesHeaderRowOrOldRows)
 {
-    ScriptedHost host;
-    Folder folder;
-    auto w = makeWindow(GetParam().id, host, folder.dir.path());
+    WindowFixture t(GetParam().id);
+    auto &[host, folder, w] = t;
     w->history.setRows(5);
     w->history.setText(2, 1, QStringLiteral("kept"));
     LoadHistoryGrid(*w);
@@ -130,9 +128,8 @@ class BoardLoad : public ::testing::TestWithParam<BoardCase> {};
 TEST_P(BoardLoad, ShowsRecordsWithHeadersWidthsAndFormats)
 {
     const BoardCase &tc = GetParam();
-    ScriptedHost host;
-    Folder folder;
-    auto w = makeWindow(tc.id, host, folder.dir.path());
+    WindowFixture t(tc.id);
+    auto &[host, folder, w] = t;
     const WindowProfile &p = w->profile();
     const bool filter = p.isFilter();
     const int stat = filter ? 6 : 5; // first number column
@@ -201,9 +198,8 @@ TEST_P(BoardLoad, ShowsRecordsWithHeadersWidthsAndFormats)
 
 TEST_P(BoardLoad, MissingFileGivesHeaderRowOnly)
 {
-    ScriptedHost host;
-    Folder folder;
-    auto w = makeWindow(GetParam().id, host, folder.dir.path());
+    WindowFixture t(GetParam().id);
+    auto &[host, folder, w] = t;
     LoadAnalysisWindow(*w);
     EXPECT_EQ(w->board.rows(), 1);
     EXPECT_EQ(w->board.cols(), w->profile().record.columnCount);
@@ -232,9 +228,8 @@ class ContainerLoad : public ::testing::TestWithParam<ContainerCase> {};
 
 TEST_P(ContainerLoad, ShowsRecordsAndEndsOnTheLastOne)
 {
-    ScriptedHost host;
-    Folder folder;
-    auto w = makeWindow(GetParam().id, host, folder.dir.path());
+    WindowFixture t(GetParam().id);
+    auto &[host, folder, w] = t;
     const WindowProfile &p = w->profile();
     const bool filter = p.isFilter();
     const int stat = filter ? 6 : 5;
@@ -296,9 +291,8 @@ TEST(ContainerLoad, MarkedRecordsArePaintedWhiteOnBlue)
     };
     for (const Case &tc : cases) {
         SCOPED_TRACE(tc.id);
-        ScriptedHost host;
-        Folder folder;
-        auto w = makeWindow(tc.id, host, folder.dir.path());
+        WindowFixture t(tc.id);
+        auto &[host, folder, w] = t;
         const bool filter = w->profile().isFilter();
         const int stats = filter ? 6 : 5;
         const QString marks[] = {"", "X", "x", "XX", "X "};
@@ -342,9 +336,8 @@ TEST(RecordCounts, ThreeBoxesWithTheWindowsLabels)
     };
     for (const Case &tc : cases) {
         SCOPED_TRACE(tc.id);
-        ScriptedHost host;
-        Folder folder;
-        auto w = makeWindow(tc.id, host, folder.dir.path());
+        WindowFixture t(tc.id);
+        auto &[host, folder, w] = t;
         const WindowProfile &p = w->profile();
         writeFile(folder.path(p.historyFile), gridBytes(draws(4)));
         writeFile(folder.path(p.containerFile), gridBytes({{}, record("1", {"1"}), record("2", {"2"})}));
@@ -373,9 +366,8 @@ TEST(RecordCounts, ThreeBoxesWithTheWindowsLabels)
 
 TEST(RecordCounts, StopAtMaxScanRows)
 {
-    ScriptedHost host;
-    Folder folder;
-    auto w = makeWindow(WindowId::Saturday20, host, folder.dir.path());
+    WindowFixture t(WindowId::Saturday20);
+    auto &[host, folder, w] = t;
     LoadAnalysisWindow(*w);
     for (int extra : {0, 1, 90}) {
         w->container.setRows(MaxScanRows + 1 + extra);
@@ -431,9 +423,8 @@ TEST(UnreadableFiles, LeaveEveryGridAsWithoutAFile)
 
 TEST(SaveContainer, WritesTheWholeGrid)
 {
-    ScriptedHost host;
-    Folder folder;
-    auto w = makeWindow(WindowId::Saturday6, host, folder.dir.path());
+    WindowFixture t(WindowId::Saturday6);
+    auto &[host, folder, w] = t;
     const QString file = folder.path(w->profile().containerFile);
     writeFile(file, gridBytes({{}, record("3", {"1", "2", "3", "4", "5", "6"})}));
     LoadAnalysisWindow(*w);
@@ -452,9 +443,8 @@ TEST(SaveContainer, WritesTheWholeGrid)
 
 TEST(SaveContainer, FailureShowsTheErrorBoxAndKeepsTheGrid)
 {
-    ScriptedHost host;
-    Folder folder;
-    auto w = makeWindow(WindowId::Saturday20, host, folder.dir.path());
+    WindowFixture t(WindowId::Saturday20);
+    auto &[host, folder, w] = t;
     LoadAnalysisWindow(*w);
     MSFlexGrid_InsertRow(w->container, 1, 1);
     w->container.setText(1, 0, QStringLiteral("4"));
@@ -525,9 +515,8 @@ TEST(SharedContainer, ASaveReloadsTheOtherWindows)
 
 TEST(SharedContainer, ReloadAfterTheFileShrankKeepsNoOldRows)
 {
-    ScriptedHost host;
-    Folder folder;
-    auto w = makeWindow(WindowId::SaturdayFilter, host, folder.dir.path());
+    WindowFixture t(WindowId::SaturdayFilter);
+    auto &[host, folder, w] = t;
     const QString file = folder.path(w->profile().containerFile);
     GridRows five{{}};
     for (int i = 1; i <= 5; ++i)

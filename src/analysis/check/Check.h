@@ -19,21 +19,21 @@ class GridModel;
 // windows this is CheckFilterOnceLocked (filter/FilterCheck.h), in the
 // automatic-run windows, which have no such button, CheckOnce.
 bool CheckOnceLocked(AnalysisWindow &w);
-// "1 mal prüfen": counts the run (not in the automatic-run windows) and
+// Counts the run (not in the automatic-run windows) and
 // checks, locking nothing; the form in which other operations check.
 bool CheckOnce(AnalysisWindow &w);
-// "Versuch MS 2": the run itself.
+// The check itself: no run count, no lock.
 bool CheckGroupAgainstHistory(AnalysisWindow &w);
 
-// "prüfen2": the history grid's current row into the draw fields, the
+// The history grid's current row into the draw fields, the
 // duplicate marks renewed (not in the filter windows), the hits counted.
 // Leaves the row's "Treffer" cell current.
 void LoadDrawRowAndCompare(AnalysisWindow &w);
 
-// "Zähler 1": the counter whose class equals the hit count, exactly "6",
+// The counter whose class equals the hit count, exactly "6",
 // "5", "4" or "3", goes up by one.
 void TallyWinClasses(AnalysisWindow &w);
-// "Zähler 2": the draw counter up by one; an empty "6 er" or "5 er" counter
+// The draw counter up by one; an empty "6 er" or "5 er" counter
 // becomes "0".
 void StepRowCounter(AnalysisWindow &w);
 // "Gewinntreffer" := the sum of the four counters.

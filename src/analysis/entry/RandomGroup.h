@@ -31,7 +31,7 @@ bool ShuffleSlots(AnalysisWindow &w);
 
 // The random group. In the 6-, 12- and 20-number windows: hourglass, lock,
 // the record statistics copies and the four class counters emptied, the
-// shuffle, the sort (ascending), "1 mal prüfen", unlock. In the
+// shuffle, the sort (ascending), CheckOnce, unlock. In the
 // automatic-run windows: the shuffle, the sort (the slots keep the drawn
 // order), the check, then the run counter up by one. True when the group's
 // record was added; false when the check failed or the run must stop

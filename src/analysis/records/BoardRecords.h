@@ -1,6 +1,6 @@
 #pragma once
 // The display board ("Anzeigetafel"): the result record that every check
-// puts on top of it ("MS 2 hinzufügen") and emptying it ("Anzeigetafel
+// puts on top of it (AddResultToBoard) and emptying it ("Anzeigetafel
 // leeren"). The board is never written to a file. The click highlight of a
 // board record is MarkBoardRow (ContainerRecords.h).
 
@@ -41,7 +41,7 @@ void countBoardRecords(AnalysisWindow &w);
 QString boardWarningText(const QString &count);
 
 // "Anzeigetafel leeren": refused without a selected record; otherwise
-// empties the "Ausgangsergebnis" fields, the four counters and the draw
+// empties the record statistics copies, the four counters and the draw
 // counter, asks, and on OK empties the board. Not in the automatic-run
 // windows.
 void ClearBoard(AnalysisWindow &w);

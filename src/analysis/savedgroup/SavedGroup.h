@@ -1,7 +1,6 @@
 #pragma once
 // The saved group: the record labels beside the slots, the copies between
-// the two rows, and the comparison of the slots with the labels
-// ("Vergleiche MS ").
+// the two rows, and the comparison of the slots with the labels.
 
 namespace zq {
 

@@ -92,8 +92,7 @@ void SortGroup(AnalysisWindow &w)
 
 void bindSortOperations(AnalysisWindow &)
 {
-    // "Sortieren", "Sor" and "1 S" are hidden controls: the sort runs only
-    // when another operation calls it, so no control gets an action here.
+    // The sort has no button: it runs only when another operation calls it.
 }
 
 } // namespace zq

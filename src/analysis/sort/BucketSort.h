@@ -33,7 +33,7 @@ void ExtractMinBucket(AnalysisWindow &w);
 // sortedGroupCopy and leave the slots alone. The filter windows have none.
 void EmitSortedGroup(AnalysisWindow &w);
 
-// "Sortieren": ExtractMinBucket, then EmitSortedGroup. Does nothing in the
+// The sort: ExtractMinBucket, then EmitSortedGroup. Does nothing in the
 // filter windows.
 void SortGroup(AnalysisWindow &w);
 

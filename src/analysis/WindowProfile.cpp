@@ -204,9 +204,56 @@ constexpr std::array<WindowProfile, windowCount> profiles = {{
 
 // ---- How each window shows itself --------------------------------------
 
-constexpr WindowLook lookOf(WindowId id)
+constexpr WindowLook lookOf(WindowId id, WindowGroup group)
 {
     WindowLook look;
+    switch (group) {
+    case G::Six:
+    case G::Twelve:
+        look.frame = FramePlace::LeftColumn;
+        look.drawCounter = group == G::Six ? DrawCounterPlace::LineAbove : DrawCounterPlace::StackAboveRightEnd;
+        look.clearButton = {6360, 1800, 375, 375};
+        look.parkLabelPoints = 8.25;
+        break;
+    case G::Twenty:
+        look.frame = FramePlace::BelowRight;
+        look.clearButton = {4080, 1800, 375, 375};
+        look.parkLabelPoints = 9.75;
+        break;
+    case G::Filter:
+        look.frame = FramePlace::FilterColumn;
+        look.clearButton = {360, 1560, 615, 375};
+        look.parkLabelPoints = 9.75;
+        break;
+    case G::Auto:
+        look.frame = FramePlace::StopOnly;
+        look.drawCounter = DrawCounterPlace::Hidden;
+        look.board.beyond = 0x404040;
+        break;
+    }
+    switch (id) {
+    case W::Year6:
+        look.board = {.cells = 0xFFFFFF, .text = 0, .beyond = 0xC0C0C0};
+        break;
+    case W::Year12:
+        look.board = {.cells = 0xFFFFFF, .text = 0, .selection = 0x800000, .selectionText = 0x400040,
+                      .beyond = 0xC0C0C0};
+        break;
+    case W::Year20:
+        // Opened wider and low: the frame stands right of the slots.
+        look.frame = FramePlace::RightOfSlots;
+        look.board = {.cells = 0xFFFFFF, .text = 0x400040, .fixedText = 0, .selectionText = 0, .beyond = 0xC0C0C0};
+        break;
+    case W::SaturdayFilter:
+        look.clearButton.height = 330;
+        look.coveringOptionsLeft = 960;
+        break;
+    case W::WednesdayFilter:
+        look.coveringOptionsLeft = 1080;
+        break;
+    default:
+        break;
+    }
     switch (id) {
     case W::Year6:
     case W::Wednesday6:
@@ -228,7 +275,7 @@ constexpr WindowLook lookOf(WindowId id)
 constexpr std::array<WindowProfile, windowCount> withLooks(std::array<WindowProfile, windowCount> table)
 {
     for (WindowProfile &p : table)
-        p.look = lookOf(p.id);
+        p.look = lookOf(p.id, p.group);
     return table;
 }
 

@@ -93,8 +93,49 @@ struct WheelGrids {
     bool container = true;
 };
 
+// A control's place in twips; width 0: the window has no such control.
+struct TwipsRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The colours of the display board, BGR; -1 takes the system's colour.
+struct BoardColours {
+    std::int32_t cells = -1;
+    std::int32_t text = -1;
+    std::int32_t fixedText = -1;
+    std::int32_t selection = -1;
+    std::int32_t selectionText = -1;
+    std::int32_t beyond = 0x808080; // the area beyond the last cell
+};
+
+// Where the frame buttons (menu, size, close, help, quit) stand.
+enum class FramePlace {
+    LeftColumn,    // in the column left of the slots (6- and 12-number windows)
+    RightOfSlots,  // right of the last slot, in the window's opening width
+    BelowRight,    // right of the check buttons and the counters
+    FilterColumn,  // the filter windows' right column, the quit button at the left edge
+    StopOnly,      // only the large stop button (automatic-run windows)
+};
+
+// Where the draw counter stands with "Ergebnis von" and "Ziehungen".
+enum class DrawCounterPlace {
+    CountersLine,        // on the counters' line, after "3 er"
+    LineAbove,           // on a line of its own just above the counters' line
+    StackAboveRightEnd,  // the three stacked above the right end of the counters' line
+    Hidden,
+};
+
 struct WindowLook {
     WheelGrids wheelGrids;
+    BoardColours board;
+    FramePlace frame = FramePlace::LeftColumn;
+    DrawCounterPlace drawCounter = DrawCounterPlace::CountersLine;
+    TwipsRect clearButton;             // left of slot 1, on the row of the slots
+    double parkLabelPoints = 0;        // bold olive parking labels; 0: none
+    int coveringOptionsLeft = 0;       // the covering options' left edge; 0: none
 };
 
 // -------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include "ui/FieldBinding.h"
 #include "ui/GridView.h"
 #include "ui/HoverHighlight.h"
+#include "ui/PictureButton.h"
+#include "ui/Pictures.h"
 #include "ui/Shell.h"
 #include "ui/Twips.h"
 #include "ui/WheelHook.h"
@@ -43,7 +45,7 @@ struct AnalysisWindowView::Ui {
 
     QPushButton *button(Field &f, int left, int top, int width, int height)
     {
-        auto *b = new QPushButton(&view);
+        auto *b = new PictureButton(&view);
         b->setFocusPolicy(Qt::TabFocus);
         bindButton(b, f);
         QObject::connect(b, &QPushButton::clicked, &f, [&f] { f.click(); });
@@ -51,11 +53,13 @@ struct AnalysisWindowView::Ui {
         return b;
     }
 
-    QPushButton *pictureButton(Field &f, QStyle::StandardPixmap icon, int left, int top, int width,
-                               int height)
+    // A button showing a picture of picturePx pixels, above its caption if
+    // it has one.
+    QPushButton *pictureButton(Field &f, Picture picture, int picturePx, int left, int top, int width, int height)
     {
         QPushButton *b = button(f, left, top, width, height);
-        b->setIcon(view.style()->standardIcon(icon));
+        b->setIcon(pictureIcon(picture, picturePx));
+        b->setIconSize(QSize(picturePx, picturePx));
         return b;
     }
 
@@ -76,11 +80,11 @@ struct AnalysisWindowView::Ui {
         return e;
     }
 
-    QLabel *label(Field &f, int left, int top, int width, int height)
+    QLabel *label(Field &f, int left, int top, int width, int height, LookDefaults defaults = {})
     {
         auto *l = new QLabel(&view);
         l->setAlignment(Qt::AlignCenter);
-        bindLabel(l, f);
+        bindLabel(l, f, defaults);
         place(l, left, top, width, height);
         return l;
     }
@@ -106,9 +110,9 @@ struct AnalysisWindowView::Ui {
         return l;
     }
 
-    // The counters' line: "6 er" .. "3 er", then "Ergebnis von", the draw
-    // counter and "Ziehungen".
-    void buildCounters(int left, int top, int drawCounterWidth)
+    // The counters' line: "6 er" .. "3 er"; then, where the profile says,
+    // "Ergebnis von", the draw counter and "Ziehungen".
+    void buildCounters(int left, int top)
     {
         Field *counters[] = {&m.counters.six, &m.counters.five, &m.counters.four, &m.counters.three};
         const char *names[] = {"6 er", "5 er", "4 er", "3 er"};
@@ -118,9 +122,26 @@ struct AnalysisWindowView::Ui {
             oliveCaption(QString::fromUtf8(names[i]), x + 495, top, 375, Qt::AlignHCenter);
             x += 870;
         }
-        oliveCaption(QStringLiteral("Ergebnis von"), x, top, 1215, Qt::AlignRight);
-        label(m.drawCounter, x + 1215, top, drawCounterWidth, 255);
-        oliveCaption(QStringLiteral("Ziehungen"), x + 1215 + drawCounterWidth, top, 975, Qt::AlignLeft);
+        const QString from = QStringLiteral("Ergebnis von"), draws = QStringLiteral("Ziehungen");
+        switch (m.profile().look.drawCounter) {
+        case DrawCounterPlace::CountersLine:
+            oliveCaption(from, x, top, 1215, Qt::AlignRight);
+            label(m.drawCounter, x + 1215, top, 735, 255);
+            oliveCaption(draws, x + 1215 + 735, top, 975, Qt::AlignLeft);
+            break;
+        case DrawCounterPlace::LineAbove:
+            oliveCaption(from, left, top - 300, 1215, Qt::AlignRight);
+            label(m.drawCounter, left + 1215, top - 300, 1095, 255);
+            oliveCaption(draws, left + 1215 + 1095, top - 300, 975, Qt::AlignLeft);
+            break;
+        case DrawCounterPlace::StackAboveRightEnd:
+            oliveCaption(from, x - 1215, top - 765, 1215, Qt::AlignHCenter);
+            label(m.drawCounter, x - 1215 + 60, top - 510, 1095, 255);
+            oliveCaption(draws, x - 1215, top - 255, 1215, Qt::AlignHCenter);
+            break;
+        case DrawCounterPlace::Hidden:
+            break;
+        }
     }
 
     // The title label above a record grid.
@@ -142,6 +163,10 @@ struct AnalysisWindowView::Ui {
         auto *v = new GridView(&g, &view);
         v->setAccessibleName(name);
         v->setFixedBack(std::int32_t(m.profile().buttonColour));
+        if (&g == &m.board) {
+            const BoardColours &c = m.profile().look.board;
+            v->setColours({c.cells, c.text, c.fixedText, c.selection, c.selectionText, c.beyond});
+        }
         QObject::connect(v, &GridView::cellClicked, &view, [&clicked] {
             if (clicked)
                 clicked();
@@ -159,24 +184,76 @@ struct AnalysisWindowView::Ui {
     void buildGenerator();
     void buildFilter();
     void buildAuto();
-    void buildFrame(int left, int top, int width);
+    void buildFrame();
+    void buildSlotColumn(int k, int left, int parkTop);
+    void buildClearButton();
     void buildRecordButtons(int left, int boardBottom, int containerBottom);
     void buildSecondsList(int left, int top);
 };
 
-// The frame buttons in a column of the given width (at least 1095 twips):
-// the help picture goes beside the close button where there is room, else
-// below it.
-void AnalysisWindowView::Ui::buildFrame(int left, int top, int width)
+// The frame buttons: menu, default size, maximise, close, help and quit,
+// where the window's profile puts them.
+void AnalysisWindowView::Ui::buildFrame()
 {
-    button(m.menuButton, left, top, width, 255);
-    pictureButton(m.restoreSizeButton, QStyle::SP_TitleBarNormalButton, left, top + 360, 375, 375);
-    pictureButton(m.maximiseButton, QStyle::SP_TitleBarMaxButton, left + 375, top + 360, 495, 375);
-    pictureButton(m.closeButton, QStyle::SP_TitleBarCloseButton, left, top + 720, 855, 615);
-    if (width >= 1455)
-        pictureButton(m.helpPicture, QStyle::SP_MessageBoxInformation, left + 960, top + 720, 495, 495);
-    else
-        pictureButton(m.helpPicture, QStyle::SP_MessageBoxInformation, left, top + 1380, 495, 495);
+    struct Place {
+        int left, top, width, height;
+    };
+    struct Frame {
+        Place menu, restore, maximise, close, help, quit;
+    };
+    Frame f{};
+    switch (m.profile().look.frame) {
+    case FramePlace::LeftColumn:
+        f = {{4560, 120, 1815, 255}, {4560, 480, 375, 375},  {4935, 480, 495, 375},
+             {4560, 840, 855, 615},  {5520, 840, 495, 495},  {4560, 2280, 855, 615}};
+        break;
+    case FramePlace::RightOfSlots:
+        f = {{14160, 120, 855, 255}, {14160, 480, 375, 375}, {14535, 480, 495, 375},
+             {14160, 840, 855, 615}, {14160, 1500, 495, 495}, {14160, 2280, 855, 615}};
+        break;
+    case FramePlace::BelowRight:
+        f = {{11400, 3180, 1695, 255}, {11160, 3990, 375, 375}, {11535, 3990, 495, 375},
+             {12090, 3990, 855, 555},  {13200, 3180, 495, 495}, {12960, 3990, 840, 555}};
+        break;
+    case FramePlace::FilterColumn:
+        f = {{13200, 120, 1815, 255}, {13200, 480, 375, 375}, {13575, 480, 495, 375},
+             {13200, 840, 855, 615},  {14160, 840, 495, 495}, {360, 2160, 615, 675}};
+        break;
+    case FramePlace::StopOnly:
+        return;
+    }
+    button(m.menuButton, f.menu.left, f.menu.top, f.menu.width, f.menu.height);
+    pictureButton(m.restoreSizeButton, Picture::WindowNormal, 18, f.restore.left, f.restore.top, f.restore.width,
+                  f.restore.height);
+    pictureButton(m.maximiseButton, Picture::WindowLarge, 18, f.maximise.left, f.maximise.top, f.maximise.width,
+                  f.maximise.height);
+    pictureButton(m.closeButton, Picture::WindowSmall, 14, f.close.left, f.close.top, f.close.width, f.close.height);
+    pictureButton(m.helpPicture, Picture::Info, 24, f.help.left, f.help.top, f.help.width, f.help.height);
+    pictureButton(m.quitButton, Picture::StopSign, 30, f.quit.left, f.quit.top, f.quit.width, f.quit.height);
+}
+
+// Slot k's column: park button with its picture above the caption, restore
+// button, parking label and slot.
+void AnalysisWindowView::Ui::buildSlotColumn(int k, int left, int parkTop)
+{
+    const int labelTop = parkTop + 960, slotTop = m.profile().isFilter() ? parkTop + 1200 : parkTop + 1320;
+    pictureButton(*m.parkButtons[size_t(k)], Picture::ParkSign, 15, left, parkTop, 375, 555);
+    pictureButton(*m.restoreButtons[size_t(k)], Picture::RestoreArrow, 12, left, parkTop + 600, 375, 315);
+    QLabel *parked = label(*m.parkLabels[size_t(k)], left, labelTop, 375, 255, {.fore = 0x008080});
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(m.profile().look.parkLabelPoints);
+    font.setBold(true);
+    parked->setFont(font);
+    edit(*m.numberGroup[size_t(k)], left, slotTop, 375, 375, k + 1);
+}
+
+// The clear button: a white cross on a red disc, left of slot 1.
+void AnalysisWindowView::Ui::buildClearButton()
+{
+    const TwipsRect &r = m.profile().look.clearButton;
+    if (r.width > 0)
+        pictureButton(m.clearButton, Picture::ClearCross, 15, r.left, r.top, r.width, r.height);
 }
 
 void AnalysisWindowView::Ui::buildSecondsList(int left, int top)
@@ -208,39 +285,43 @@ void AnalysisWindowView::Ui::buildGenerator()
     const WindowProfile &p = m.profile();
     const bool twenty = p.group == WindowGroup::Twenty;
     const int first = twenty ? 4560 : 6840;
-    historyView = grid(m.history, m.historyClicked, QStringLiteral("Ziehungen"), 120, 120, 4335, p.historyRestHeight);
+    // The 20-number windows keep room for the clear button left of slot 1.
+    historyView = grid(m.history, m.historyClicked, QStringLiteral("Ziehungen"), 120, 120, twenty ? 3900 : 4335,
+                       p.historyRestHeight);
     for (int k = 0; k < p.slotCount; ++k) {
         const int left = first + 480 * k;
-        AnalysisWindow &w = m;
-        button(*w.parkButtons[size_t(k)], left, 480, 375, 555);
-        pictureButton(*w.restoreButtons[size_t(k)], QStyle::SP_ArrowDown, left, 1080, 375, 315);
-        label(*w.parkLabels[size_t(k)], left, 1440, 375, 255);
-        edit(*w.numberGroup[size_t(k)], left, 1800, 375, 375, k + 1);
-        button(*w.plusButtons[size_t(k)], left, 2280, 375, 255);
-        button(*w.minusButtons[size_t(k)], left, 2520, 375, 255);
-        button(*w.goButtons[size_t(k)], left, 2820, 375, 255);
+        buildSlotColumn(k, left, 480);
+        button(*m.plusButtons[size_t(k)], left, 2280, 375, 255);
+        button(*m.minusButtons[size_t(k)], left, 2520, 375, 255);
+        button(*m.goButtons[size_t(k)], left, 2820, 375, 255);
     }
     for (int i = 0; i < 5; ++i)
-        edit(*m.recordStatCopies[size_t(i)], (twenty ? 4560 : first) + 600 * i, 3180, 555, 285);
+        edit(*m.recordStatCopies[size_t(i)], first + 600 * i, 3180, 555, 285);
 
-    // The 20-number windows keep the frame right of their 20th slot.
-    const int frameLeft = twenty ? 14160 : 4560;
-    buildFrame(frameLeft, 120, twenty ? 1095 : 1815);
-    pictureButton(m.quitButton, QStyle::SP_BrowserStop, frameLeft, 2280, 855, 615);
-    button(m.slideButton, 4560, twenty ? 120 : 3180, 1455, 255);
-    const int shift = twenty ? 1560 : 0;
-    pictureButton(m.clearButton, QStyle::SP_DialogResetButton, 4560, 3540, 495, 375);
-    button(m.checkButton, 5640 + shift, 3540, 1935, 375);
-    button(m.randomButton, 7680 + shift, 3540, 2055, 375);
-    button(m.allGoButton, 9840 + shift, 3540, 1695, 375);
-    button(m.countButton, twenty ? 7680 : 11640, twenty ? 3180 : 3540, 1335, 315);
-    buildSecondsList(twenty ? 9120 : 9960, 3180);
-    if (p.group == WindowGroup::Six) {
-        button(m.checkDrawButton, 4560, 1560, 2160, 315);
-        button(m.removeMarksButton, 4560, 1920, 2160, 315);
+    buildFrame();
+    buildClearButton();
+    button(m.slideButton, twenty ? 4560 : 6840, 120, 1455, 255);
+    if (twenty) {
+        button(m.checkButton, 7200, 3540, 1935, 375);
+        button(m.randomButton, 9240, 3540, 2055, 375);
+        button(m.allGoButton, 11400, 3540, 1695, 375);
+        button(m.countButton, 7680, 3180, 1335, 315);
+        buildSecondsList(9120, 3180);
+        buildCounters(4560, 3990);
+    } else {
+        // Room above the counters' line for the draw counter.
+        button(m.checkButton, 4560, 3540, 1935, 375);
+        button(m.randomButton, 8160, 3540, 2055, 375);
+        button(m.allGoButton, 10320, 3540, 1695, 375);
+        button(m.countButton, 11520, 3180, 1335, 315);
+        buildSecondsList(9960, 3180);
+        buildCounters(4560, 4290);
     }
-    buildCounters(4560, 3990, twenty ? 735 : 1095);
-    const int boardTop = 4560, boardH = 1920, contTop = 7080, contH = 1500;
+    if (p.group == WindowGroup::Six) {
+        button(m.checkDrawButton, 4560, 1560, 1740, 315);
+        button(m.removeMarksButton, 4560, 1920, 1740, 315);
+    }
+    const int boardTop = twenty ? 4560 : 4815, boardH = twenty ? 1920 : 1665, contTop = 7080, contH = 1500;
     gridTitle(QStringLiteral("Anzeigetafel"), m.board, 4560, boardTop - 255);
     boardView = grid(m.board, m.boardClicked, QStringLiteral("Anzeigetafel"), 4560, boardTop, 9135, boardH);
     gridTitle(QStringLiteral("Sammelcontainer"), m.container, 4560, contTop - 255);
@@ -253,32 +334,28 @@ void AnalysisWindowView::Ui::buildFilter()
     const WindowProfile &p = m.profile();
     for (int k = 0; k < int(m.numberGroup.size()); ++k) {
         const bool second = k >= 25;
-        const int left = 1200 + 480 * (second ? k - 25 : k);
-        const int base = second ? 2160 : 360;
-        button(*m.parkButtons[size_t(k)], left, base, 375, 555);
-        pictureButton(*m.restoreButtons[size_t(k)], QStyle::SP_ArrowDown, left, base + 600, 375, 315);
-        label(*m.parkLabels[size_t(k)], left, base + 960, 375, 255);
-        edit(*m.numberGroup[size_t(k)], left, base + 1200, 375, 375, k + 1);
+        buildSlotColumn(k, 1200 + 480 * (second ? k - 25 : k), second ? 2160 : 360);
     }
     button(m.parkAllButton, 360, 360, 615, 555);
     button(m.fillAllButton, 360, 960, 615, 555);
-    pictureButton(m.quitButton, QStyle::SP_BrowserStop, 360, 2160, 615, 675);
-    buildFrame(13200, 120, 1815);
+    buildFrame();
+    buildClearButton();
     button(m.checkButton, 13200, 1560, 1935, 375);
-    pictureButton(m.clearButton, QStyle::SP_DialogResetButton, 13200, 2040, 495, 375);
     button(m.countButton, 13800, 2040, 1335, 315);
     button(m.sweepParkButton, 13200, 3360, 975, 375);
     button(m.sweepAddButton, 14160, 3360, 975, 375);
     caption(QStringLiteral("Durchlauf -"), 13200, 3120, 975, 255);
     caption(QStringLiteral("Durchlauf +"), 14160, 3120, 975, 255);
     caption(QStringLiteral("Zahlenanzahl    :"), 13200, 3840, 1215, 255);
-    label(m.testCount, 14400, 3840, 495, 255);
+    QFont bold = view.font();
+    bold.setBold(true);
+    label(m.testCount, 14400, 3840, 495, 255)->setFont(bold);
     caption(QStringLiteral("ausgeschieden"), 13200, 4140, 1215, 255);
-    label(m.excludedCount, 14400, 4140, 495, 255);
+    label(m.excludedCount, 14400, 4140, 495, 255)->setFont(bold);
     buildSecondsList(13200, 4500);
-    const bool covering = !p.yearAnalysis;
-    if (covering) {
-        const int left = p.game == Game::Saturday ? 960 : 1080;
+    if (const int left = p.look.coveringOptionsLeft; left > 0) {
+        // On the window's tint.
+        const LookDefaults tint{.back = std::int32_t(p.buttonColour)};
         auto *off = new QRadioButton(QStringLiteral("nicht abdeckend prüfen"), &view);
         auto *on = new QRadioButton(QStringLiteral("Abdeckend prüfen"), &view);
         place(off, left, 4080, 2055, 255);
@@ -286,23 +363,24 @@ void AnalysisWindowView::Ui::buildFilter()
         for (auto [radio, field] : {std::pair{off, &m.coveringOff}, std::pair{on, &m.coveringOn}}) {
             QRadioButton *r = radio;
             Field *f = field;
-            bindLook(r, *f);
+            r->setAutoFillBackground(true);
+            bindLook(r, *f, tint);
             auto sync = [r, f] { r->setChecked(f->text() == QLatin1String("1")); };
             QObject::connect(f, &Field::changed, r, sync);
             QObject::connect(r, &QRadioButton::toggled, f,
                              [f](bool c) { f->setText(c ? QStringLiteral("1") : QString()); });
             sync();
         }
+        button(m.newHistoryButton, 3360, 4320, 855, 315);
     }
     historyView = grid(m.history, m.historyClicked, QStringLiteral("Ziehungen"), 120, 4680, 4335, 5655);
-    if (covering) {
-        button(m.newHistoryButton, 3360, 4320, 855, 315);
-        button(m.newContainerButton, 13800, 6660, 855, 315);
-    }
-    buildCounters(4560, 4080, 735);
-    const int boardTop = 4680, boardH = 1560, contTop = 6660, contH = 1560;
-    boardView = grid(m.board, m.boardClicked, QStringLiteral("Anzeigetafel"), 4560, boardTop, 8640, boardH);
-    containerView = grid(m.container, m.containerClicked, QStringLiteral("Sammelcontainer"), 4560, contTop, 8640, contH);
+    buildCounters(4560, 4080);
+    const int boardTop = 4680, boardH = 1560, contTop = 6660, contH = 1560, width = 8640;
+    boardView = grid(m.board, m.boardClicked, QStringLiteral("Anzeigetafel"), 4560, boardTop, width, boardH);
+    containerView = grid(m.container, m.containerClicked, QStringLiteral("Sammelcontainer"), 4560, contTop, width, contH);
+    // "Neu" above the container's right end.
+    if (p.look.coveringOptionsLeft > 0)
+        button(m.newContainerButton, 4560 + width - 855, contTop - 345, 855, 315);
     buildRecordButtons(4560, boardTop + boardH, contTop + contH);
 }
 
@@ -314,16 +392,24 @@ void AnalysisWindowView::Ui::buildAuto()
     title->setFont(f);
     historyView = grid(m.history, m.historyClicked, QStringLiteral("Ziehungen"), 120, 375, 4215, 10440);
     for (int k = 0; k < int(m.numberGroup.size()); ++k)
-        edit(*m.numberGroup[size_t(k)], 4560 + 420 * k, 1800, 375, 375);
+        edit(*m.numberGroup[size_t(k)], 4560 + 420 * k, 2000, 375, 375);
     // The stop button, with the run buttons in one column below it.
-    auto *quit = pictureButton(m.quitButton, QStyle::SP_BrowserStop, 13560, 120, 1515, 1035);
-    quit->setIconSize(quit->size() / 2);
+    pictureButton(m.quitButton, Picture::StopSign, 56, 13560, 120, 1515, 1035);
     button(m.quitButtonSmall, 13560, 120, 255, 195)->raise();
     for (size_t i = 0; i < m.runButtons.size(); ++i)
         button(*m.runButtons[i], 13560, 1260 + 420 * int(i), 1515, 375);
     button(m.countButton, 13560, 1260 + 4200, 1515, 375);
-    label(m.runCounter, 4560, 1200, 735, 255);
-    label(m.runOfLabel, 5340, 1200, 1095, 255);
+    // The run counter, right-aligned, and " von N " beside it.
+    QFont olive(QStringLiteral("MS Sans Serif"));
+    olive.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    olive.setPointSizeF(8.25);
+    olive.setBold(true);
+    QLabel *counter = label(m.runCounter, 6240, 1680, 735, 255, {.fore = 0x008080});
+    counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    counter->setFont(olive);
+    QLabel *of = label(m.runOfLabel, 6960, 1680, 1215, 255, {.fore = 0x008080});
+    of->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    of->setFont(olive);
     buildSecondsList(4560, 600);
     gridTitle(QStringLiteral("Anzeigetafel"), m.board, 4560, 2640 - 255);
     boardView = grid(m.board, m.boardClicked, QStringLiteral("Anzeigetafel"), 4560, 2640, 8880, 3720);
@@ -345,7 +431,7 @@ void AnalysisWindowView::Ui::build()
     else
         buildGenerator();
     // Where the wait text shows during a run.
-    int waitLeft = 6840, waitTop = 120;
+    int waitLeft = 8400, waitTop = 120;
     if (p.isAuto()) {
         waitLeft = 6600;
         waitTop = 1200;
@@ -355,7 +441,7 @@ void AnalysisWindowView::Ui::build()
     } else if (p.group == WindowGroup::Twenty) {
         waitLeft = 6120;
     }
-    label(m.waitText, waitLeft, waitTop, 4815, 285)->setStyleSheet(QStringLiteral("font-weight: bold"));
+    label(m.waitText, waitLeft, waitTop, p.group == WindowGroup::Six || p.group == WindowGroup::Twelve ? 4560 : 4815, 285)->setStyleSheet(QStringLiteral("font-weight: bold"));
     m.waitText.setVisible(false);
     // The grids the wheel reaches come first; the slots and other text boxes
     // fill its remaining places. The other grids and the seconds list lie

@@ -35,7 +35,7 @@ struct Look {
 };
 
 void applyLook(QWidget *w, const Field &f, QPalette::ColorRole backRole, QPalette::ColorRole foreRole,
-               Look &last)
+               Look &last, LookDefaults defaults = {})
 {
     const Look look{f.back(), f.fore(), f.bold(), f.visible(), f.enabled(), f.tooltip()};
     if (look == last)
@@ -43,15 +43,17 @@ void applyLook(QWidget *w, const Field &f, QPalette::ColorRole backRole, QPalett
     last = look;
     QPalette pal = w->palette();
     const QPalette base = w->parentWidget() ? w->parentWidget()->palette() : QPalette();
-    if (f.back() >= 0) {
-        pal.setColor(backRole, bgrColor(f.back()));
+    const std::int32_t back = f.back() >= 0 ? f.back() : defaults.back;
+    if (back >= 0) {
+        pal.setColor(backRole, bgrColor(back));
         if (backRole == QPalette::Base)
             w->setAutoFillBackground(false);
     } else {
         pal.setColor(backRole, base.color(backRole));
     }
     // The disabled look keeps its own greyed lettering.
-    const QColor fore = f.fore() >= 0 ? bgrColor(f.fore()) : base.color(QPalette::Active, foreRole);
+    const std::int32_t foreBgr = f.fore() >= 0 ? f.fore() : defaults.fore;
+    const QColor fore = foreBgr >= 0 ? bgrColor(foreBgr) : base.color(QPalette::Active, foreRole);
     pal.setColor(QPalette::Active, foreRole, fore);
     pal.setColor(QPalette::Inactive, foreRole, fore);
     pal.setColor(QPalette::Disabled, foreRole, base.color(QPalette::Disabled, foreRole));
@@ -238,10 +240,10 @@ private:
 
 } // namespace
 
-void bindLook(QWidget *widget, Field &field)
+void bindLook(QWidget *widget, Field &field, LookDefaults defaults)
 {
-    auto sync = [widget, &field, last = std::make_shared<Look>()] {
-        applyLook(widget, field, QPalette::Window, QPalette::WindowText, *last);
+    auto sync = [widget, &field, defaults, last = std::make_shared<Look>()] {
+        applyLook(widget, field, QPalette::Window, QPalette::WindowText, *last, defaults);
     };
     QObject::connect(&field, &Field::changed, widget, sync);
     sync();
@@ -258,13 +260,13 @@ void bindButton(QAbstractButton *button, Field &field)
     sync();
 }
 
-void bindLabel(QLabel *label, Field &field)
+void bindLabel(QLabel *label, Field &field, LookDefaults defaults)
 {
-    auto sync = [label, &field, last = std::make_shared<Look>(), named = std::make_shared<bool>(false)] {
+    auto sync = [label, &field, defaults, last = std::make_shared<Look>(), named = std::make_shared<bool>(false)] {
         followName(label, accessibleName(field, field.text()), *named);
         label->setText(field.text());
-        applyLook(label, field, QPalette::Window, QPalette::WindowText, *last);
-        label->setAutoFillBackground(field.back() >= 0);
+        applyLook(label, field, QPalette::Window, QPalette::WindowText, *last, defaults);
+        label->setAutoFillBackground(field.back() >= 0 || defaults.back >= 0);
     };
     QObject::connect(&field, &Field::changed, label, sync);
     sync();

@@ -4,6 +4,7 @@
 // tooltip as its accessible name.
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 class QAbstractButton;
@@ -31,14 +32,21 @@ struct EditRules {
         applyEdit;
 };
 
+// Colours (BGR) a widget shows where its field has none of its own (-1);
+// -1 here too takes the colours of the widget's parent.
+struct LookDefaults {
+    std::int32_t back = -1;
+    std::int32_t fore = -1;
+};
+
 void bindButton(QAbstractButton *button, Field &field);
-void bindLabel(QLabel *label, Field &field);
+void bindLabel(QLabel *label, Field &field, LookDefaults defaults = {});
 // The user's edits go to the field as the rules allow; texts that operations
 // write into the field are shown unchanged, whatever their length.
 void bindEdit(QLineEdit *edit, Field &field, EditRules rules = {});
 // Slot k (1..n) of a window's number group: its key filter and typing rules.
 void bindSlotEdit(QLineEdit *edit, AnalysisWindow &w, int k);
 // Colours, visibility and enabled state only.
-void bindLook(QWidget *widget, Field &field);
+void bindLook(QWidget *widget, Field &field, LookDefaults defaults = {});
 
 } // namespace zq

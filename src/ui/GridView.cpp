@@ -20,11 +20,8 @@ namespace zq {
 
 namespace {
 
-constexpr std::int32_t background = 0x808080;   // area beyond the last cell
 constexpr std::int32_t gridLine = 0xC0C0C0;
 constexpr std::int32_t fixedGridLine = 0x808080;
-constexpr std::int32_t cellBack = 0xFFFFFF;
-constexpr std::int32_t cellFore = 0x000000;
 
 struct Block {
     int r0, r1, c0, c1;
@@ -46,6 +43,23 @@ Qt::Alignment alignmentOf(CellAlign a)
     case CellAlign::Left: break;
     }
     return Qt::AlignLeft;
+}
+
+// The room a cell's text leaves on its sides.
+constexpr int cellPaddingPx = 5;
+
+// A text made of digits, possibly with points, commas, blanks and a sign:
+// counts, hit numbers, draw numbers and dates.
+bool isNumber(const QString &text)
+{
+    bool digit = false;
+    for (QChar ch : text) {
+        if (ch.isDigit())
+            digit = true;
+        else if (ch != QLatin1Char('.') && ch != QLatin1Char(',') && ch != QLatin1Char(' ') && ch != QLatin1Char('-'))
+            return false;
+    }
+    return digit;
 }
 
 // Children of the accessible table are all model cells, row by row.
@@ -434,6 +448,12 @@ void GridView::setModel(GridModel *model)
     flush();
 }
 
+void GridView::setColours(const GridColours &c)
+{
+    colours_ = c;
+    viewport()->update();
+}
+
 void GridView::setFixedBack(std::int32_t bgr)
 {
     fixedBack_ = bgr;
@@ -471,6 +491,7 @@ int GridView::heightTwips() const { return model_ ? model_->heightTwips() : 0; }
 void GridView::flush()
 {
     refresh_.stop();
+    fitShownNumbers();
     syncScrollBars();
     notifyAccessibility();
     viewport()->update();
@@ -483,7 +504,57 @@ int GridView::colWidthPx(int c) const
     if (!model_)
         return 0;
     const int twips = model_->colWidth(c);
-    return std::max(0, twipsToPx(twips < 0 ? DefaultColWidthTwips : twips, this));
+    const int designed = std::max(0, twipsToPx(twips < 0 ? DefaultColWidthTwips : twips, this));
+    // A column the model hides stays hidden.
+    if (designed == 0 || c < 0 || c >= int(fitPx_.size()))
+        return designed;
+    return std::max(designed, fitPx_[size_t(c)]);
+}
+
+bool GridView::fitShownNumbers()
+{
+    if (!model_)
+        return false;
+    const GridModel &m = *model_;
+    if (int(fitPx_.size()) < m.cols())
+        fitPx_.resize(size_t(m.cols()), 0);
+    const int rh = rowHeightPx();
+    const int shownRows = viewport()->height() / rh + 1;
+    std::vector<int> rows;
+    for (int r = 0; r < m.fixedRows() && r < m.rows(); ++r)
+        rows.push_back(r);
+    for (int r = m.topRow(); r < m.rows() && int(rows.size()) < shownRows + m.fixedRows(); ++r)
+        rows.push_back(r);
+    bool grew = false;
+    for (int r : rows) {
+        for (int c = 0; c < m.cols(); ++c) {
+            const QString &text = m.textRef(r, c);
+            // Numbers, and the header words of the fixed rows.
+            if (text.isEmpty() || (r >= m.fixedRows() && !isNumber(text)))
+                continue;
+            const CellFormat f = m.format(r, c);
+            // Digits are all of one width: texts of one shape need one look.
+            QString shape = text;
+            for (QChar &ch : shape)
+                if (ch.isDigit())
+                    ch = QLatin1Char('0');
+            const quint64 key = (quint64(qHash(shape)) << 24) ^ (quint64(quint32(c)) << 10)
+                                ^ (quint64(quint32(f.fontSize * 4)) << 1) ^ quint64(f.bold);
+            if (measured_.contains(key))
+                continue;
+            measured_.insert(key);
+            QFont font = this->font();
+            if (f.fontSize > 0)
+                font.setPointSizeF(f.fontSize);
+            font.setBold(f.bold || this->font().bold());
+            const int need = QFontMetrics(font).horizontalAdvance(text) + cellPaddingPx;
+            if (need > fitPx_[size_t(c)]) {
+                fitPx_[size_t(c)] = need;
+                grew = true;
+            }
+        }
+    }
+    return grew;
 }
 
 int GridView::fixedRowsHeight() const
@@ -652,7 +723,7 @@ void GridView::paintEvent(QPaintEvent *)
 {
     QPainter p(viewport());
     const QRect area = viewport()->rect();
-    p.fillRect(area, bgrColor(background));
+    p.fillRect(area, bgrColor(colours_.beyond));
     if (!model_)
         return;
     const GridModel &m = *model_;
@@ -678,8 +749,13 @@ void GridView::paintEvent(QPaintEvent *)
 
     const bool focused = hasFocus();
     const Block sel = selectionOf(m);
-    const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
-    const QColor highlightText = palette().color(QPalette::Active, QPalette::HighlightedText);
+    const QPalette &pal = palette();
+    auto colour = [](std::int32_t bgr, const QColor &system) { return bgr >= 0 ? bgrColor(bgr) : system; };
+    const QColor highlight = colour(colours_.selection, pal.color(QPalette::Active, QPalette::Highlight));
+    const QColor highlightText = colour(colours_.selectionText, pal.color(QPalette::Active, QPalette::HighlightedText));
+    const QColor cellBack = colour(colours_.cells, pal.color(QPalette::Active, QPalette::Base));
+    const QColor cellFore = colour(colours_.text, pal.color(QPalette::Active, QPalette::Text));
+    const QColor fixedFore = colour(colours_.fixedText, pal.color(QPalette::Active, QPalette::ButtonText));
     const QFont baseFont = font();
     float fontSize = 0;
     bool bold = false;
@@ -698,9 +774,8 @@ void GridView::paintEvent(QPaintEvent *)
             const bool current = r == m.row() && c == m.col();
             const bool selected = focused && !fixed && !current && sel.contains(r, c);
 
-            QColor back = f.back >= 0 ? bgrColor(f.back)
-                                      : bgrColor(fixed ? fixedBack_ : cellBack);
-            QColor fore = bgrColor(f.fore >= 0 ? f.fore : cellFore);
+            QColor back = f.back >= 0 ? bgrColor(f.back) : fixed ? bgrColor(fixedBack_) : cellBack;
+            QColor fore = f.fore >= 0 ? bgrColor(f.fore) : fixed ? fixedFore : cellFore;
             if (selected) {
                 back = highlight;
                 fore = highlightText;
@@ -741,6 +816,7 @@ void GridView::paintEvent(QPaintEvent *)
 void GridView::resizeEvent(QResizeEvent *e)
 {
     QAbstractScrollArea::resizeEvent(e);
+    fitShownNumbers();
     syncScrollBars();
 }
 

@@ -23,10 +23,24 @@
 
 #include <QAbstractScrollArea>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <cstdint>
+#include <vector>
 
 namespace zq {
+
+// The colours a grid draws with, BGR; -1 takes the system's colour: window
+// background for cells, window text for their text, button text for the
+// text of fixed cells, and the selection's colours.
+struct GridColours {
+    std::int32_t cells = -1;
+    std::int32_t text = -1;
+    std::int32_t fixedText = -1;
+    std::int32_t selection = -1;
+    std::int32_t selectionText = -1;
+    std::int32_t beyond = 0x808080; // the area beyond the last cell
+};
 
 class GridView : public QAbstractScrollArea {
     Q_OBJECT
@@ -46,6 +60,9 @@ public:
     std::int32_t fixedBack() const { return fixedBack_; }
     void setFixedBack(std::int32_t bgr);
 
+    const GridColours &colours() const { return colours_; }
+    void setColours(const GridColours &c);
+
     // First non-fixed column shown.
     int leftCol() const { return leftCol_; }
     void setLeftCol(int c);
@@ -53,7 +70,8 @@ public:
     // Sets the model's top row so that row r is fully visible.
     void ensureRowVisible(int r);
 
-    // Geometry in viewport pixels.
+    // Geometry in viewport pixels. A column is as wide as the model says,
+    // or wider where a number it has shown needs more room in its font.
     int rowHeightPx() const;
     int colWidthPx(int c) const;
     // Rectangle of a cell, or an empty one when the cell is not shown.
@@ -91,6 +109,8 @@ private:
     void applyFlags();
     void syncScrollBars();
     void notifyAccessibility();
+    // Widens the columns whose shown numbers do not fit; true when one grew.
+    bool fitShownNumbers();
     int fixedRowsHeight() const;
     int fixedColsWidth() const;
     int lastLeftCol() const;
@@ -98,6 +118,11 @@ private:
     QPointer<GridModel> model_;
     QTimer refresh_;
     std::int32_t fixedBack_ = DefaultFixedBack;
+    GridColours colours_;
+    // Width in pixels that the numbers shown so far need, per column.
+    std::vector<int> fitPx_;
+    // Texts measured already: column, length, font size and weight.
+    QSet<quint64> measured_;
     int leftCol_ = 1;
     int pressRow_ = -1;
     int pressCol_ = -1;

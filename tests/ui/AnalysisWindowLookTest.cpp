@@ -10,10 +10,15 @@
 #include "app/ProgramShell.h"
 #include "ui/AnalysisWindowView.h"
 #include "ui/GridView.h"
+#include "ui/PictureButton.h"
+#include "ui/Twips.h"
 #include "ui/WheelHook.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 
@@ -114,6 +119,273 @@ TEST_P(WindowLook, TheWheelScrollsExactlyTheGridsItReaches)
         wheel(seconds, delta);
     EXPECT_EQ(seconds->currentText(), QStringLiteral("1 Sekunden"));
     EXPECT_EQ(w.seconds.text(), QStringLiteral("1 Sekunden"));
+}
+
+QRect twips(const QWidget *w, int left, int top, int width, int height)
+{
+    return {twipsToPx(left, w), twipsToPx(top, w), twipsToPx(width, w), twipsToPx(height, w)};
+}
+
+PictureButton *buttonWith(QWidget *view, const QString &textOrTooltip)
+{
+    for (PictureButton *b : view->findChildren<PictureButton *>())
+        if (b->text() == textOrTooltip || b->toolTip() == textOrTooltip)
+            return b;
+    return nullptr;
+}
+
+QLabel *captionOf(QWidget *view, const QString &text)
+{
+    for (QLabel *l : view->findChildren<QLabel *>())
+        if (l->text() == text)
+            return l;
+    return nullptr;
+}
+
+// Every caption stands whole on its button, in a readable size; only the
+// tiny button on the stop sign is smaller than its caption.
+TEST_P(WindowLook, CaptionsAreShownWhole)
+{
+    AnalysisWindowView *view = open();
+    ASSERT_NE(view, nullptr);
+    int captions = 0;
+    for (PictureButton *b : view->findChildren<PictureButton *>()) {
+        if (b->text().isEmpty() || b->text() == QStringLiteral("Command2"))
+            continue;
+        SCOPED_TRACE(b->text().toStdString());
+        const QFont f = b->captionFont();
+        EXPECT_LE(QFontMetricsF(f).horizontalAdvance(b->text()), b->captionRect().width());
+        EXPECT_GE(f.pointSizeF(), 6.5);
+        ++captions;
+    }
+    EXPECT_GE(captions, 10);
+    if (!profileOf(GetParam()).isAuto()) {
+        PictureButton *close = buttonWith(view, QString::fromUtf8("Schließen"));
+        ASSERT_NE(close, nullptr);
+        EXPECT_FALSE(close->icon().isNull()) << "a small window picture above the caption";
+    }
+}
+
+// The board's colours: cells, text, fixed text, selection, selected text and
+// the area beyond the cells (-1: the system's).
+TEST_P(WindowLook, TheBoardHasItsWindowsColours)
+{
+    struct Colours {
+        std::int32_t cells, text, fixedText, selection, selectionText, beyond;
+    };
+    Colours want{-1, -1, -1, -1, -1, 0x808080};
+    switch (GetParam()) {
+    case WindowId::Year6: want = {0xFFFFFF, 0, -1, -1, -1, 0xC0C0C0}; break;
+    case WindowId::Year12: want = {0xFFFFFF, 0, -1, 0x800000, 0x400040, 0xC0C0C0}; break;
+    case WindowId::Year20: want = {0xFFFFFF, 0x400040, 0, -1, 0, 0xC0C0C0}; break;
+    case WindowId::SaturdayAuto:
+    case WindowId::WednesdayAuto: want.beyond = 0x404040; break;
+    default: break;
+    }
+    AnalysisWindowView *view = open();
+    GridView *board = gridNamed(view, QStringLiteral("Anzeigetafel"));
+    ASSERT_NE(board, nullptr);
+    const GridColours &c = board->colours();
+    EXPECT_EQ(c.cells, want.cells);
+    EXPECT_EQ(c.text, want.text);
+    EXPECT_EQ(c.fixedText, want.fixedText);
+    EXPECT_EQ(c.selection, want.selection);
+    EXPECT_EQ(c.selectionText, want.selectionText);
+    EXPECT_EQ(c.beyond, want.beyond);
+    EXPECT_EQ(gridNamed(view, QStringLiteral("Sammelcontainer"))->colours().beyond, 0x808080);
+}
+
+// Parking labels: bold olive, 9.75 points in the 20-number and filter
+// windows, 8.25 in the 6- and 12-number windows, over the slot; the park
+// buttons show their picture above the number.
+TEST_P(WindowLook, ParkingLabelsAreBoldOlive)
+{
+    const WindowProfile &p = profileOf(GetParam());
+    AnalysisWindowView *view = open();
+    AnalysisWindow &w = view->model();
+    if (p.isAuto()) {
+        EXPECT_TRUE(w.parkLabels.empty());
+        return;
+    }
+    w.numberGroup[0]->setText(QStringLiteral("17"));
+    w.parkButtons[0]->click();
+    settle();
+    QLabel *parked = nullptr;
+    for (QLabel *l : view->findChildren<QLabel *>())
+        if (l->text() == QStringLiteral("17"))
+            parked = l;
+    ASSERT_NE(parked, nullptr);
+    EXPECT_TRUE(parked->font().bold());
+    const bool large = p.group == WindowGroup::Twenty || p.isFilter();
+    EXPECT_DOUBLE_EQ(parked->font().pointSizeF(), large ? 9.75 : 8.25);
+    EXPECT_EQ(parked->palette().color(QPalette::WindowText), bgrColor(0x008080));
+    EXPECT_EQ(parked->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    PictureButton *park = buttonWith(view, p.isFilter() ? QStringLiteral("1") : QStringLiteral("1."));
+    ASSERT_NE(park, nullptr);
+    EXPECT_EQ(park->iconSize(), QSize(15, 15));
+    EXPECT_EQ(parked->x(), park->x());
+}
+
+// The clear button at its place left of slot 1, a picture without caption.
+TEST_P(WindowLook, TheClearButtonStandsLeftOfTheFirstSlot)
+{
+    const WindowProfile &p = profileOf(GetParam());
+    AnalysisWindowView *view = open();
+    PictureButton *clear = buttonWith(view, QStringLiteral("Alle Einträge löschen"));
+    if (p.isAuto()) {
+        EXPECT_EQ(clear, nullptr);
+        return;
+    }
+    ASSERT_NE(clear, nullptr);
+    QRect want;
+    switch (p.group) {
+    case WindowGroup::Six:
+    case WindowGroup::Twelve: want = twips(view, 6360, 1800, 375, 375); break;
+    case WindowGroup::Twenty: want = twips(view, 4080, 1800, 375, 375); break;
+    default:
+        want = twips(view, 360, 1560, 615, GetParam() == WindowId::SaturdayFilter ? 330 : 375);
+        break;
+    }
+    EXPECT_EQ(clear->geometry(), want);
+    EXPECT_TRUE(clear->text().isEmpty());
+    EXPECT_FALSE(clear->icon().isNull());
+    // It does not look like the quit button, and nothing else stands there.
+    PictureButton *quit = buttonWith(view, QStringLiteral("Programm beenden"));
+    ASSERT_NE(quit, nullptr);
+    EXPECT_NE(clear->icon().cacheKey(), quit->icon().cacheKey());
+    for (QWidget *other : view->findChildren<QWidget *>()) {
+        if (other != clear && other->parentWidget() == view && other->isVisible()) {
+            EXPECT_FALSE(other->geometry().intersects(clear->geometry())) << other->metaObject()->className();
+        }
+    }
+}
+
+// The frame buttons lie inside the window at its opening size and cover no
+// slot column (the filter windows keep theirs in the right column).
+TEST_P(WindowLook, FrameButtonsAreInTheOpeningWindow)
+{
+    const WindowProfile &p = profileOf(GetParam());
+    if (p.isFilter() || p.isAuto())
+        GTEST_SKIP() << "no frame column beside slots";
+    AnalysisWindowView *view = open();
+    settle();
+    const QRect client = view->rect();
+    std::vector<QRect> slotColumns;
+    for (QLineEdit *e : view->findChildren<QLineEdit *>())
+        if (e->y() == twipsToPx(1800, view))
+            slotColumns.push_back(QRect(e->x(), twipsToPx(480, view), e->width(), twipsToPx(3075 - 480, view)));
+    ASSERT_EQ(int(slotColumns.size()), p.slotCount);
+    for (const QString &name : {QStringLiteral("Menüauswahl"), QStringLiteral("Fenster schließen"),
+                                QStringLiteral("Programm beenden"), QString::fromUtf8(p.restoreSizeTooltip),
+                                QString::fromUtf8(p.maximiseTooltip)}) {
+        SCOPED_TRACE(name.toStdString());
+        PictureButton *b = buttonWith(view, name);
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(client.contains(b->geometry())) << b->x() << "," << b->y() << " in " << client.width() << "x"
+                                                    << client.height();
+        for (const QRect &column : slotColumns)
+            EXPECT_FALSE(column.intersects(b->geometry()));
+    }
+}
+
+// "Ergebnis von", the draw counter and "Ziehungen": on the counters' line in
+// the 20-number and filter windows, on a line of their own above it in the
+// 6-number windows, stacked above its right end in the 12-number windows.
+TEST_P(WindowLook, TheDrawCounterStandsWhereItsGroupPutsIt)
+{
+    const WindowProfile &p = profileOf(GetParam());
+    AnalysisWindowView *view = open();
+    QLabel *from = captionOf(view, QStringLiteral("Ergebnis von"));
+    QLabel *draws = captionOf(view, QStringLiteral("Ziehungen"));
+    QLabel *three = captionOf(view, QStringLiteral("3 er"));
+    if (p.isAuto()) {
+        EXPECT_EQ(from, nullptr);
+        return;
+    }
+    ASSERT_TRUE(from && draws && three);
+    switch (p.group) {
+    case WindowGroup::Six:
+        EXPECT_LT(from->geometry().bottom(), three->y());
+        EXPECT_EQ(from->y(), draws->y());
+        break;
+    case WindowGroup::Twelve:
+        EXPECT_LT(from->geometry().bottom(), draws->y());
+        EXPECT_LT(draws->geometry().bottom(), three->y());
+        EXPECT_EQ(from->geometry().right(), three->geometry().right());
+        break;
+    default:
+        EXPECT_EQ(from->y(), three->y());
+        EXPECT_EQ(draws->y(), three->y());
+        EXPECT_GT(from->x(), three->x());
+        break;
+    }
+    EXPECT_EQ(from->palette().color(QPalette::WindowText), bgrColor(0x008080));
+    EXPECT_TRUE(from->font().bold());
+}
+
+// "1-49" stands in the window's top row.
+TEST_P(WindowLook, SlidingButtonAtTheTop)
+{
+    const WindowProfile &p = profileOf(GetParam());
+    if (p.isFilter() || p.isAuto())
+        GTEST_SKIP() << "no sliding button";
+    AnalysisWindowView *view = open();
+    PictureButton *slide = buttonWith(view, QStringLiteral("1-49"));
+    ASSERT_NE(slide, nullptr);
+    EXPECT_EQ(slide->y(), twipsToPx(120, view));
+    EXPECT_EQ(slide->size(), twips(view, 0, 0, 1455, 255).size());
+}
+
+// The automatic-run windows' run counter: right-aligned at 6240, 1680, with
+// " von N " left-aligned beside it, both bold olive.
+TEST_P(WindowLook, RunCounterLabelsOfTheAutomaticWindows)
+{
+    const WindowProfile &p = profileOf(GetParam());
+    if (!p.isAuto())
+        GTEST_SKIP() << "no visible run counter";
+    AnalysisWindowView *view = open();
+    view->model().runCounter.setText(QStringLiteral("37"));
+    view->model().runOfLabel.setText(QStringLiteral(" von 50 "));
+    settle();
+    QLabel *counter = captionOf(view, QStringLiteral("37"));
+    QLabel *of = captionOf(view, QStringLiteral(" von 50 "));
+    ASSERT_TRUE(counter && of);
+    EXPECT_EQ(counter->geometry(), twips(view, 6240, 1680, 735, 255));
+    EXPECT_EQ(of->geometry(), twips(view, 6960, 1680, 1215, 255));
+    EXPECT_TRUE(counter->alignment() & Qt::AlignRight);
+    EXPECT_TRUE(of->alignment() & Qt::AlignLeft);
+    for (QLabel *l : {counter, of}) {
+        EXPECT_TRUE(l->font().bold());
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), bgrColor(0x008080));
+    }
+    for (QLineEdit *slot : view->findChildren<QLineEdit *>())
+        EXPECT_FALSE(slot->geometry().intersects(counter->geometry()));
+}
+
+// The covering options stand on the window's tint, and "Neu" of the
+// container above the container's right end.
+TEST_P(WindowLook, FilterOptionsOnTheTintAndNeuAboveTheContainer)
+{
+    const WindowProfile &p = profileOf(GetParam());
+    AnalysisWindowView *view = open();
+    const QList<QRadioButton *> options = view->findChildren<QRadioButton *>();
+    if (GetParam() != WindowId::SaturdayFilter && GetParam() != WindowId::WednesdayFilter) {
+        EXPECT_TRUE(options.empty());
+        return;
+    }
+    ASSERT_EQ(options.size(), 2);
+    const int left = GetParam() == WindowId::SaturdayFilter ? 960 : 1080;
+    for (QRadioButton *r : options) {
+        EXPECT_EQ(r->x(), twipsToPx(left, view));
+        EXPECT_TRUE(r->autoFillBackground());
+        EXPECT_EQ(r->palette().color(QPalette::Window), bgrColor(std::int32_t(p.buttonColour)));
+    }
+    PictureButton *neu = buttonWith(view, QStringLiteral("Alle gelben Markierungen werden erntfernt."));
+    GridView *container = gridNamed(view, QStringLiteral("Sammelcontainer"));
+    ASSERT_TRUE(neu && container);
+    EXPECT_EQ(neu->geometry().right(), container->geometry().right());
+    EXPECT_LE(neu->geometry().bottom(), container->y());
+    EXPECT_GE(neu->y(), container->y() - twipsToPx(600, view));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowLook,

@@ -363,6 +363,37 @@ TEST_F(GridViewTest, CellObjectsGoWhenRowsOrColumnsChange)
     EXPECT_EQ(table->cellAt(4, 2)->text(QAccessible::Name), QStringLiteral("6"));
 }
 
+// A number is shown whole: its column grows in the view to fit it in the
+// cell's font; the model's width, which files and layouts use, stays.
+TEST_F(GridViewTest, ColumnsGrowToShowEveryNumberWhole)
+{
+    model.setColWidth(4, 480);
+    model.setColWidth(5, 480);
+    const int designed = view.colWidthPx(4);
+    model.setText(2, 4, QStringLiteral("1165"));
+    model.setFontSize(2, 4, 11);
+    model.setBold(2, 4, true);
+    model.setText(3, 5, QStringLiteral("sehr langer Text, keine Zahl"));
+    view.flush();
+
+    QFont big = view.font();
+    big.setPointSizeF(11);
+    big.setBold(true);
+    const int need = QFontMetrics(big).horizontalAdvance(QStringLiteral("1165"));
+    ASSERT_GT(need, designed) << "the case needs a number wider than its column";
+    EXPECT_GE(view.colWidthPx(4), need + 5);
+    EXPECT_EQ(model.colWidth(4), 480);
+    EXPECT_EQ(view.colWidthPx(5), designed) << "only numbers widen a column";
+
+    // Numbers scrolled into view later widen their column as they come.
+    model.setText(90, 5, QStringLiteral("123456789"));
+    view.flush();
+    EXPECT_EQ(view.colWidthPx(5), designed);
+    model.setTopRow(85);
+    view.flush();
+    EXPECT_GE(view.colWidthPx(5), view.fontMetrics().horizontalAdvance(QStringLiteral("123456789")) + 5);
+}
+
 TEST_F(GridViewTest, ManyChangesCoalesceIntoFewPaints)
 {
     waitMs(100);

@@ -1,0 +1,84 @@
+#include "ui/PictureButton.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace zq {
+namespace {
+
+constexpr double smallestPoints = 5.5;
+constexpr int gap = 2;   // between picture and caption
+
+} // namespace
+
+PictureButton::PictureButton(QWidget *parent) : QPushButton(parent) {}
+
+QRect PictureButton::captionRect() const
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    QRect r = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+    // Keep the caption off the button's edge on styles with a thin frame.
+    r = r.adjusted(1, 0, -1, 0);
+    if (!icon().isNull() && !text().isEmpty())
+        r.setTop(r.top() + iconSize().height() + gap);
+    return r;
+}
+
+QFont PictureButton::captionFont() const
+{
+    QFont f = font();
+    const QRect room = captionRect();
+    const QString t = text();
+    while (f.pointSizeF() > smallestPoints) {
+        const QFontMetricsF fm(f);
+        if (fm.horizontalAdvance(t) <= room.width() && fm.height() <= room.height() + 2)
+            break;
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    }
+    return f;
+}
+
+void PictureButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    p.drawControl(QStyle::CE_PushButtonBevel, opt);
+
+    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+    const QString t = text();
+    const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+    const QIcon::State state = isChecked() ? QIcon::On : QIcon::Off;
+    if (!icon().isNull()) {
+        const QSize is = iconSize();
+        QRect iconRect(QPoint(0, 0), is);
+        if (t.isEmpty()) {
+            iconRect.moveCenter(contents.center());
+        } else {
+            const QFontMetrics fm(captionFont());
+            const int total = is.height() + gap + fm.height();
+            iconRect.moveTopLeft(QPoint(contents.center().x() - is.width() / 2 + 1,
+                                        contents.top() + std::max(0, (contents.height() - total) / 2)));
+        }
+        icon().paint(&p, iconRect, Qt::AlignCenter, mode, state);
+        if (!t.isEmpty()) {
+            p.setFont(captionFont());
+            const QRect textRect(contents.left(), iconRect.bottom() + 1 + gap, contents.width(),
+                                 QFontMetrics(p.font()).height());
+            style()->drawItemText(&p, textRect, Qt::AlignHCenter | Qt::AlignTop, palette(), isEnabled(), t,
+                                  QPalette::ButtonText);
+        }
+    } else if (!t.isEmpty()) {
+        p.setFont(captionFont());
+        style()->drawItemText(&p, contents, Qt::AlignCenter, palette(), isEnabled(), t, QPalette::ButtonText);
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = contents.adjusted(1, 1, -1, -1);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+} // namespace zq

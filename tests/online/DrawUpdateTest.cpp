@@ -45,9 +45,8 @@ TEST_F(DrawUpdateTest, TheHostComesFromTheEnvironment)
 
 TEST_F(DrawUpdateTest, FetchesKeepsAndWrapsTheText)
 {
-    PythonHttpServer server;
+    LoopbackUpdateServer server;
     ASSERT_TRUE(server.started());
-    qputenv(updateHostVariable, server.hostPort().toLatin1());
     const QByteArray text = "0311172839450700\r\n000409";
     server.serve("current_version3.txt", text);
     server.serve("current_versionMit22.txt", "0102030405060708");
@@ -74,7 +73,7 @@ TEST_F(DrawUpdateTest, AFailedFetchKeepsTheTextEmpty)
 {
     ScriptedHttpServer server;
     server.answer.pieces = {"HTTP/1.1 404 Not Found\r\n\r\n0311172839450700"};
-    qputenv(updateHostVariable, server.hostPort().toLatin1());
+    LoopbackUpdateServer::use(server.hostPort());
     DrawUpdate update(host, dir.path(), Game::Saturday);
     update.FetchDrawText();
     ASSERT_TRUE(waitUntil([&] { return !update.versionDownload()->running(); }));
@@ -90,7 +89,7 @@ TEST_F(DrawUpdateTest, ALateAnswerDiesWithItsUpdate)
     ScriptedHttpServer server;
     server.answer.pieces = {"HTTP/1.1 200 OK\r\n\r\n", "03111728394507"};
     server.answer.gapMs = 300;
-    qputenv(updateHostVariable, server.hostPort().toLatin1());
+    LoopbackUpdateServer::use(server.hostPort());
     {
         DrawUpdate update(host, dir.path(), Game::Saturday);
         update.FetchDrawText();

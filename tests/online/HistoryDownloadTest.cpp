@@ -41,8 +41,6 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(server.started());
-        qputenv(updateHostVariable, server.hostPort().toLatin1());
-        setOnlineCheck([] { return true; });
         for (const QString &n : names) {
             writeFile(path(n), "old " + n.toLatin1());
             server.serve(n, history("02.02.2022"));
@@ -59,8 +57,6 @@ protected:
     void TearDown() override
     {
         download.reset();
-        setOnlineCheck({});
-        qunsetenv(updateHostVariable);
     }
 
     QString path(const QString &name) const { return dir.filePath(name); }
@@ -72,7 +68,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    PythonHttpServer server;
+    LoopbackUpdateServer server;
     ScriptedHost host;
     std::unique_ptr<HistoryDownload> download;
     QStringList titles, arrivedAt;
@@ -92,6 +88,7 @@ TEST_F(HistoryDownloadTest, ReplacesAllThreeFiles)
                                       "Download - Datenbank Samstagslotto ab 1955 ",
                                       "Download - Datenbank Mittwochslotto "}));
     EXPECT_EQ(buttons, (std::vector<std::pair<bool, bool>>{{false, false}, {true, true}}));
+    EXPECT_EQ(host.hourglass, (std::vector<bool>{true, false, true, false, true, false}));
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
 }
@@ -178,15 +175,18 @@ TEST_F(HistoryDownloadTest, StartIsIgnoredDuringARunAndAnAbortKeepsTheOldFiles)
     ScriptedHttpServer slow;
     slow.answer.pieces = {"HTTP/1.1 200 OK\r\n\r\n", history("04.04.2024")};
     slow.answer.gapMs = 400;
-    qputenv(updateHostVariable, slow.hostPort().toLatin1());
+    LoopbackUpdateServer::use(slow.hostPort());
     download->DownloadAllDatabases();
     ASSERT_TRUE(download->running());
     ASSERT_TRUE(waitUntil([&] { return slow.requests.size() == 1; }));
     download->DownloadAllDatabases();
     spin(50);
     EXPECT_EQ(slow.connections, 1);
-    // The window closes during the download: the run goes with it.
+    // The window closes during the download: the run goes with it, and so
+    // does the hourglass.
+    EXPECT_EQ(host.hourglass, std::vector<bool>{true});
     download.reset();
+    EXPECT_EQ(host.hourglass, (std::vector<bool>{true, false}));
     spin(700);
     for (const QString &n : names)
         EXPECT_EQ(readFile(path(n)), old(n));

@@ -249,7 +249,9 @@ TEST_F(HttpDownloadTest, EveryOtherAnswerLeavesNoFile)
         server.answer.pieces = c.pieces;
         server.answer.close = c.close;
         HttpDownload d(&host);
-        d.setStallTimeout(300);
+        // Long enough that a busy machine never mistakes a gap between pieces
+        // for a stall.
+        d.setStallTimeout(1500);
         Events ev(d);
         ASSERT_TRUE(d.DoDownload(address(server.port()), local()));
         // The old text is gone before anything arrives.

@@ -3,6 +3,8 @@
 // a temporary folder, and a scripted server that answers with given pieces
 // of bytes (split headers, short bodies, stalls, garbage).
 
+#include "maintenance/core/online/UpdateServer.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -18,6 +20,8 @@
 #include <QTimer>
 
 #include <functional>
+#include <signal.h>
+#include <unistd.h>
 #include <memory>
 #include <vector>
 
@@ -51,32 +55,33 @@ public:
     PythonHttpServer()
     {
         QDir(root_.path()).mkdir(QStringLiteral("UpdateKlarto1_1"));
-        for (int attempt = 0; attempt < 5 && !started_; ++attempt) {
+        // Debian's interpreter when it is there: a wrapper script in between
+        // costs seconds on a busy machine.
+        const QString python = QFile::exists(QStringLiteral("/usr/bin/python3"))
+                                   ? QStringLiteral("/usr/bin/python3")
+                                   : QStringLiteral("python3");
+        // A port taken between the probe and the bind ends the server: try again.
+        for (int attempt = 0; attempt < 3 && !started_; ++attempt) {
             port_ = freePort();
-            process_.setProgram(QStringLiteral("python3"));
+            process_.setProgram(python);
             process_.setArguments({"-m", "http.server", "--protocol", "HTTP/1.1", "--bind",
                                    "127.0.0.1", "--directory", root_.path(),
                                    QString::number(port_)});
             process_.setStandardOutputFile(QProcess::nullDevice());
             process_.setStandardErrorFile(QProcess::nullDevice());
+            // A group of its own, so that the end takes any child with it.
+            process_.setChildProcessModifier([] { ::setsid(); });
             process_.start();
-            if (!process_.waitForStarted(5000))
+            if (!process_.waitForStarted(30'000))
                 continue;
-            started_ = waitUntil([this] { return accepts() || process_.state() != QProcess::Running; })
+            started_ = waitUntil([this] { return accepts() || process_.state() != QProcess::Running; },
+                                 60'000)
                        && process_.state() == QProcess::Running;
-            if (!started_) {
-                process_.kill();
-                process_.waitForFinished(2000);
-            }
+            if (!started_)
+                stop();
         }
     }
-    ~PythonHttpServer()
-    {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished(5000);
-        }
-    }
+    ~PythonHttpServer() { stop(); }
 
     bool started() const { return started_; }
     quint16 port() const { return port_; }
@@ -101,6 +106,13 @@ public:
     }
 
 private:
+    void stop()
+    {
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        ::kill(-pid_t(process_.processId()), SIGKILL);
+        process_.waitForFinished(10'000);
+    }
     bool accepts() const
     {
         QTcpSocket s;
@@ -112,6 +124,24 @@ private:
     QProcess process_;
     quint16 port_ = 0;
     bool started_ = false;
+};
+
+// Python's server as the program's update server, on a computer that counts
+// as online; both are undone at the end.
+class LoopbackUpdateServer : public PythonHttpServer {
+public:
+    LoopbackUpdateServer()
+    {
+        use(hostPort());
+        setOnlineCheck([] { return true; });
+    }
+    ~LoopbackUpdateServer()
+    {
+        setOnlineCheck({});
+        qunsetenv(updateHostVariable);
+    }
+    // Points the program at another server, "host:port".
+    static void use(const QString &hostPort) { qputenv(updateHostVariable, hostPort.toLatin1()); }
 };
 
 // Answers every connection with the given pieces once the request's empty

@@ -16,6 +16,12 @@ QString drawTextFileName(Game game)
                                       : QStringLiteral("current_versionMit22.txt");
 }
 
+QString ReadWholeFile(const QString &path, qint64 maxBytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? decodeCp1252(file.read(maxBytes)) : QString();
+}
+
 DrawUpdate::DrawUpdate(Host &host, const QString &folder, Game game, QObject *parent)
     : QObject(parent), host_(host), folder_(folder), game_(game)
 {
@@ -42,13 +48,9 @@ void DrawUpdate::FetchDrawText()
 
 void DrawUpdate::VersionDownload_Finished()
 {
-    QFile file(localFile());
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.read(drawTextMaxBytes);
-    file.close();
-    file.remove();
-    fetchedDrawText_ = decodeCp1252(bytes);
+    const QString text = ReadWholeFile(localFile(), drawTextMaxBytes);
+    QFile::remove(localFile());
+    fetchedDrawText_ = text;
     emit fetched();
 }
 

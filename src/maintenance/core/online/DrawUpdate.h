@@ -15,6 +15,9 @@ class HttpDownload;
 
 // The latest-draw text file of a game on the update server.
 QString drawTextFileName(Game game);
+// The file's text, read as Windows-1252, at most maxBytes of it; empty when
+// the file cannot be read.
+QString ReadWholeFile(const QString &path, qint64 maxBytes);
 
 class DrawUpdate : public QObject {
     Q_OBJECT

@@ -82,6 +82,16 @@ HistoryDownload::~HistoryDownload()
     download_->AbortDownload();
 }
 
+HistoryDownload::FetchScope::FetchScope(Host &host) : host_(host)
+{
+    host_.setHourglass(true);
+}
+
+HistoryDownload::FetchScope::~FetchScope()
+{
+    host_.setHourglass(false);
+}
+
 QString HistoryDownload::partFile() const
 {
     return downloadFolder_ + steps[size_t(step_)].fileName + QStringLiteral(".download");
@@ -130,6 +140,7 @@ bool HistoryDownload::SelectDatabaseDownload(int step)
 
 void HistoryDownload::DownloadDatabaseFile()
 {
+    fetching_.emplace(host_);
     emit waitingChanged(true);
     if (!download_->DoDownload(downloadUrl_, partFile()))
         QMetaObject::invokeMethod(this, [this] { fileDone(false); }, Qt::QueuedConnection);
@@ -139,6 +150,7 @@ void HistoryDownload::fileDone(bool arrived)
 {
     if (!running())
         return;
+    fetching_.reset();
     emit waitingChanged(false);
     QPointer<HistoryDownload> self(this);
     const QString target = downloadFolder_ + steps[size_t(step_)].fileName;

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace zq {
 
@@ -75,11 +76,25 @@ private:
     void showStep(int step);
     QString partFile() const;
 
+    // The hourglass while a file is fetched, taken back however the fetch
+    // ends, also when the download is destroyed during it.
+    class FetchScope {
+    public:
+        explicit FetchScope(Host &host);
+        ~FetchScope();
+        FetchScope(const FetchScope &) = delete;
+        FetchScope &operator=(const FetchScope &) = delete;
+
+    private:
+        Host &host_;
+    };
+
     Host &host_;
     QString downloadFolder_;
     QString downloadUrl_;
     HttpDownload *download_;
     int step_ = -1; // the step being fetched; -1: no run
+    std::optional<FetchScope> fetching_;
 };
 
 } // namespace zq

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <benchmark/benchmark.h>
 
 namespace zq::bench {
@@ -26,12 +27,30 @@ inline QApplication *application()
     return new QApplication(argc, argv);
 }
 
-// Fills a temporary folder with the shipped Saturday history; skips the
-// benchmark when it is not there.
+// The shipped Saturday history, copied once per run into a folder of its own
+// and left alone until its last change lies further back than a window's
+// history cache asks (CachedGridFile), as a user's history file does.
+inline QString settledHistory()
+{
+    static QTemporaryDir *dir = [] {
+        auto *d = new QTemporaryDir;
+        const QString history = QStringLiteral(ZQ_SOURCE_DIR "/data/LottoSam1955_2.dat");
+        if (!d->isValid() || !QFile::copy(history, d->filePath(QStringLiteral("LottoSam1955_2.dat"))))
+            return d;
+        QThread::msleep(2200);
+        return d;
+    }();
+    const QString path = dir->filePath(QStringLiteral("LottoSam1955_2.dat"));
+    return QFile::exists(path) ? path : QString();
+}
+
+// Gives a temporary folder the shipped Saturday history (a link to the
+// settled copy); skips the benchmark when it is not there.
 inline bool prepareFolder(QTemporaryDir &dir, benchmark::State &state)
 {
-    const QString history = QStringLiteral(ZQ_SOURCE_DIR "/data/LottoSam1955_2.dat");
-    if (!dir.isValid() || !QFile::copy(history, dir.filePath(QStringLiteral("LottoSam1955_2.dat")))) {
+    const QString history = settledHistory();
+    if (!dir.isValid() || history.isEmpty()
+        || !QFile::link(history, dir.filePath(QStringLiteral("LottoSam1955_2.dat")))) {
         state.SkipWithError("history file not available");
         return false;
     }

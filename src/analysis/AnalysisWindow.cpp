@@ -233,7 +233,15 @@ int AnalysisWindow::lockedVisibleCount() const
 bool AnalysisWindow::yieldEvents()
 {
     const bool goOn = host_.yieldEvents();
+    sinceYield_.start();
     return goOn && !stop_ && !host_.exiting();
+}
+
+bool AnalysisWindow::yieldEventsWhenDue()
+{
+    if (sinceYield_.isValid() && sinceYield_.elapsed() < host_.yieldIntervalMs())
+        return !stop_ && !host_.exiting();
+    return yieldEvents();
 }
 
 void AnalysisWindow::setHourglass(bool on)

@@ -6,8 +6,10 @@
 
 #include "analysis/Field.h"
 #include "analysis/WindowProfile.h"
+#include "store/CachedGridFile.h"
 #include "store/GridModel.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 #include <array>
@@ -60,6 +62,8 @@ public:
 
     // The three grids.
     GridModel history;
+    // The history file as last read; a check reads it from disk only when it changed.
+    CachedGridFile historyFile;
     GridModel board;
     GridModel container;
 
@@ -129,6 +133,10 @@ public:
     void requestStop() { stop_ = true; }
     // Lets events through; false when the run must stop now.
     bool yieldEvents();
+    // Lets events through when the host's yield interval has passed since
+    // they last went through, across every run of the window; false when
+    // the run must stop now.
+    bool yieldEventsWhenDue();
 
     // Shows or removes the hourglass through the host; the window
     // remembers whether it is shown.
@@ -182,6 +190,7 @@ private:
     int lockDepth_ = 0;
     bool hourglass_ = false;
     bool stop_ = false;
+    QElapsedTimer sinceYield_;
 };
 
 } // namespace zq

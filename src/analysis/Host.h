@@ -26,6 +26,10 @@ public:
     // Lets pending window events through. Returns false once the program is
     // ending, so that a run stops at that point.
     virtual bool yieldEvents() = 0;
+    // How long a run works between two times it lets events through: often
+    // enough for a repaint about 30 times a second and for a close to stop
+    // the run, rarely enough to cost nothing.
+    virtual int yieldIntervalMs() const { return 33; }
     // The program is ending (forced exit): no run may go on.
     virtual bool exiting() const = 0;
     virtual QDateTime now() = 0;

@@ -30,8 +30,8 @@ qint64 headCount(QByteArrayView part)
 
 ReadResult refused(ReadStatus status, const QString &reason) { return {status, reason}; }
 
-// Why a head that has its counts is not read into the grid, or nothing.
-std::optional<QString> headFault(qint64 rows, qint64 cols, const GridModel &g)
+// Why a head that has its counts cannot be read, or nothing.
+std::optional<QString> headFault(qint64 rows, qint64 cols)
 {
     if (rows < 1)
         return QStringLiteral("Der Kopf der Datei nennt keine Zeilenzahl.");
@@ -41,8 +41,13 @@ std::optional<QString> headFault(qint64 rows, qint64 cols, const GridModel &g)
         return QStringLiteral("Der Kopf der Datei nennt mehr als %1 Spalten.").arg(maxFileColumns);
     if (rows * cols > maxFileCells)
         return QStringLiteral("Der Kopf der Datei nennt mehr als %1 Zellen.").arg(maxFileCells);
-    // Reading only ever raises the counts; a small head must not blow a wide
-    // or long grid up past the limit either.
+    return std::nullopt;
+}
+
+// Reading only ever raises the counts; a small head must not blow a wide or
+// long grid up past the limit either.
+std::optional<QString> growthFault(qint64 rows, qint64 cols, const GridModel &g)
+{
     const qint64 oldCells = qint64(g.rows()) * g.cols();
     const qint64 newCells = std::max<qint64>(g.rows(), rows) * std::max<qint64>(g.cols(), cols);
     if (newCells > oldCells && newCells > maxFileCells)
@@ -87,9 +92,9 @@ std::optional<SaveError> saveRefusal(const GridModel &g)
 
 } // namespace
 
-ReadResult FlexGrid_Read(const QString &sFile, GridModel &oGrid)
+ReadResult readGridFileCells(const QString &path, TextBlock &cells)
 {
-    const QFileInfo info(sFile);
+    const QFileInfo info(path);
     if (!info.exists())
         return {ReadStatus::Missing, {}};
     if (info.isDir())
@@ -99,7 +104,7 @@ ReadResult FlexGrid_Read(const QString &sFile, GridModel &oGrid)
     if (info.size() > maxFileBytes)
         return refused(ReadStatus::Unreadable,
                        QStringLiteral("Die Datei ist größer als %1 MB.").arg(maxFileBytes / (1024 * 1024)));
-    QFile file(sFile);
+    QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
         const int err = errno;
@@ -124,22 +129,27 @@ ReadResult FlexGrid_Read(const QString &sFile, GridModel &oGrid)
     const QByteArrayView head(bytes.constData(), semi);
     const qint64 fileRows = headCount(head.first(comma));
     const qint64 fileCols = headCount(head.sliced(comma + 1));
-    if (const auto fault = headFault(fileRows, fileCols, oGrid))
+    if (const auto fault = headFault(fileRows, fileCols))
         return refused(ReadStatus::Unreadable, *fault);
-
-    oGrid.clear();
-    if (oGrid.rows() < fileRows)
-        oGrid.setRows(int(fileRows));
-    if (oGrid.cols() < fileCols)
-        oGrid.setCols(int(fileCols));
-    oGrid.setRow(0);
-    oGrid.setCol(0);
-    oGrid.setRowSel(int(fileRows - 1));
-    oGrid.setColSel(int(fileCols - 1));
-    oGrid.setClip(decodeCp1252(bytes.sliced(semi + 1)));
-    oGrid.setRow(0);
-    oGrid.setCol(0);
+    cells = splitClipText(decodeCp1252(bytes.sliced(semi + 1)), int(fileRows), int(fileCols));
     return {ReadStatus::Read, {}};
+}
+
+ReadResult putGridFileCells(const TextBlock &cells, GridModel &grid)
+{
+    if (const auto fault = growthFault(cells.rows, cells.cols, grid))
+        return refused(ReadStatus::Unreadable, *fault);
+    grid.resetTo(cells);
+    grid.setRow(0);
+    grid.setCol(0);
+    return {ReadStatus::Read, {}};
+}
+
+ReadResult FlexGrid_Read(const QString &sFile, GridModel &oGrid)
+{
+    TextBlock cells;
+    const ReadResult read = readGridFileCells(sFile, cells);
+    return read.read() ? putGridFileCells(cells, oGrid) : read;
 }
 
 QByteArray gridFileBytes(const GridModel &grid)

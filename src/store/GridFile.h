@@ -8,6 +8,7 @@
 namespace zq {
 
 class GridModel;
+struct TextBlock;
 
 enum class ReadStatus {
     Read,        // the grid holds the file
@@ -41,6 +42,11 @@ inline constexpr qint64 maxFileBytes = 256LL * 1024 * 1024;
 // Reads a grid file. The counts of the head are read as decimal numbers:
 // leading blanks are skipped and whatever follows the digits is ignored.
 ReadResult FlexGrid_Read(const QString &sFile, GridModel &oGrid);
+// The two halves of FlexGrid_Read: the file's cells as its head gives their
+// counts (on anything but Read, cells is left alone), and the cells into a
+// grid, which refuses a file that would grow it past maxFileCells.
+ReadResult readGridFileCells(const QString &path, TextBlock &cells);
+ReadResult putGridFileCells(const TextBlock &cells, GridModel &grid);
 // Writes a temporary file beside the target and renames it over the old one;
 // a failed save keeps the old file. TAB, CR and LF inside a cell become blanks.
 // A grid the reader would refuse is not written. The grid's current cell and

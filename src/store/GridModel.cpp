@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <utility>
 
 namespace zq {
 namespace {
@@ -44,6 +45,33 @@ QString cellText(const QString &text, qsizetype start, qsizetype length)
     return text.mid(start, length);
 }
 
+// Hands each cell of a clip text inside a block of rows x cols to put(r, c,
+// text); cells beyond the block are skipped.
+template <typename Put>
+void forEachClipCell(const QString &text, int rows, int cols, Put put)
+{
+    const char16_t *u = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype n = text.size();
+    int r = 0, c = 0;
+    qsizetype start = 0;
+    while (r < rows) {
+        qsizetype i = start;
+        while (i < n && u[i] != u'\t' && u[i] != u'\r')
+            ++i;
+        if (c < cols)
+            put(r, c, cellText(text, start, i - start));
+        if (i == n)
+            break;
+        if (u[i] == u'\t') {
+            ++c;
+        } else {
+            ++r;
+            c = 0;
+        }
+        start = i + 1;
+    }
+}
+
 } // namespace
 
 GridModel::GridModel(int rows, int cols, QObject *parent) : QObject(parent)
@@ -55,6 +83,10 @@ GridModel::GridModel(int rows, int cols, QObject *parent) : QObject(parent)
 void GridModel::touch()
 {
     ++revision_;
+    if (batch_ > 0) {
+        changedPending_ = true;
+        return;
+    }
     emit changed();
 }
 
@@ -67,7 +99,23 @@ void GridModel::touchLayout()
 void GridModel::touchCursor()
 {
     ++revision_;
+    if (batch_ > 0) {
+        cursorPending_ = true;
+        return;
+    }
     emit cursorChanged();
+}
+
+void GridModel::endBatch()
+{
+    if (--batch_ > 0)
+        return;
+    const bool changed = std::exchange(changedPending_, false);
+    const bool cursor = std::exchange(cursorPending_, false);
+    if (changed)
+        emit this->changed();
+    if (cursor)
+        emit cursorChanged();
 }
 
 int GridModel::clampRow(int r) const { return std::clamp(r, 0, std::max(0, rows() - 1)); }
@@ -80,13 +128,10 @@ void GridModel::setRows(int n)
         return;
     const size_t want = size_t(n);
     if (want < rows_.size()) {
-        for (size_t r = want; r < rows_.size() && spareRows_.size() < maxSpareRows; ++r) {
-            Row &row = rows_[r];
-            for (QString &t : row.texts)
-                t = QString();
-            row.formats.clear();
-            spareRows_.push_back(std::move(row));
-        }
+        // Last row first: growing again takes the rows back in their order,
+        // so a grid read in again finds its cells where they were.
+        for (size_t r = rows_.size(); r-- > want && spareRows_.size() < maxSpareRows;)
+            spareRows_.push_back(std::move(rows_[r]));
         rows_.erase(rows_.begin() + n, rows_.end());
     } else {
         rows_.reserve(want);
@@ -100,16 +145,53 @@ void GridModel::setRows(int n)
     touchLayout();
 }
 
-GridModel::Row GridModel::takeBlankRow()
+GridModel::Row GridModel::takeSpareRow()
 {
     Row row;
     if (!spareRows_.empty()) {
         row = std::move(spareRows_.back());
         spareRows_.pop_back();
     }
-    // Spare rows are blank: resizing keeps them so at any width.
+    row.formats.clear();
     row.texts.resize(size_t(cols_));
     return row;
+}
+
+GridModel::Row GridModel::takeBlankRow()
+{
+    Row row = takeSpareRow();
+    for (QString &t : row.texts)
+        t = QString();
+    return row;
+}
+
+void GridModel::resetTo(const TextBlock &block)
+{
+    if (block.cols > cols_)
+        setCols(block.cols);
+    auto fill = [&block, this](Row &row, int r) {
+        const int blockCols = r < block.rows ? std::min(block.cols, cols_) : 0;
+        for (int c = 0; c < blockCols; ++c) {
+            // A cell that still holds the very text is left alone.
+            QString &cell = row.texts[size_t(c)];
+            const QString &text = block.at(r, c);
+            if (cell.constData() != text.constData() || cell.size() != text.size())
+                cell = text;
+        }
+        for (int c = blockCols; c < cols_; ++c) {
+            if (!row.texts[size_t(c)].isNull())
+                row.texts[size_t(c)] = QString();
+        }
+        row.formats.clear();
+    };
+    for (int r = 0; r < rows(); ++r)
+        fill(rows_[size_t(r)], r);
+    rows_.reserve(size_t(std::max(rows(), block.rows)));
+    while (rows() < block.rows) {
+        rows_.push_back(takeSpareRow());
+        fill(rows_.back(), rows() - 1);
+    }
+    touchLayout();
 }
 
 void GridModel::setCols(int n)
@@ -333,27 +415,22 @@ void GridModel::setClip(const QString &text)
 {
     const int r0 = std::min(row_, rowSel_), r1 = std::max(row_, rowSel_);
     const int c0 = std::min(col_, colSel_), c1 = std::max(col_, colSel_);
-    const char16_t *u = reinterpret_cast<const char16_t *>(text.constData());
-    const qsizetype n = text.size();
-    int r = r0, c = c0;
-    qsizetype start = 0;
-    while (r <= r1) {
-        qsizetype i = start;
-        while (i < n && u[i] != u'\t' && u[i] != u'\r')
-            ++i;
-        if (c <= c1)
-            rows_[size_t(r)].texts[size_t(c)] = cellText(text, start, i - start);
-        if (i == n)
-            break;
-        if (u[i] == u'\t') {
-            ++c;
-        } else {
-            ++r;
-            c = c0;
-        }
-        start = i + 1;
-    }
+    forEachClipCell(text, r1 - r0 + 1, c1 - c0 + 1, [&](int r, int c, QString &&cell) {
+        rows_[size_t(r0 + r)].texts[size_t(c0 + c)] = std::move(cell);
+    });
     touch();
+}
+
+TextBlock splitClipText(const QString &text, int rows, int cols)
+{
+    TextBlock block;
+    block.rows = std::max(rows, 0);
+    block.cols = std::max(cols, 0);
+    block.cells.resize(size_t(block.rows) * size_t(block.cols));
+    forEachClipCell(text, block.rows, block.cols, [&block](int r, int c, QString &&cell) {
+        block.cells[size_t(r) * size_t(block.cols) + size_t(c)] = std::move(cell);
+    });
+    return block;
 }
 
 void GridModel::clear()
@@ -370,9 +447,11 @@ void GridModel::moveRow(int from, int to)
 {
     if (from < 0 || from >= rows() || to < 0 || to >= rows() || from == to)
         return;
-    Row moving = std::move(rows_[size_t(from)]);
-    rows_.erase(rows_.begin() + from);
-    rows_.insert(rows_.begin() + to, std::move(moving));
+    const auto at = [this](int r) { return rows_.begin() + r; };
+    if (from < to)
+        std::rotate(at(from), at(from + 1), at(to + 1));
+    else
+        std::rotate(at(to), at(from), at(from + 1));
     touchLayout();
 }
 

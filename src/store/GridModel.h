@@ -11,6 +11,19 @@
 
 namespace zq {
 
+// A block of cell texts, row after row.
+struct TextBlock {
+    int rows = 0;
+    int cols = 0;
+    std::vector<QString> cells;
+    const QString &at(int r, int c) const { return cells[size_t(r) * size_t(cols) + size_t(c)]; }
+};
+
+// The cells of a clip text (TAB between cells, CR between rows) in a block of
+// rows x cols: cells the text does not reach are empty, what lies beyond the
+// block is dropped. Cells of one or two digits share constant texts.
+TextBlock splitClipText(const QString &text, int rows, int cols);
+
 enum class CellAlign : std::int8_t { Default, Left, Centre, Right };
 
 struct CellFormat {
@@ -89,6 +102,9 @@ public:
 
     // Empties every cell's text and format; counts stay.
     void clear();
+    // As clear(), then as many rows and columns added as the block needs,
+    // and the block written at the top left.
+    void resetTo(const TextBlock &block);
     // Moves a whole row (texts and formats) to another position.
     void moveRow(int from, int to);
     // Inserts count empty rows at pos; callers use (1, 1) below the header.
@@ -99,6 +115,19 @@ public:
     // Bumped when rows or columns come, go or move, or every cell is emptied:
     // what a view knew of the cells no longer holds.
     quint64 layoutRevision() const { return layoutRevision_; }
+
+    // While a batch is open the grid tells nobody of its changes; when the
+    // last one closes, it signals once what changed. For a run that writes
+    // thousands of cells between two repaints.
+    class Batch {
+    public:
+        explicit Batch(GridModel &g) : g_(g) { ++g_.batch_; }
+        ~Batch() { g_.endBatch(); }
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+    private:
+        GridModel &g_;
+    };
 
 signals:
     // Emitted after a change; a view coalesces them into one repaint.
@@ -114,17 +143,22 @@ private:
     };
     bool valid(int r, int c) const { return r >= 0 && r < rows() && c >= 0 && c < cols_; }
     static const QString emptyText_;
-    // A blank row of the current width, from the spare rows where there is one.
+    // A row of the current width without formats, from the spare rows where
+    // there is one; its texts are those it had when it was cut off.
+    Row takeSpareRow();
+    // The same, blank.
     Row takeBlankRow();
     void touch();
     void touchLayout();
     void touchCursor();
+    void endBatch();
     int clampRow(int r) const;
     int clampCol(int c) const;
 
     std::vector<Row> rows_;
-    // Rows cut off by setRows, blanked, kept for the next growth: a grid cut
-    // to its header and read in again allocates no row storage.
+    // Rows cut off by setRows, kept for the next growth: a grid cut to its
+    // header and read in again allocates no row storage, and writes each cell
+    // once.
     std::vector<Row> spareRows_;
     std::vector<int> colWidths_;
     int cols_ = 0;
@@ -141,6 +175,9 @@ private:
     bool enabled_ = true;
     quint64 revision_ = 0;
     quint64 layoutRevision_ = 0;
+    int batch_ = 0;
+    bool changedPending_ = false;
+    bool cursorPending_ = false;
 };
 
 } // namespace zq

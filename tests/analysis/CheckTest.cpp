@@ -625,3 +625,74 @@ TEST(Check, ShippedSaturdayHistoryAgreesWithAnIndependentCount)
 }
 
 } // namespace
+
+namespace {
+
+// ---- the history kept between checks, and yields across checks -------------
+
+bool setModifiedLongAgo(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadWrite)
+           && f.setFileTime(QDateTime::fromSecsSinceEpoch(1'600'000'000), QFileDevice::FileModificationTime);
+}
+
+TEST(Check, AHistoryFileRewrittenWithTheSameSizeIsReadAgain)
+{
+    CheckWindow t(WindowId::Saturday6, &classDraws);
+    AnalysisWindow &w = *t.w;
+    // Kept as soon as it is read, as a file whose last change is old.
+    w.historyFile = CachedGridFile(std::chrono::milliseconds(0));
+    ASSERT_TRUE(setModifiedLongAgo(t.historyPath()));
+    t.setSlots(oneTo(6));
+    ASSERT_TRUE(CheckOnceLocked(w));
+    ASSERT_TRUE(CheckOnceLocked(w));
+    EXPECT_EQ(w.historyFile.diskReads(), 1) << "unchanged: kept";
+    EXPECT_EQ(t.boardRow(1, 0, 4), (QStringList{"4", "1", "1", "1", "1"}));
+
+    // The newest draw loses its 1 to a 9: same length, same size.
+    std::vector<Draw> changed = classDraws;
+    changed[0].numbers[0] = "9";
+    const QByteArray before = readFile(t.historyPath());
+    t.writeHistory(changed);
+    ASSERT_EQ(readFile(t.historyPath()).size(), before.size());
+    ASSERT_TRUE(setModifiedLongAgo(t.historyPath()));
+    ASSERT_TRUE(CheckOnceLocked(w));
+    EXPECT_EQ(t.boardRow(1, 0, 4), (QStringList{"4", "0", "2", "1", "1"}));
+    EXPECT_EQ(t.treffer().first(), "5");
+}
+
+TEST(Check, EventsGoThroughByTimeAcrossChecksNotAtEachCheck)
+{
+    const std::vector<Draw> draws = numberedDraws(100);
+    CheckWindow t(WindowId::Saturday20, &draws);
+    AnalysisWindow &w = *t.w;
+    t.setSlots(oneTo(20));
+    t.host.yieldInterval = 3'600'000;
+    ASSERT_TRUE(CheckOnceLocked(w));
+    EXPECT_EQ(t.host.yields, 1) << "the first time: nothing went through before";
+    ASSERT_TRUE(CheckOnceLocked(w));
+    ASSERT_TRUE(CheckOnceLocked(w));
+    EXPECT_EQ(t.host.yields, 1) << "an hour has not passed";
+
+    // At every chance: after the first draw, then every 32 draws.
+    t.host.yieldInterval = 0;
+    t.host.yields = 0;
+    ASSERT_TRUE(CheckOnceLocked(w));
+    EXPECT_EQ(t.host.yields, 4);
+}
+
+TEST(Check, AStopBetweenChecksEndsTheNextOneWithoutWaitingForAYield)
+{
+    CheckWindow t(WindowId::Saturday20, &classDraws);
+    AnalysisWindow &w = *t.w;
+    t.setSlots(oneTo(20));
+    t.host.yieldInterval = 3'600'000;
+    ASSERT_TRUE(CheckOnceLocked(w));
+    const int records = w.board.rows();
+    w.requestStop();
+    EXPECT_FALSE(CheckOnceLocked(w));
+    EXPECT_EQ(w.board.rows(), records) << "no record after the stop";
+}
+
+} // namespace

@@ -192,4 +192,30 @@ TEST(GridRowStorage, CursorThatDoesNotMoveSendsNoNotice)
     EXPECT_EQ(spy.count(), 5);
 }
 
+TEST(GridRowStorage, ABatchTellsItsChangesOnceWhenTheLastOneCloses)
+{
+    GridModel g(5, 5);
+    QSignalSpy changed(&g, &GridModel::changed);
+    QSignalSpy cursor(&g, &GridModel::cursorChanged);
+    {
+        GridModel::Batch outer(g);
+        {
+            GridModel::Batch inner(g);
+            g.setText(1, 1, QStringLiteral("a"));
+            g.setBack(2, 2, 0xFF);
+            g.setRow(3);
+        }
+        g.insertRows(1, 1);
+        EXPECT_EQ(changed.count() + cursor.count(), 0) << "nothing while a batch is open";
+    }
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(cursor.count(), 1);
+    EXPECT_EQ(g.text(2, 1), QStringLiteral("a"));
+    {
+        GridModel::Batch unchanged(g);
+        g.setText(2, 1, QStringLiteral("a"));
+    }
+    EXPECT_EQ(changed.count(), 1) << "a batch without a change tells nothing";
+}
+
 } // namespace

@@ -24,6 +24,7 @@ public:
     std::deque<QString> inputs;           // answers of the input box
     std::vector<bool> hourglass;          // every setHourglass call
     int yields = 0;
+    int yieldInterval = 0;                // ms between yields of a run: 0, at every chance
     bool isExiting = false;
     QDateTime clock = QDateTime(QDate(2026, 12, 13), QTime(12, 0, 0));
     int clockStepMs = 0;                  // the clock moves this much per now()
@@ -69,6 +70,7 @@ public:
             onYield();
         return !isExiting;
     }
+    int yieldIntervalMs() const override { return yieldInterval; }
     bool exiting() const override { return isExiting; }
     QDateTime now() override
     {

@@ -15,18 +15,15 @@
 #include "store/TextNumber.h"
 #include "analysis/databases/WindowDatabases.h"
 
-#include <QElapsedTimer>
-
 #include <algorithm>
+#include <array>
 
 namespace zq {
 namespace {
 
 constexpr int trefferColumn = 7;
-// A long run lets events through at most this often: often enough for the
-// views to repaint (they do so about 30 times a second) and for a close to
-// stop the run, rarely enough to cost nothing.
-constexpr qint64 yieldIntervalMs = 15;
+// A scan looks at the clock once in this many draws.
+constexpr int yieldCheckEvery = 32;
 
 bool isWinClass(const QString &count)
 {
@@ -39,42 +36,143 @@ void emptyCounters(AnalysisWindow &w)
         f->setText(QString());
 }
 
-// The draw of the history grid's current row into the draw fields; the
-// current column ends on the row's "Treffer" cell.
-void loadDrawRow(AnalysisWindow &w)
+// The draw of history row r into the draw fields.
+void loadDrawFields(AnalysisWindow &w, int r)
 {
-    GridModel &g = w.history;
-    const int r = g.row();
+    const GridModel &g = w.history;
     const int lastCol = g.cols() - 1;
     w.draw.date.setText(g.textRef(r, 0));
     for (int k = 1; k <= 6; ++k)
         w.draw.numbers[size_t(k - 1)].setText(g.textRef(r, std::min(k, lastCol)));
-    g.setCol(std::min(trefferColumn, lastCol));
 }
 
-// One pass of a scan over row r.
-void compareRow(AnalysisWindow &w, int r, bool markWins, DrawHitIndex &hits)
-{
-    GridModel &g = w.history;
-    g.setRow(r);
-    loadDrawRow(w);
-    hits.count(w);
-    const QString count = w.draw.hitCount.text();
-    g.setText(r, trefferColumn, count);
-    const bool win = isWinClass(count);
-    TallyWinClasses(w);
-    StepRowCounter(w);
-    // The sum changes only with a tally; the run emptied it at its start.
-    if (win || w.counters.total.text().isEmpty())
-        SumWinCounts(w);
-    FollowHistoryRow(w, int(numericValue(w.drawCounter.text())));
-    ApplyTrefferCellStyle(g, r);
-    if (markWins && win) {
-        if (g.row() != r)
-            g.setRow(r);
-        MarkHistoryRow(w);
+// A counter field while a scan runs: its value as a number, and whether its
+// text is still the one the scan found.
+struct RunningCount {
+    Field *field;
+    qint64 value;
+    bool empty;
+    bool written = false;
+
+    explicit RunningCount(Field &f) : field(&f), value(numericValue(f.text())), empty(f.text().isEmpty()) {}
+    void addOne()
+    {
+        ++value;
+        empty = false;
+        written = true;
     }
-}
+    // An empty text becomes "0".
+    void zeroIfEmpty()
+    {
+        if (empty) {
+            empty = false;
+            written = true;
+        }
+    }
+    void set(qint64 v)
+    {
+        value = v;
+        empty = false;
+        written = true;
+    }
+    void show() const
+    {
+        if (written)
+            field->setText(plainDecimal(value));
+    }
+};
+
+// The scan over the history grid. Each draw's "Treffer" cell is written and
+// styled at once; the counters, the draw counter, the draw fields, the hit
+// flags and the grid's cursor are kept here and shown whenever the scan lets
+// events through and at its end, each as it stands after the draw last
+// compared. Nothing else can look at them in between: the window is locked,
+// and only a yield lets anything happen.
+class HistoryScan {
+public:
+    HistoryScan(AnalysisWindow &w, bool markWins)
+        : w_(w), g_(w.history), markWins_(markWins), hits_(w),
+          six_(w.counters.six), five_(w.counters.five), four_(w.counters.four), three_(w.counters.three),
+          total_(w.counters.total), draws_(w.drawCounter)
+    {
+    }
+
+    // Compares every row below cursor, at most MaxScanRows; false when the
+    // run must stop.
+    bool run(int cursor)
+    {
+        int pass = 0;
+        auto more = [&] { return pass < MaxScanRows && cursor < g_.rows() - 1; };
+        while (more()) {
+            {
+                GridModel::Batch batch(g_);
+                do {
+                    compare(++cursor);
+                    ++pass;
+                } while (pass % yieldCheckEvery != 1 && more());
+            }
+            show();
+            // After the first draw, then every yieldCheckEvery draws.
+            if (pass % yieldCheckEvery == 1 && !w_.yieldEventsWhenDue())
+                return false;
+        }
+        return true;
+    }
+
+private:
+    void compare(int r)
+    {
+        const int count = hits_.countRow(w_, r);
+        g_.setText(r, trefferColumn, hitCountText(count));
+        const bool win = count >= 3 && count <= 6;
+        if (win) {
+            RunningCount *classes[] = {&three_, &four_, &five_, &six_};
+            classes[count - 3]->addOne();
+        }
+        draws_.addOne();
+        six_.zeroIfEmpty();
+        five_.zeroIfEmpty();
+        // The sum changes only with a tally; the run emptied it at its start.
+        if (win || total_.empty)
+            total_.set(six_.value + five_.value + four_.value + three_.value);
+        ApplyTrefferCellStyle(g_, r);
+        marked_ = markWins_ && win;
+        if (marked_) {
+            g_.setRow(r);
+            MarkHistoryRow(w_);
+        }
+        last_ = r;
+    }
+
+    // The fields and the cursor as the draws compared so far leave them.
+    void show()
+    {
+        if (last_ < 0)
+            return;
+        const int r = last_;
+        for (const RunningCount *c : {&six_, &five_, &four_, &three_, &total_, &draws_})
+            c->show();
+        loadDrawFields(w_, r);
+        w_.draw.hitCount.setText(g_.textRef(r, trefferColumn));
+        hits_.writeFlags(w_);
+        // Each draw's row becomes current and is followed into view; the
+        // view scrolls the least, so following the last row gives the top
+        // row that following each one in turn gives.
+        g_.setRow(r);
+        g_.setCol(marked_ ? 0 : std::min(trefferColumn, g_.cols() - 1));
+        FollowHistoryRow(w_, int(draws_.value));
+        if (marked_)
+            g_.setRow(r);
+    }
+
+    AnalysisWindow &w_;
+    GridModel &g_;
+    const bool markWins_;
+    DrawHitIndex hits_;
+    RunningCount six_, five_, four_, three_, total_, draws_;
+    int last_ = -1;
+    bool marked_ = false;
+};
 
 bool failHistoryFile(AnalysisWindow &w)
 {
@@ -142,28 +240,12 @@ void insertWorkingRow(AnalysisWindow &w)
 
 bool scanHistory(AnalysisWindow &w, int cursor, bool markWins)
 {
-    GridModel &g = w.history;
     // The slots cannot change while the window is locked: their duplicate
-    // marks are the same at every row.
+    // marks are the same at every row, and the slots holding each drawn
+    // number's text are looked up once.
     if (!w.profile().isFilter())
         MarkDuplicateInputs(w);
-    // For the same reason the slots holding each drawn number's text are
-    // looked up once; the hit flags are written whenever the run lets events
-    // through and at its end.
-    DrawHitIndex hits(w);
-    QElapsedTimer sinceYield;
-    for (int pass = 0; pass < MaxScanRows && cursor < g.rows() - 1; ++pass) {
-        ++cursor;
-        compareRow(w, cursor, markWins, hits);
-        if (!sinceYield.isValid() || (pass % 32 == 0 && sinceYield.elapsed() >= yieldIntervalMs)) {
-            hits.writeFlags(w);
-            if (!w.yieldEvents())
-                return false;
-            sinceYield.start();
-        }
-    }
-    hits.writeFlags(w);
-    return true;
+    return HistoryScan(w, markWins).run(cursor);
 }
 
 void endHistoryRun(AnalysisWindow &w, int restHeight)
@@ -227,7 +309,9 @@ bool CheckOnceLocked(AnalysisWindow &w)
 
 void LoadDrawRowAndCompare(AnalysisWindow &w)
 {
-    loadDrawRow(w);
+    GridModel &g = w.history;
+    loadDrawFields(w, g.row());
+    g.setCol(std::min(trefferColumn, g.cols() - 1));
     if (!w.profile().isFilter())
         MarkDuplicateInputs(w);
     CountDrawHits(w);
@@ -261,28 +345,26 @@ void SumWinCounts(AnalysisWindow &w)
 
 void ApplyTrefferCellStyle(GridModel &history, int row)
 {
-    CellFormat f = history.format(row, trefferColumn);
-    f.back = trefferGrey;
-    f.fore = trefferBlue;
-    f.align = CellAlign::Centre;
-    f.fontSize = 11;
-    f.bold = true;
+    // Every property is set, whatever the cell had: one format per class.
+    static const std::array<CellFormat, 5> styles = [] {
+        std::array<CellFormat, 5> t;
+        const std::int32_t colours[5][2] = {{trefferGrey, trefferBlue},
+                                            {trefferCyan, 0x000000},
+                                            {trefferOrange, 0x000000},
+                                            {trefferYellow, 0x000000},
+                                            {trefferRed, 0xFFFFFF}};
+        for (size_t i = 0; i < t.size(); ++i) {
+            t[i].back = colours[i][0];
+            t[i].fore = colours[i][1];
+            t[i].align = CellAlign::Centre;
+            t[i].fontSize = 11;
+            t[i].bold = true;
+        }
+        return t;
+    }();
     const QString &text = history.textRef(row, trefferColumn);
-    const char16_t winClass = isWinClass(text) ? text[0].unicode() : u'\0';
-    if (winClass == u'6') {
-        f.back = trefferRed;
-        f.fore = 0xFFFFFF;
-    } else if (winClass == u'5') {
-        f.back = trefferYellow;
-        f.fore = 0x000000;
-    } else if (winClass == u'4') {
-        f.back = trefferOrange;
-        f.fore = 0x000000;
-    } else if (winClass == u'3') {
-        f.back = trefferCyan;
-        f.fore = 0x000000;
-    }
-    history.setFormat(row, trefferColumn, f);
+    const size_t style = isWinClass(text) ? size_t(text[0].unicode() - u'2') : 0;
+    history.setFormat(row, trefferColumn, styles[style]);
 }
 
 void bindCheckOperations(AnalysisWindow &w)

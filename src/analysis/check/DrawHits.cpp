@@ -4,13 +4,12 @@
 #include "store/TextNumber.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace zq {
 namespace {
 
 // Index of a text of one or two ASCII digits in DrawHitIndex's table, or -1.
-int shortIndex(const QString &text)
+inline int shortIndex(const QString &text)
 {
     const qsizetype n = text.size();
     if (n < 1 || n > 2)
@@ -39,7 +38,9 @@ constexpr std::array<char16_t, 10 + 2 * 55> countChars = [] {
     return t;
 }();
 
-const QString &countText(int count)
+} // namespace
+
+const QString &hitCountText(int count)
 {
     static const std::array<QString, 65> texts = [] {
         std::array<QString, 65> t;
@@ -50,10 +51,8 @@ const QString &countText(int count)
             t[size_t(i)] = QString::fromRawData(chars + 10 + 2 * (i - 10), 2);
         return t;
     }();
-    return texts[size_t(count)];
+    return texts[size_t(std::clamp(count, 0, 64))];
 }
-
-} // namespace
 
 void CountDrawHits(AnalysisWindow &w)
 {
@@ -113,6 +112,16 @@ DrawHitIndex::Mask DrawHitIndex::slotsHolding(const QString &text) const
     return 0;
 }
 
+int DrawHitIndex::countMask(Mask hits)
+{
+    last_ = hits;
+    counted_ = true;
+    int n = 0;
+    for (; hits; hits &= hits - 1)
+        ++n;
+    return n;
+}
+
 int DrawHitIndex::count(AnalysisWindow &w)
 {
     if (wide_) {
@@ -122,11 +131,25 @@ int DrawHitIndex::count(AnalysisWindow &w)
     Mask hits = 0;
     for (const Field &d : w.draw.numbers)
         hits |= slotsHolding(d.text());
-    last_ = hits;
-    counted_ = true;
-    const int n = std::popcount(hits);
-    w.draw.hitCount.setText(countText(n));
+    const int n = countMask(hits);
+    w.draw.hitCount.setText(hitCountText(n));
     return n;
+}
+
+int DrawHitIndex::countRow(AnalysisWindow &w, int r)
+{
+    const GridModel &g = w.history;
+    const int lastCol = g.cols() - 1;
+    if (wide_) {
+        for (int k = 1; k <= 6; ++k)
+            w.draw.numbers[size_t(k - 1)].setText(g.textRef(r, std::min(k, lastCol)));
+        CountDrawHits(w);
+        return int(numericValue(w.draw.hitCount.text()));
+    }
+    Mask hits = 0;
+    for (int k = 1; k <= 6; ++k)
+        hits |= slotsHolding(g.textRef(r, std::min(k, lastCol)));
+    return countMask(hits);
 }
 
 void DrawHitIndex::writeFlags(AnalysisWindow &w) const

@@ -21,6 +21,9 @@ class AnalysisWindow;
 // no slot.
 void CountDrawHits(AnalysisWindow &w);
 
+// A hit count as plain decimal text, 0..64.
+const QString &hitCountText(int count);
+
 // CountDrawHits for a run over many draws while the slots stay as they are:
 // the slots holding each text are looked up once, so a draw costs six
 // look-ups. count() writes the hit count at once; the hit flags follow on
@@ -33,12 +36,17 @@ public:
 
     // The hits of the draw in the window's draw fields; returns the count.
     int count(AnalysisWindow &w);
+    // The hits of the draw in row r of the window's history grid; returns
+    // the count and writes nothing.
+    int countRow(AnalysisWindow &w, int r);
     // The hit flags of the last draw counted; nothing before the first.
     void writeFlags(AnalysisWindow &w) const;
 
 private:
     using Mask = std::uint64_t;
-    Mask slotsHolding(const QString &text) const;
+    // Hidden from other libraries, so that the scan's loop can inline them.
+    [[gnu::visibility("hidden")]] Mask slotsHolding(const QString &text) const;
+    [[gnu::visibility("hidden")]] int countMask(Mask hits);
 
     // Slots holding "0".."9", then "00".."99"; other texts beside.
     std::array<Mask, 110> short_{};

@@ -100,7 +100,7 @@ ReadResult LoadHistoryGrid(AnalysisWindow &w)
     }
     if (g.cols() < 8)
         g.setCols(8);
-    const ReadResult read = FlexGrid_Read(w.dataPath(p.historyFile), g);
+    const ReadResult read = w.historyFile.read(w.dataPath(p.historyFile), g);
     g.setFixedRows(1);
     g.setFixedCols(1);
     if (p.traits.hourglass.historyLoad)

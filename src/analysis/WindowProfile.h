@@ -3,6 +3,7 @@
 // place: every window group differs from another by these values only.
 
 #include "analysis/RecordLayout.h"
+#include "store/GridColours.h"
 
 #include <QString>
 #include <array>
@@ -101,16 +102,6 @@ struct TwipsRect {
     int height = 0;
 };
 
-// The colours of the display board, BGR; -1 takes the system's colour.
-struct BoardColours {
-    std::int32_t cells = -1;
-    std::int32_t text = -1;
-    std::int32_t fixedText = -1;
-    std::int32_t selection = -1;
-    std::int32_t selectionText = -1;
-    std::int32_t beyond = 0x808080; // the area beyond the last cell
-};
-
 // Where the frame buttons (menu, size, close, help, quit) stand.
 enum class FramePlace {
     LeftColumn,    // in the column left of the slots (6- and 12-number windows)
@@ -130,7 +121,7 @@ enum class DrawCounterPlace {
 
 struct WindowLook {
     WheelGrids wheelGrids;
-    BoardColours board;
+    GridColours board;                 // the display board's colours
     FramePlace frame = FramePlace::LeftColumn;
     DrawCounterPlace drawCounter = DrawCounterPlace::CountersLine;
     TwipsRect clearButton;             // left of slot 1, on the row of the slots

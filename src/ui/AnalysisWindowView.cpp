@@ -53,6 +53,8 @@ struct AnalysisWindowView::Ui {
         return b;
     }
 
+    QPushButton *button(Field &f, const TwipsRect &r) { return button(f, r.left, r.top, r.width, r.height); }
+
     // A button showing a picture of picturePx pixels, above its caption if
     // it has one.
     QPushButton *pictureButton(Field &f, Picture picture, int picturePx, int left, int top, int width, int height)
@@ -61,6 +63,11 @@ struct AnalysisWindowView::Ui {
         b->setIcon(pictureIcon(picture, picturePx));
         b->setIconSize(QSize(picturePx, picturePx));
         return b;
+    }
+
+    QPushButton *pictureButton(Field &f, Picture picture, int picturePx, const TwipsRect &r)
+    {
+        return pictureButton(f, picture, picturePx, r.left, r.top, r.width, r.height);
     }
 
     // slot: the number of a slot of the group (1..n), whose typing follows
@@ -163,10 +170,8 @@ struct AnalysisWindowView::Ui {
         auto *v = new GridView(&g, &view);
         v->setAccessibleName(name);
         v->setFixedBack(std::int32_t(m.profile().buttonColour));
-        if (&g == &m.board) {
-            const BoardColours &c = m.profile().look.board;
-            v->setColours({c.cells, c.text, c.fixedText, c.selection, c.selectionText, c.beyond});
-        }
+        if (&g == &m.board)
+            v->setColours(m.profile().look.board);
         QObject::connect(v, &GridView::cellClicked, &view, [&clicked] {
             if (clicked)
                 clicked();
@@ -195,11 +200,8 @@ struct AnalysisWindowView::Ui {
 // where the window's profile puts them.
 void AnalysisWindowView::Ui::buildFrame()
 {
-    struct Place {
-        int left, top, width, height;
-    };
     struct Frame {
-        Place menu, restore, maximise, close, help, quit;
+        TwipsRect menu, restore, maximise, close, help, quit;
     };
     Frame f{};
     switch (m.profile().look.frame) {
@@ -222,14 +224,12 @@ void AnalysisWindowView::Ui::buildFrame()
     case FramePlace::StopOnly:
         return;
     }
-    button(m.menuButton, f.menu.left, f.menu.top, f.menu.width, f.menu.height);
-    pictureButton(m.restoreSizeButton, Picture::WindowNormal, 18, f.restore.left, f.restore.top, f.restore.width,
-                  f.restore.height);
-    pictureButton(m.maximiseButton, Picture::WindowLarge, 18, f.maximise.left, f.maximise.top, f.maximise.width,
-                  f.maximise.height);
-    pictureButton(m.closeButton, Picture::WindowSmall, 14, f.close.left, f.close.top, f.close.width, f.close.height);
-    pictureButton(m.helpPicture, Picture::Info, 24, f.help.left, f.help.top, f.help.width, f.help.height);
-    pictureButton(m.quitButton, Picture::StopSign, 30, f.quit.left, f.quit.top, f.quit.width, f.quit.height);
+    button(m.menuButton, f.menu);
+    pictureButton(m.restoreSizeButton, Picture::WindowNormal, 18, f.restore);
+    pictureButton(m.maximiseButton, Picture::WindowLarge, 18, f.maximise);
+    pictureButton(m.closeButton, Picture::WindowSmall, 14, f.close);
+    pictureButton(m.helpPicture, Picture::Info, 24, f.help);
+    pictureButton(m.quitButton, Picture::StopSign, 30, f.quit);
 }
 
 // Slot k's column: park button with its picture above the caption, restore
@@ -253,7 +253,7 @@ void AnalysisWindowView::Ui::buildClearButton()
 {
     const TwipsRect &r = m.profile().look.clearButton;
     if (r.width > 0)
-        pictureButton(m.clearButton, Picture::ClearCross, 15, r.left, r.top, r.width, r.height);
+        pictureButton(m.clearButton, Picture::ClearCross, 15, r);
 }
 
 void AnalysisWindowView::Ui::buildSecondsList(int left, int top)

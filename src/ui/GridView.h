@@ -19,6 +19,7 @@
 // height in twips is not applied here, because the owning window places the
 // grid: heightTwipsChanged() tells the owner, heightTwips() reads it.
 
+#include "store/GridColours.h"
 #include "store/GridModel.h"
 
 #include <QAbstractScrollArea>
@@ -29,18 +30,6 @@
 #include <vector>
 
 namespace zq {
-
-// The colours a grid draws with, BGR; -1 takes the system's colour: window
-// background for cells, window text for their text, button text for the
-// text of fixed cells, and the selection's colours.
-struct GridColours {
-    std::int32_t cells = -1;
-    std::int32_t text = -1;
-    std::int32_t fixedText = -1;
-    std::int32_t selection = -1;
-    std::int32_t selectionText = -1;
-    std::int32_t beyond = 0x808080; // the area beyond the last cell
-};
 
 class GridView : public QAbstractScrollArea {
     Q_OBJECT

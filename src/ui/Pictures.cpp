@@ -18,6 +18,17 @@ void drawWindow(QPainter &p, const QRectF &r)
     p.fillRect(QRectF(r.left(), r.top(), r.width(), std::max(2.0, r.height() / 4)), QColor(0, 0, 128));
 }
 
+// A white letter filling most of the square.
+void drawLetter(QPainter &p, const QString &family, const QString &letter, double s, double share)
+{
+    QFont f(family);
+    f.setBold(true);
+    f.setPixelSize(std::max(4, int(std::lround(s * share))));
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 0, s, s), Qt::AlignCenter, letter);
+}
+
 void draw(QPainter &p, Picture picture, double s)
 {
     switch (picture) {
@@ -25,12 +36,7 @@ void draw(QPainter &p, Picture picture, double s)
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 64, 200));
         p.drawRoundedRect(QRectF(0, 0, s, s), s / 6, s / 6);
-        QFont f(QStringLiteral("Liberation Sans"));
-        f.setBold(true);
-        f.setPixelSize(int(std::lround(s * 0.85)));
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(QRectF(0, 0, s, s), Qt::AlignCenter, QStringLiteral("P"));
+        drawLetter(p, QStringLiteral("Liberation Sans"), QStringLiteral("P"), s, 0.85);
         break;
     }
     case Picture::RestoreArrow: {
@@ -63,12 +69,7 @@ void draw(QPainter &p, Picture picture, double s)
         p.setPen(QPen(Qt::white, std::max(1.0, s / 16)));
         p.setBrush(QColor(200, 0, 0));
         p.drawPolygon(octagon);
-        QFont f(QStringLiteral("Liberation Sans"));
-        f.setBold(true);
-        f.setPixelSize(std::max(4, int(std::lround(s * 0.3))));
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(QRectF(0, 0, s, s), Qt::AlignCenter, QStringLiteral("STOP"));
+        drawLetter(p, QStringLiteral("Liberation Sans"), QStringLiteral("STOP"), s, 0.3);
         break;
     }
     case Picture::WindowNormal:
@@ -85,12 +86,7 @@ void draw(QPainter &p, Picture picture, double s)
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 64, 200));
         p.drawEllipse(QRectF(0.5, 0.5, s - 1, s - 1));
-        QFont f(QStringLiteral("Liberation Serif"));
-        f.setBold(true);
-        f.setPixelSize(int(std::lround(s * 0.75)));
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(QRectF(0, 0, s, s), Qt::AlignCenter, QStringLiteral("i"));
+        drawLetter(p, QStringLiteral("Liberation Serif"), QStringLiteral("i"), s, 0.75);
         break;
     }
     }

@@ -4,6 +4,7 @@
 #include "WindowIds.h"
 #include "UiSettle.h"
 #include "ScriptedHost.h"
+#include "WidgetLookup.h"
 
 #include "analysis/AnalysisWindow.h"
 #include "analysis/WindowProfile.h"
@@ -44,12 +45,11 @@ void wheel(QWidget *w, int delta)
     QApplication::sendEvent(target, &ev);
 }
 
-GridView *gridNamed(QWidget *view, const QString &name)
+using zq::test::gridNamed;
+
+PictureButton *buttonWith(QWidget *view, const QString &textOrTooltip)
 {
-    for (GridView *g : view->findChildren<GridView *>())
-        if (g->accessibleName() == name)
-            return g;
-    return nullptr;
+    return zq::test::buttonWith<PictureButton>(view, textOrTooltip);
 }
 
 class WindowLook : public ::testing::TestWithParam<WindowId> {
@@ -124,14 +124,6 @@ TEST_P(WindowLook, TheWheelScrollsExactlyTheGridsItReaches)
 QRect twips(const QWidget *w, int left, int top, int width, int height)
 {
     return {twipsToPx(left, w), twipsToPx(top, w), twipsToPx(width, w), twipsToPx(height, w)};
-}
-
-PictureButton *buttonWith(QWidget *view, const QString &textOrTooltip)
-{
-    for (PictureButton *b : view->findChildren<PictureButton *>())
-        if (b->text() == textOrTooltip || b->toolTip() == textOrTooltip)
-            return b;
-    return nullptr;
 }
 
 QLabel *captionOf(QWidget *view, const QString &text)

@@ -4,6 +4,7 @@
 #include "WindowIds.h"
 #include "UiSettle.h"
 #include "ScriptedHost.h"
+#include "WidgetLookup.h"
 
 #include "analysis/AnalysisWindow.h"
 #include "analysis/WindowProfile.h"
@@ -42,21 +43,8 @@ QByteArray historyFile()
                       "23.12.2023\t40\t41\t42\t43\t44\t45\t");
 }
 
-GridView *gridNamed(QWidget *view, const QString &name)
-{
-    for (GridView *g : view->findChildren<GridView *>())
-        if (g->accessibleName() == name)
-            return g;
-    return nullptr;
-}
-
-QPushButton *buttonTexted(QWidget *view, const QString &text)
-{
-    for (QPushButton *b : view->findChildren<QPushButton *>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
-}
+using zq::test::buttonWith;
+using zq::test::gridNamed;
 
 struct WidgetCase {
     WindowId id;
@@ -114,7 +102,7 @@ TEST_P(CheckWidget, PruefenPutsTheResultOnTheBoard)
     for (int k = 0; k < p->slotCount; ++k)
         ASSERT_EQ(w.numberGroup[size_t(k)]->text(), group[k]) << k;
 
-    QPushButton *check = buttonTexted(view, QStringLiteral("prüfen"));
+    QPushButton *check = buttonWith<QPushButton>(view, QStringLiteral("prüfen"));
     ASSERT_NE(check, nullptr);
     QTest::mouseClick(check, Qt::LeftButton);
     settle();

@@ -11,16 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include "UiSettle.h"
+
 using namespace zq;
 
 namespace {
 
-void waitMs(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using zq::test::waitMs;
 
 // A counter that changes with every draw shows every value, but tells
 // assistive technology only the value it has when the repaint interval ends.

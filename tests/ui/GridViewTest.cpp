@@ -15,18 +15,15 @@
 
 #include <gtest/gtest.h>
 
+#include "UiSettle.h"
+
 #include <vector>
 
 using namespace zq;
 
 namespace {
 
-void waitMs(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using zq::test::waitMs;
 
 void mouse(QWidget *target, QEvent::Type type, const QPoint &pos)
 {

@@ -4,6 +4,7 @@
 #include "WindowIds.h"
 #include "UiSettle.h"
 #include "ScriptedHost.h"
+#include "WidgetLookup.h"
 
 #include "analysis/AnalysisWindow.h"
 #include "ui/AnalysisWindowView.h"
@@ -22,13 +23,7 @@ namespace {
 
 using zq::test::settle;
 
-QAbstractButton *buttonWithText(QWidget *view, const QString &text)
-{
-    for (QAbstractButton *b : view->findChildren<QAbstractButton *>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
-}
+using zq::test::buttonWith;
 
 TEST(RecordWidgets, CaptionsTooltipsAndAPressThatIsRefused)
 {
@@ -51,9 +46,9 @@ TEST(RecordWidgets, CaptionsTooltipsAndAPressThatIsRefused)
             view->show();
             settle();
 
-            QAbstractButton *toContainer = buttonWithText(view, QStringLiteral("In den Sammelcontainer"));
-            QAbstractButton *mark = buttonWithText(view, QStringLiteral("merken"));
-            QAbstractButton *unmark = buttonWithText(view, QString::fromUtf8(c.unmarkCaption));
+            QAbstractButton *toContainer = buttonWith(view, QStringLiteral("In den Sammelcontainer"));
+            QAbstractButton *mark = buttonWith(view, QStringLiteral("merken"));
+            QAbstractButton *unmark = buttonWith(view, QString::fromUtf8(c.unmarkCaption));
             ASSERT_TRUE(toContainer && mark && unmark);
             EXPECT_EQ(toContainer->toolTip(),
                       c.containerTooltip ? QStringLiteral("Ausgewählter Datensatz wird in der Datenbank "

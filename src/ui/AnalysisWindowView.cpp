@@ -470,6 +470,9 @@ AnalysisWindowView::AnalysisWindowView(const WindowProfile &profile, Shell &shel
     QPalette pal = palette();
     pal.setColor(QPalette::Window, bgrColor(std::int32_t(profile.background)));
     pal.setColor(QPalette::Button, bgrColor(std::int32_t(profile.buttonColour)));
+    // Disabled captions stay readable on the silver buttons of the Wednesday windows.
+    for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+        pal.setColor(QPalette::Disabled, role, bgrColor(0x808080));
     setPalette(pal);
     setAutoFillBackground(true);
     // The windows were laid out for a small sans-serif face at 8 points.

@@ -77,7 +77,7 @@ TEST_F(DrawUpdateTest, AFailedFetchKeepsTheTextEmpty)
     DrawUpdate update(host, dir.path(), Game::Saturday);
     update.FetchDrawText();
     ASSERT_TRUE(waitUntil([&] { return !update.versionDownload()->running(); }));
-    spin(50);
+    waitMs(50);
     update.WrapDrawText();
     EXPECT_EQ(update.fetchedDrawText(), "");
     EXPECT_EQ(update.wrappedTokenText(), "");
@@ -95,7 +95,7 @@ TEST_F(DrawUpdateTest, ALateAnswerDiesWithItsUpdate)
         update.FetchDrawText();
         ASSERT_TRUE(waitUntil([&] { return server.requests.size() == 1; }));
     }
-    spin(700);
+    waitMs(700);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     DrawUpdate later(host, dir.path(), Game::Saturday);
     EXPECT_EQ(later.fetchedDrawText(), "");

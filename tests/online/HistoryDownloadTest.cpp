@@ -180,14 +180,14 @@ TEST_F(HistoryDownloadTest, StartIsIgnoredDuringARunAndAnAbortKeepsTheOldFiles)
     ASSERT_TRUE(download->running());
     ASSERT_TRUE(waitUntil([&] { return slow.requests.size() == 1; }));
     download->DownloadAllDatabases();
-    spin(50);
+    waitMs(50);
     EXPECT_EQ(slow.connections, 1);
     // The window closes during the download: the run goes with it, and so
     // does the hourglass.
     EXPECT_EQ(host.hourglass, std::vector<bool>{true});
     download.reset();
     EXPECT_EQ(host.hourglass, (std::vector<bool>{true, false}));
-    spin(700);
+    waitMs(700);
     for (const QString &n : names)
         EXPECT_EQ(readFile(path(n)), old(n));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);

@@ -188,7 +188,7 @@ TEST_F(HttpDownloadTest, CompleteAnswersHowEverTheyAreSplit)
             EXPECT_LT(ev.progress[i - 1].second, ev.progress[i].second);
         EXPECT_EQ(files(), QStringList{"current_version3.txt"});
         // The server's close after the end raises nothing more.
-        spin(50);
+        waitMs(50);
         EXPECT_EQ(ev.finished, 1);
         QFile::remove(local());
     }
@@ -257,7 +257,7 @@ TEST_F(HttpDownloadTest, EveryOtherAnswerLeavesNoFile)
         // The old text is gone before anything arrives.
         EXPECT_FALSE(localExists());
         ASSERT_TRUE(waitUntil([&] { return ev.ended(); }));
-        spin(50);
+        waitMs(50);
         EXPECT_EQ(ev.finished, 0);
         ASSERT_EQ(ev.failures.size(), 1u);
         EXPECT_EQ(ev.failures[0], c.failure);
@@ -299,7 +299,7 @@ TEST_F(HttpDownloadTest, RefusedStartsShowTheErrorBox)
     }
     EXPECT_TRUE(host.messages[0].text.startsWith("Fehler!\nError: 1\n"));
     EXPECT_TRUE(host.messages[1].text.startsWith("Fehler!\nError: 2\n"));
-    spin(100);
+    waitMs(100);
     EXPECT_EQ(server.connections, 0);
     EXPECT_FALSE(d.running());
     EXPECT_FALSE(ev.ended());
@@ -322,7 +322,7 @@ TEST_F(HttpDownloadTest, AbortEndsWithoutEventOrFile)
             d->AbortDownload();
         const int closedBefore = server.closedByClient;
         ASSERT_TRUE(waitUntil([&] { return server.closedByClient > closedBefore; }));
-        spin(300);
+        waitMs(300);
         EXPECT_FALSE(ev.ended());
         EXPECT_TRUE(files().isEmpty());
     }
@@ -340,7 +340,7 @@ TEST_F(HttpDownloadTest, ASecondDownloadOnTheObjectStartsOver)
     ASSERT_TRUE(waitUntil([&] { return !ev.progress.empty(); }));
     ASSERT_TRUE(d.DoDownload(address(fast.port()), local()));
     ASSERT_TRUE(waitUntil([&] { return ev.ended(); }));
-    spin(700);
+    waitMs(700);
     EXPECT_EQ(ev.finished, 1);
     EXPECT_TRUE(ev.failures.empty());
     EXPECT_EQ(localBytes(), "new");

@@ -3,6 +3,7 @@
 // a temporary folder, and a scripted server that answers with given pieces
 // of bytes (split headers, short bodies, stalls, garbage).
 
+#include "UiSettle.h"
 #include "maintenance/core/online/UpdateServer.h"
 
 #include <QByteArray>
@@ -38,14 +39,6 @@ inline bool waitUntil(const std::function<bool()> &done, int ms = 10'000)
         QThread::msleep(1);
     }
     return true;
-}
-
-// Lets the event loop run for a while.
-inline void spin(int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 // "python3 -m http.server --protocol HTTP/1.1" on a free port of 127.0.0.1,

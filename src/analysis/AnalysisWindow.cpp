@@ -139,9 +139,9 @@ void AnalysisWindow::buildControls()
 
     // The locked set, in window order.
     for (int k = 0; k < n; ++k) {
-        // The filter windows' test set starts whole: field k holds "k", so
-        // "Zahlenanzahl" reads 49.
-        lockable(*numberGroup[size_t(k)], filter ? QString::number(k + 1) : QString());
+        // Empty at the start; the filter windows' counts read "49" and
+        // empty all the same until their first check recounts them.
+        lockable(*numberGroup[size_t(k)], QString());
         lockable(*parkButtons[size_t(k)],
                  filter ? QString::number(k + 1) : QStringLiteral("%1.").arg(k + 1),
                  QStringLiteral("Zahl in Parkposition setzen"));

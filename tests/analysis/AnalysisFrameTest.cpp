@@ -91,8 +91,9 @@ TEST(WindowLoad, FreshWindowShowsSecondsAndEmptyGrids)
             EXPECT_TRUE(w.history.text(0, 1).isEmpty()) << "automatic windows load no history";
         }
         if (p.isFilter()) {
+            // The test fields open empty, the counts as if they were full.
             for (int k = 1; k <= 49; ++k)
-                EXPECT_EQ(w.numberGroup[size_t(k - 1)]->text(), QString::number(k)) << "the whole test set";
+                EXPECT_TRUE(w.numberGroup[size_t(k - 1)]->text().isEmpty()) << "test field " << k;
             EXPECT_EQ(w.testCount.text(), QStringLiteral("49"));
             EXPECT_TRUE(w.excludedCount.text().isEmpty());
         }

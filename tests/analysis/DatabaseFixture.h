@@ -102,8 +102,7 @@ struct WindowFixture {
     {
     }
     const WindowProfile &profile() const { return w->profile(); }
-    // Every slot is set, the ones beyond texts empty: the filter windows
-    // start with a whole test set.
+    // Every slot is set, the ones beyond texts empty.
     void setSlots(const QStringList &texts)
     {
         for (size_t k = 0; k < w->numberGroup.size(); ++k)

@@ -261,10 +261,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, Parking,
 TEST(Parking, LastGuardedFilterFieldNamesItsNumber)
 {
     Window filter(WindowId::YearFilter);
-    filter.w->parkButtons[48]->click(); // parks the 49 the window starts with
-    EXPECT_EQ(filter.label(49).text(), QStringLiteral("49"));
-    EXPECT_TRUE(filter.host.messages.empty());
-    filter.w->parkButtons[48]->click();
+    filter.w->parkButtons[48]->click(); // the test fields open empty
+    EXPECT_TRUE(filter.label(49).text().isEmpty());
     EXPECT_EQ(filter.host.messageTexts(),
               QStringList{QStringLiteral("Es befindet sich keine Zahl in Prüfkästchen 49")});
 }

@@ -169,6 +169,35 @@ TEST(FilterCheck, CoveringMarksAddUpUntilAPlainCheckReloads)
     }
 }
 
+// A covering check over a history grid without a draw (its file was missing
+// when the grid was read) is refused as the plain check refuses the missing
+// file: the message, no record, the pointer back, the window as it was.
+TEST(FilterCheck, CoveringWithoutADrawIsRefusedLikeThePlainCheck)
+{
+    for (WindowId id : {WindowId::SaturdayFilter, WindowId::WednesdayFilter}) {
+        SCOPED_TRACE(id);
+        CheckWindow t(id);
+        AnalysisWindow &w = *t.w;
+        int maximised = 0;
+        QObject::connect(&w, &AnalysisWindow::maximiseRequested, [&] { ++maximised; });
+        t.setSlots(testSet({}));
+        w.coveringOff.setText({});
+        w.coveringOn.setText("1");
+        ASSERT_EQ(w.history.rows(), 1);
+
+        w.checkButton.click();
+
+        EXPECT_EQ(t.host.messageTexts(), QStringList{historyFileFailureText(t.profile().historyFile)});
+        EXPECT_EQ(w.board.rows(), 1);
+        EXPECT_EQ(w.history.rows(), 1);
+        EXPECT_TRUE(w.drawCounter.text().isEmpty());
+        EXPECT_EQ(w.history.heightTwips(), 0) << "the grid keeps the height it had";
+        EXPECT_FALSE(t.host.hourglass.back());
+        EXPECT_TRUE(w.checkButton.enabled());
+        EXPECT_EQ(maximised, 0);
+    }
+}
+
 TEST(FilterCheck, YearAnalysisWindowAlwaysChecksPlainly)
 {
     CheckWindow t(WindowId::YearFilter, &draws);

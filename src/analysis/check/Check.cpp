@@ -174,14 +174,6 @@ private:
     bool marked_ = false;
 };
 
-bool failHistoryFile(AnalysisWindow &w)
-{
-    w.drawCounter.setText(QString());
-    w.setHourglass(false);
-    w.host().message(historyFileFailureText(w.profile().historyFile));
-    return false;
-}
-
 // Reads the history file in again; false when it is missing or unreadable.
 bool reloadHistory(AnalysisWindow &w) { return LoadHistoryGrid(w) == ReadStatus::Read; }
 
@@ -192,7 +184,7 @@ bool checkAutoWindow(AnalysisWindow &w)
     emptyCounters(w);
     w.drawCounter.setText(QStringLiteral("0"));
     if (!reloadHistory(w))
-        return failHistoryFile(w);
+        return reportMissingHistory(w);
     CopyInputsToLabels(w);
     CountLabelMatches(w);
     w.setHourglass(true);
@@ -212,6 +204,14 @@ QString historyFileFailureText(const char *fileName)
         .arg(QString::fromUtf8(fileName));
 }
 
+bool reportMissingHistory(AnalysisWindow &w)
+{
+    w.drawCounter.setText(QString());
+    w.setHourglass(false);
+    w.host().message(historyFileFailureText(w.profile().historyFile));
+    return false;
+}
+
 void beginHistoryRun(AnalysisWindow &w)
 {
     w.history.setHeightTwips(historyRunHeight);
@@ -227,7 +227,7 @@ bool reloadHistoryForRun(AnalysisWindow &w, int restHeight)
         return true;
     w.history.setHeightTwips(restHeight);
     w.waitText.setVisible(false);
-    return failHistoryFile(w);
+    return reportMissingHistory(w);
 }
 
 void insertWorkingRow(AnalysisWindow &w)

@@ -17,6 +17,11 @@ void beginHistoryRun(AnalysisWindow &w);
 // file failed. Answers whether the run can go on.
 bool reloadHistoryForRun(AnalysisWindow &w, int restHeight);
 
+// A run without draws ends here: the draw counter is emptied, the pointer
+// returns and the user is told that the history file is missing or cannot be
+// read. Answers false, as the run adds no record.
+bool reportMissingHistory(AnalysisWindow &w);
+
 // "Treffer" over column 7 and a blank working row at row 1.
 void insertWorkingRow(AnalysisWindow &w);
 

@@ -13,10 +13,6 @@
 #include "store/GridFile.h"
 
 namespace zq {
-namespace {
-
-
-} // namespace
 
 bool coveringSelected(const AnalysisWindow &w)
 {
@@ -34,6 +30,10 @@ void SelectPlainCheck(AnalysisWindow &w)
 bool CheckGroupCovering(AnalysisWindow &w)
 {
     AnalysisWindow::RunScope scope(w);
+    // The covering check scans the grid as it stands; without a draw in it
+    // the history file was missing or unreadable when it was last read.
+    if (w.history.rows() <= 1)
+        return reportMissingHistory(w);
     beginHistoryRun(w);
     CopyInputsToLabels(w);
     CountLabelMatches(w);

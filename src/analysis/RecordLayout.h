@@ -3,7 +3,8 @@
 // layout; board records, container records and filter records are read and
 // written through it.
 //
-//   6-, 12-, 20-number and automatic-run windows (27 columns):
+//   6-, 12-, 20-number and automatic-run windows (boards 27 columns,
+//   containers 26 or 27):
 //     0 "Gewinntreffer", 1..4 "6 er" .. "3 er", 5.. the numbers, 25 the mark
 //   filter windows (56 columns):
 //     0 "Zahlenanzahl", 1 "Gewinntreffer", 2..5 "6 er" .. "3 er",
@@ -31,7 +32,12 @@ struct RecordLayout {
     // Columns kept for numbers from firstNumber on, however many the window has.
     int numberArea = 20;
     int markColumn = 25;
-    int columnCount = 27;
+    // The columns a board and a container get at least: every column their
+    // operations address. The board's load ends in column 26; the container
+    // reaches column 26 only where an add or the refusal tint of a record
+    // guard addresses it, so a 6-number container is saved with 26.
+    int boardColumnCount = 27;
+    int containerColumnCount = 27;
     // A click tints firstNumber..lastTinted.
     int lastTinted = 25;
     // Widths of the statistics columns and the mark column in twips (0: as

@@ -37,11 +37,12 @@ constexpr std::array<int, 6> twentyStats{1020, 440, 440, 440, 480};
 constexpr std::array<int, 6> saturday20Stats{1020, 440, 440, 440, 440};
 constexpr std::array<int, 6> autoStats{1250, 540, 540, 440, 480};
 
-constexpr RecordLayout numberRecords(int numbers, std::array<int, 6> statWidths)
+constexpr RecordLayout numberRecords(int numbers, std::array<int, 6> statWidths, int containerColumns)
 {
     RecordLayout l;
     l.numberCount = numbers;
     l.statWidths = statWidths;
+    l.containerColumnCount = containerColumns;
     return l;
 }
 
@@ -53,7 +54,8 @@ constexpr RecordLayout filterRecords = [] {
     l.firstNumber = 6;
     l.numberArea = 49;
     l.markColumn = 55;
-    l.columnCount = 56;
+    l.boardColumnCount = 56;
+    l.containerColumnCount = 56;
     l.lastTinted = 54;
     l.statWidths = {1060, 1020, 1020, 1020, 1020, 1020};
     l.markWidth = 0;
@@ -77,7 +79,7 @@ constexpr std::array<WindowProfile, windowCount> profiles = {{
       .refusalTint = {18, 17},
       .centredTrefferHeader = true, .trefferWidth = 900,
       .parkLabelsHidden = true, .clearEmptiesDrawCounter = true, .toContainerTooltip = ""},
-     numberRecords(6, narrowGroupStats)},
+     numberRecords(6, narrowGroupStats, 26)},
     {W::Saturday12, "frmAnAnF33", 5, sam55, "Generator -  12 ", 85, "Kombinationszahlen-Generator , Sam 12 / 1955", 19,
      S::Saturday, false, G::Twelve, 12, "LottoSam1955_2.dat", "LottoSam200415.dat", "LottoSam20007567.dat",
      "Bitte warten... Samstagslotto  wird durchsucht", 9855, client6, none, {4700, 15200, 6000},
@@ -87,7 +89,7 @@ constexpr std::array<WindowProfile, windowCount> profiles = {{
       .centredTrefferHeader = true, .trefferWidth = 0,
       .parkLabelsHidden = true, .parkRefusesEmptySlot = false, .clearEmptiesDrawCounter = true,
       .restoreTooltip = blankRestore},
-     numberRecords(12, narrowGroupStats)},
+     numberRecords(12, narrowGroupStats, 26)},
     {W::Saturday20, "frmAnFsa", 4, sam55, "Generator -  20 ", 86, "Kombinationszahlen-Generator , Sam 20 / 1955", 0,
      S::Saturday, false, G::Twenty, 20, "LottoSam1955_2.dat", "SamNNo6a5.dat", "SamNoNo6aus4.dat",
      "Bitte warten..Samstagslotto wird durchsucht", 9975, client20, none, {4950, 15200, 6000},
@@ -95,7 +97,7 @@ constexpr std::array<WindowProfile, windowCount> profiles = {{
      {.hourglass = {.historyLoad = true, .boardLoad = true, .containerLoad = true},
       .refusalTint = {25, 25}, .largeRecordStatistics = false,
       .deleteCaption = wideDelete},
-     numberRecords(20, saturday20Stats)},
+     numberRecords(20, saturday20Stats, 27)},
     {W::SaturdayFilter, "frmmMMAM", 19, sam55, "Filtergenerator - 49", 85, "Kombinationszahlen-Filter", 0,
      S::Saturday, false, G::Filter, 49, "LottoSam1955_2.dat", "SamNo6aus52525.dat", "SamNo6aus55252MM.dat",
      "Bitte warten..Samstagslotto wird durchsucht", 5655, client20, none, {5550, 15200, 80},
@@ -112,7 +114,7 @@ constexpr std::array<WindowProfile, windowCount> profiles = {{
      {.hourglass = {.historyLoad = true, .boardLoad = true},
       .refusalTint = {25, -1}, .trefferWidth = 580,
       .parkRefusesEmptySlot = false},
-     numberRecords(20, autoStats)},
+     numberRecords(20, autoStats, 26)},
     {W::Year6, "frmAn6a49", 0, year, " Generator - 6 ", 85, "Kombinationszahlen-Generator , Sam 6  / 2000", 0,
      S::Saturday, true, G::Six, 6, "LottoSam2000.dat", "SamNo6aus492.dat", "SamNo6aus4911.dat",
      "Bitte warten... Samstagslotto  wird durchsucht", 9615, client6, none, {4700, 15200, 6000},
@@ -122,7 +124,7 @@ constexpr std::array<WindowProfile, windowCount> profiles = {{
       .refusalTint = {20, -1}, .centredTrefferHeader = true, .trefferWidth = 900, .countBeforeDelete = true,
       .parkLabelsHidden = true, .clearEmptiesDrawCounter = true, .unmarkCaption = plainUnmark, .toContainerTooltip = "",
       .clearBoardQuestion = shortClearQuestion},
-     numberRecords(6, narrowGroupStats)},
+     numberRecords(6, narrowGroupStats, 26)},
     {W::Year12, "frmAn5F3", 1, year, "Generator -  12 ", 85, "Kombinationszahlen-Generator , Sam 12 / 2000", 0,
      S::Saturday, true, G::Twelve, 12, "LottoSam2000.dat", "LottoSam200145.dat", "LottoSam200576.dat",
      "Bitte warten... Samstagslotto  wird durchsucht", 9855, client6, none, {5000, 15200, 6000},
@@ -133,7 +135,7 @@ constexpr std::array<WindowProfile, windowCount> profiles = {{
       .parkLabelsHidden = true, .parkRefusesEmptySlot = false, .clearEmptiesDrawCounter = true,
       .restoreTooltip = blankRestore,
       .clearBoardQuestion = shortClearQuestion},
-     numberRecords(12, narrowGroupStats)},
+     numberRecords(12, narrowGroupStats, 27)},
     {W::Year20, "frmAnF", 2, year, "Generator -  20 ", 85, "Kombinationszahlen-Generator , Sam 20 / 2000", 0,
      S::Saturday, true, G::Twenty, 20, "LottoSam2000.dat", "SamNo6aus492.dat", "SamNo6aus493.dat",
      "Bitte warten.. Samstagslotto wird durchsucht", 9975, {0, 0}, {3870, 15200, 3950}, {4950, 15200, 6000},
@@ -142,7 +144,7 @@ constexpr std::array<WindowProfile, windowCount> profiles = {{
      {.hourglass = {.historyLoad = true, .boardLoad = true, .containerLoad = true, .checkStart = true},
       .parkRefusesEmptySlot = false, .restoreTooltip = blankRestore, .deleteCaption = wideDelete,
       .clearBoardQuestion = shortClearQuestion},
-     numberRecords(20, twentyStats)},
+     numberRecords(20, twentyStats, 27)},
     {W::YearFilter, "frmmamam", 20, year, "Filtergenerator - 49", 85, "Kombinationszahlen-Filter", 0,
      S::Saturday, true, G::Filter, 49, "LottoSam2000.dat", "Sam6a6226565a.dat", "Sam6a622656.dat",
      "Bitte warten..Samstagslotto wird durchsucht", 5775, {15240, 10155}, none, {5550, 15200, 80},
@@ -160,7 +162,7 @@ constexpr std::array<WindowProfile, windowCount> profiles = {{
      {.hourglass = {.boardLoad = true, .containerLoad = true},
       .refusalTint = {20, -1}, .centredTrefferHeader = true, .trefferWidth = 900,
       .parkLabelsHidden = true, .clearEmptiesDrawCounter = true, .toContainerTooltip = ""},
-     numberRecords(6, narrowGroupStats)},
+     numberRecords(6, narrowGroupStats, 26)},
     {W::Wednesday12, "frmAAnA41", 9, mit, "Generator -  12 ", 85, "Kombinationszahlen-Generator , Mit 12", 0,
      S::Wednesday, false, G::Twelve, 12, "LottoMit1999.dat", "LotttoMit1909.dat", "LottoMitt19909.dat",
      "Bitte warten... Mittwochslotto  wird durchsucht", 9855, client6, none, {4700, 15200, 6000},
@@ -171,7 +173,7 @@ constexpr std::array<WindowProfile, windowCount> profiles = {{
       .centredTrefferHeader = true, .trefferWidth = 0,
       .parkLabelsHidden = true, .parkRefusesEmptySlot = false, .clearEmptiesDrawCounter = true,
       .restoreTooltip = blankRestore},
-     numberRecords(12, narrowGroupStats)},
+     numberRecords(12, narrowGroupStats, 27)},
     {W::Wednesday20, "frmAnFfFa", 10, mit, "Generator -  20 ", 85, "Kombinationszahlen-Generator , Mit 20", 0,
      S::Wednesday, false, G::Twenty, 20, "LottoMit1999.dat", "Lottomititi6a9449.dat", "Lottomitit6a4949.dat",
      "Bitte warten..Mittwochslotto wird durchsucht", 9975, client20, none, {4950, 15200, 6000},
@@ -179,7 +181,7 @@ constexpr std::array<WindowProfile, windowCount> profiles = {{
      boardStd, contStd, smallB, big,
      {.hourglass = {.historyLoad = true, .boardLoad = true, .containerLoad = true},
       .largeRecordStatistics = false, .restoreTooltip = blankRestore, .deleteCaption = wideDelete},
-     numberRecords(20, twentyStats)},
+     numberRecords(20, twentyStats, 27)},
     {W::WednesdayFilter, "frmaamma", 21, mit, "Filtergenerator - 49", 85, "Kombinationszahlen-Filter", 0,
      S::Wednesday, false, G::Filter, 49, "LottoMit1999.dat", "Lotmimimt.dat", "Lotmimi.dat",
      "Bitte warten..Mittwochslotto wird durchsucht", 5775, client20, none, {5550, 15200, 80},
@@ -197,7 +199,7 @@ constexpr std::array<WindowProfile, windowCount> profiles = {{
      {.hourglass = {.historyLoad = true},
       .refusalTint = {25, -1}, .trefferWidth = 580,
       .parkRefusesEmptySlot = false},
-     numberRecords(20, autoStats)},
+     numberRecords(20, autoStats, 26)},
 }};
 // clang-format on
 #pragma GCC diagnostic pop

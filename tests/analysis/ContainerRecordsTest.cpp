@@ -188,7 +188,7 @@ TEST(DeleteRecord, RemovesTheClickedRecordAndWritesTheFile)
     GridRows expected{{"Gewinntreffer", "6 er", "5 er", "4 er", "3 er", "Z-1", "Z-2", "Z-3", "Z-4", "Z-5", "Z-6"}};
     for (int i : {1, 3, 4, 5})
         expected.push_back(record(QString::number(i), {QString::number(i + 10)}));
-    EXPECT_EQ(readFile(t.file), gridBytes(expected, 27));
+    EXPECT_EQ(readFile(t.file), gridBytes(expected, 26));
 }
 
 TEST(DeleteRecord, CancelChangesNothing)

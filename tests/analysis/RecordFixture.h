@@ -42,12 +42,12 @@ struct RecordWindow : WindowFixture {
     }
     QString containerFile() const { return folder.path(w->profile().containerFile); }
     QByteArray fileNow() const { return readFile(containerFile()); }
-    // A record grid's file as this window writes it: header and records.
+    // A container file as this window writes it: header and records.
     QByteArray fileBytes(const GridRows &records) const
     {
         GridRows rows{headerRow(w->profile())};
         rows.insert(rows.end(), records.begin(), records.end());
-        return gridBytes(rows, w->profile().record.columnCount);
+        return gridBytes(rows, w->profile().record.containerColumnCount);
     }
     void clickBoard(int r)
     {

@@ -21,15 +21,16 @@ TEST(RecordLayout, PlacesOfStatisticsNumbersAndMarkPerWindow)
 {
     struct Case {
         WindowId id;
-        int statCount, firstNumber, lastNumber, markColumn, columnCount, lastTinted;
+        int statCount, firstNumber, lastNumber, markColumn, boardColumns, containerColumns, lastTinted;
         const char *firstHeader;
     };
     const Case cases[] = {
-        {WindowId::Saturday6, 5, 5, 10, 25, 27, 25, "Gewinntreffer"},
-        {WindowId::Wednesday12, 5, 5, 16, 25, 27, 25, "Gewinntreffer"},
-        {WindowId::Year20, 5, 5, 24, 25, 27, 25, "Gewinntreffer"},
-        {WindowId::SaturdayAuto, 5, 5, 24, 25, 27, 25, "Gewinntreffer"},
-        {WindowId::YearFilter, 6, 6, 54, 55, 56, 54, "Zahlenanzahl"},
+        {WindowId::Saturday6, 5, 5, 10, 25, 27, 26, 25, "Gewinntreffer"},
+        {WindowId::Saturday12, 5, 5, 16, 25, 27, 26, 25, "Gewinntreffer"},
+        {WindowId::Wednesday12, 5, 5, 16, 25, 27, 27, 25, "Gewinntreffer"},
+        {WindowId::Year20, 5, 5, 24, 25, 27, 27, 25, "Gewinntreffer"},
+        {WindowId::SaturdayAuto, 5, 5, 24, 25, 27, 26, 25, "Gewinntreffer"},
+        {WindowId::YearFilter, 6, 6, 54, 55, 56, 56, 54, "Zahlenanzahl"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.id);
@@ -38,7 +39,8 @@ TEST(RecordLayout, PlacesOfStatisticsNumbersAndMarkPerWindow)
         EXPECT_EQ(l.numberColumn(1), c.firstNumber);
         EXPECT_EQ(l.lastNumberColumn(), c.lastNumber);
         EXPECT_EQ(l.markColumn, c.markColumn);
-        EXPECT_EQ(l.columnCount, c.columnCount);
+        EXPECT_EQ(l.boardColumnCount, c.boardColumns);
+        EXPECT_EQ(l.containerColumnCount, c.containerColumns);
         EXPECT_EQ(l.lastTinted, c.lastTinted);
         EXPECT_EQ(l.firstHeader(), QString::fromUtf8(c.firstHeader));
         EXPECT_EQ(l.totalColumn(), c.statCount - 5);
@@ -77,8 +79,8 @@ TEST(RecordLayout, WriteThenReadGivesTheRecordBackAndTouchesNothingElse)
     for (WindowId id : {WindowId::Saturday12, WindowId::SaturdayFilter}) {
         SCOPED_TRACE(id);
         const RecordLayout &l = profileOf(id).record;
-        GridModel g(3, l.columnCount);
-        for (int c = 0; c < l.columnCount; ++c)
+        GridModel g(3, l.boardColumnCount);
+        for (int c = 0; c < l.boardColumnCount; ++c)
             g.setText(2, c, QStringLiteral("keep"));
         Record rec;
         for (int c = 0; c < l.statCount; ++c)

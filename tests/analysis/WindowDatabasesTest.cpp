@@ -202,7 +202,7 @@ TEST_P(BoardLoad, MissingFileGivesHeaderRowOnly)
     auto &[host, folder, w] = t;
     LoadAnalysisWindow(*w);
     EXPECT_EQ(w->board.rows(), 1);
-    EXPECT_EQ(w->board.cols(), w->profile().record.columnCount);
+    EXPECT_EQ(w->board.cols(), w->profile().record.boardColumnCount);
     EXPECT_EQ(w->board.text(0, 0), w->profile().record.firstHeader());
     EXPECT_EQ(w->board.col(), GetParam().currentCol);
 }
@@ -241,7 +241,7 @@ TEST_P(ContainerLoad, ShowsRecordsAndEndsOnTheLastOne)
 
     const GridModel &g = w->container;
     EXPECT_EQ(g.rows(), 4);
-    EXPECT_EQ(g.cols(), p.record.columnCount);
+    EXPECT_EQ(g.cols(), p.record.containerColumnCount);
     EXPECT_EQ(g.fixedCols(), stat);
     EXPECT_EQ(totals(g, filter), (QStringList{"9", "8", "7"}));
     EXPECT_EQ(g.text(0, stat - 5), QStringLiteral("Gewinntreffer"));
@@ -410,7 +410,7 @@ TEST(UnreadableFiles, LeaveEveryGridAsWithoutAFile)
             EXPECT_EQ(w.board.rows(), 1);
             EXPECT_EQ(w.board.text(0, 0), p.record.firstHeader());
             EXPECT_EQ(w.container.rows(), 1);
-            EXPECT_EQ(w.container.cols(), p.record.columnCount);
+            EXPECT_EQ(w.container.cols(), p.record.containerColumnCount);
             EXPECT_EQ(w.container.text(0, 0), p.record.firstHeader());
             EXPECT_EQ(w.container.row(), 0);
             EXPECT_TRUE(w.recordCountField.text().isEmpty());
@@ -434,7 +434,7 @@ TEST(SaveContainer, WritesTheWholeGrid)
     host.hourglass.clear();
     SaveContainerGrid(*w);
     EXPECT_EQ(readFile(file), gridFileBytes(w->container));
-    EXPECT_TRUE(readFile(file).startsWith("2,27;Gewinntreffer\t6 er\t5 er\t4 er\t3 er\tZ-1\t"));
+    EXPECT_TRUE(readFile(file).startsWith("2,26;Gewinntreffer\t6 er\t5 er\t4 er\t3 er\tZ-1\t"));
     EXPECT_EQ(w->container.row(), 1);
     EXPECT_EQ(w->container.col(), 7);
     EXPECT_EQ(host.hourglass, std::vector<bool>{false});

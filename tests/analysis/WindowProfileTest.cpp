@@ -176,7 +176,8 @@ TEST(WindowProfile, GroupsAndTooltips)
             ++filters;
             EXPECT_EQ(p.slotCount, 49);
             EXPECT_EQ(u(p.maximiseTooltip), u("Fenster vergößern"));
-            EXPECT_EQ(p.record.columnCount, 56);
+            EXPECT_EQ(p.record.boardColumnCount, 56);
+            EXPECT_EQ(p.record.containerColumnCount, 56);
             EXPECT_EQ(p.record.markColumn, 55);
             EXPECT_EQ(p.record.firstHeader(), "Zahlenanzahl");
         } else {

@@ -16,17 +16,17 @@ namespace {
 
 
 // Boards and containers get every column their operations address.
-void shapeRecordGrid(const WindowProfile &p, GridModel &g)
+void shapeRecordGrid(const WindowProfile &p, GridModel &g, int columns)
 {
-    if (g.cols() < p.record.columnCount)
-        g.setCols(p.record.columnCount);
+    if (g.cols() < columns)
+        g.setCols(columns);
     g.setFixedRows(1);
     g.setFixedCols(p.record.statCount);
 }
 
 void setRecordWidths(const WindowProfile &p, GridModel &g)
 {
-    for (int c = 0; c < p.record.columnCount; ++c)
+    for (int c = 0; c < g.cols(); ++c)
         if (const int width = p.record.columnWidth(c); width > 0)
             g.setColWidth(c, width);
 }
@@ -55,7 +55,7 @@ void loadContainer(AnalysisWindow &w, bool pointer)
     GridModel &g = w.container;
     // Rows left from before must not outlive a reload as empty records.
     g.setRows(1);
-    shapeRecordGrid(p, g);
+    shapeRecordGrid(p, g, p.record.containerColumnCount);
     w.selectedContainerRow.setText(QString());
     if (!p.isAuto())
         g.setVisible(true);
@@ -128,7 +128,7 @@ void LoadBoardGrid(AnalysisWindow &w)
     const WindowProfile &p = w.profile();
     GridModel &g = w.board;
     g.setRows(1);
-    shapeRecordGrid(p, g);
+    shapeRecordGrid(p, g, p.record.boardColumnCount);
     FlexGrid_Read(w.dataPath(p.boardFile), g);
     if (p.traits.hourglass.boardLoad)
         w.setHourglass(true);

@@ -223,24 +223,37 @@ TEST(DeleteRecord, FollowsTheClickedRecordPastInsertsAbove)
     w.deleteButton.click();
     EXPECT_EQ(t.records(), (QStringList{"new2", "new1", "1", "3", "4"}));
 
-    // No click since: the current record, which the guard approved, goes.
+    // No click since: the current record passes the guard, but nothing the
+    // user did not click goes.
     w.container.setRow(3);
     w.deleteButton.click();
-    EXPECT_EQ(t.records(), (QStringList{"new2", "new1", "3", "4"}));
+    EXPECT_EQ(t.host.questions.size(), 2u);
+    EXPECT_EQ(t.records(), (QStringList{"new2", "new1", "1", "3", "4"}));
 }
 
-TEST(DeleteRecord, WithoutAClickRemovesTheOldestAfterTheLoad)
+TEST(DeleteRecord, WithoutAClickDeletesNothing)
 {
-    for (WindowId id : {WindowId::Saturday12, WindowId::Year6}) {
+    for (WindowId id : {WindowId::Saturday12, WindowId::Year6, WindowId::SaturdayFilter}) {
         SCOPED_TRACE(id);
         Loaded t(id, 3);
         AnalysisWindow &w = *t.w;
         if (id == WindowId::Year6)
             w.container.setRow(0); // this window counts before its guard
         t.host.answers = {true};
+        t.host.hourglass.clear();
         w.deleteButton.click();
-        EXPECT_EQ(t.records(), (QStringList{"1", "2"}));
+        EXPECT_EQ(t.host.questions.size(), 1u) << "the guard passed on the oldest record";
+        EXPECT_EQ(t.records(), (QStringList{"1", "2", "3"}));
+        EXPECT_EQ(readFile(t.file), gridFileBytes(w.container)) << "the unchanged container is saved";
         EXPECT_TRUE(t.host.messages.empty());
+        EXPECT_FALSE(t.host.hourglass.empty() ? false : t.host.hourglass.back()) << "no hourglass left";
+
+        // A click on the header row names no record either.
+        t.click(w.container, w.containerClicked, 0);
+        w.container.setRow(2);
+        t.host.answers = {true};
+        w.deleteButton.click();
+        EXPECT_EQ(t.records(), (QStringList{"1", "2", "3"}));
     }
 }
 
@@ -249,6 +262,7 @@ TEST(DeleteRecord, EmptyContainerIsRefusedAndLastRecordLeavesTheHeader)
     Loaded t(WindowId::Year20, 1);
     AnalysisWindow &w = *t.w;
     t.host.answers = {true};
+    t.click(w.container, w.containerClicked, 1);
     w.deleteButton.click();
     EXPECT_EQ(w.container.rows(), 1);
     EXPECT_EQ(w.container.row(), 0);
@@ -271,7 +285,8 @@ TEST(DeleteRecord, CountsEveryRowBeyondMaxScanRows)
     ASSERT_EQ(w.container.row(), MaxScanRows);
 
     t.host.answers = {true, true};
-    w.deleteButton.click(); // no click: the current row 12500
+    t.click(w.container, w.containerClicked, MaxScanRows);
+    w.deleteButton.click();
     EXPECT_EQ(w.container.rows(), n);
     EXPECT_EQ(w.container.text(MaxScanRows, 1), QString::number(MaxScanRows + 1));
     EXPECT_EQ(w.container.text(n - 1, 1), QString::number(n));

@@ -492,7 +492,7 @@ TEST(SharedContainer, ASaveReloadsTheOtherWindows)
         EXPECT_EQ(totals(autoWin->container), (QStringList{"2", "1"}));
 
         // The automatic window adds a record: the generator window follows,
-        // repainted and counted, and forgets its clicked row.
+        // repainted and counted, and keeps its clicked record selected.
         gen->container.setRow(2);
         gen->containerClicked();
         MSFlexGrid_InsertRow(autoWin->container, 1, 1);
@@ -502,7 +502,9 @@ TEST(SharedContainer, ASaveReloadsTheOtherWindows)
         EXPECT_EQ(totals(gen->container), (QStringList{"3", "2", "1"}));
         EXPECT_EQ(gen->recordCountField.text(), QStringLiteral("3"));
         EXPECT_EQ(gen->container.format(1, 1).back, 0xC0FFFF);
-        EXPECT_TRUE(gen->selectedContainerRow.text().isEmpty());
+        EXPECT_EQ(gen->selectedContainerRow.text(), QStringLiteral("3"));
+        EXPECT_EQ(gen->container.row(), 3);
+        EXPECT_EQ(gen->container.format(3, 5).back, 0x00FFFF) << "the clicked record keeps its tint";
         EXPECT_TRUE(host.hourglass.empty()) << "the automatic window's save leaves the pointer alone";
         EXPECT_EQ(stranger->container.rows(), 1) << "a window of another folder has another file";
 
@@ -510,6 +512,68 @@ TEST(SharedContainer, ASaveReloadsTheOtherWindows)
         autoWin.reset();
         SaveContainerGrid(*gen);
         EXPECT_EQ(readFile(file), gridFileBytes(gen->container));
+    }
+}
+
+// After another window's save the clicked record is looked for by its
+// cells: found once, it stays clicked (and current, where it was); gone or
+// found more than once, the click is forgotten and a current clicked record
+// gives way to the header row, so that no button acts on another record.
+TEST(SharedContainer, TheClickedRecordIsFoundAgainByItsCells)
+{
+    struct Case {
+        const char *name;
+        QStringList added;     // the record the other window adds
+        bool deleteInOther;    // the other window deletes the clicked record instead
+        bool currentMoved;     // a count moved the current row off the clicked record
+        QString clickedAfter;  // the remembered row afterwards
+        int currentAfter;
+    };
+    const QStringList twin = record("2", {"12"});
+    const Case cases[] = {
+        {"found", record("9", {"1"}), false, false, "3", 3},
+        {"found, current elsewhere", record("9", {"1"}), false, true, "3", 4},
+        {"no longer unique", twin, false, false, "", 0},
+        {"no longer unique, current elsewhere", twin, false, true, "", 4},
+        {"gone", {}, true, false, "", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedHost host;
+        Folder folder;
+        ContainerRegistry registry;
+        auto gen = makeWindow(WindowId::Wednesday20, host, folder.dir.path(), &registry);
+        auto other = makeWindow(WindowId::WednesdayAuto, host, folder.dir.path(), &registry);
+        writeFile(folder.path(gen->profile().containerFile),
+                  gridBytes({{}, record("1", {"11"}), twin, record("3", {"13"})}));
+        for (AnalysisWindow *w : {gen.get(), other.get()}) {
+            bindDatabaseOperations(*w);
+            LoadAnalysisWindow(*w);
+        }
+        OpenContainer(*other);
+        gen->container.setRow(2);
+        gen->containerClicked();
+        if (c.currentMoved)
+            CountRecordsContainer(*gen);
+
+        if (c.deleteInOther) {
+            other->container.moveRow(2, 3);
+            other->container.setRows(3);
+        } else {
+            MSFlexGrid_InsertRow(other->container, 1, 1);
+            for (int col = 0; col < c.added.size(); ++col)
+                other->container.setText(1, col, c.added[col]);
+        }
+        SaveContainerGrid(*other);
+
+        EXPECT_EQ(gen->selectedContainerRow.text(), c.clickedAfter);
+        EXPECT_EQ(gen->container.row(), c.currentAfter);
+        for (int r = 1; r < gen->container.rows(); ++r)
+            EXPECT_EQ(gen->container.format(r, 5).back, QString::number(r) == c.clickedAfter ? 0x00FFFF : -1)
+                << "row " << r;
+        if (c.currentAfter == 0) {
+            EXPECT_FALSE(SelectedRecordGuard(*gen, gen->container)) << "no button falls back on another record";
+        }
     }
 }
 

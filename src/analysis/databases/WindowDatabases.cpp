@@ -148,7 +148,9 @@ void SaveContainerGrid(AnalysisWindow &w)
         for (AnalysisWindow *peer : w.containerPeers()) {
             if (peer->profile().isAuto() && !peer->container.visible())
                 continue;
+            const auto clicked = rememberClickedRecord(*peer);
             loadContainer(*peer, false);
+            findClickedRecordAgain(*peer, clicked);
         }
     }
     if (!w.profile().isAuto())

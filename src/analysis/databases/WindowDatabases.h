@@ -23,7 +23,8 @@ void LoadContainerGrid(AnalysisWindow &w);
 
 // Writes the container to its file, or shows "Fehler beim Speichern!". After
 // a good write every other window that shows the same file reads it again
-// (an automatic-run window only while its container is open).
+// (an automatic-run window only while its container is open) and keeps its
+// clicked record where it finds it again.
 void SaveContainerGrid(AnalysisWindow &w);
 
 // Walks grid g's current row from the header down over at most MaxScanRows

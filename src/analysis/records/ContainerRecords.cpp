@@ -127,17 +127,11 @@ void DeleteContainerRecord(AnalysisWindow &w)
 
     // Every record counts here, however many there are.
     const int n = g.rows() - 1;
-    const int current = g.row();
     w.recordCountField.setText(n > 0 ? plainDecimal(qint64(n)) : QString());
 
-    const qint64 clicked = numericValue(w.selectedContainerRow.text());
-    int target = 0;
-    if (clicked >= 1 && clicked <= n)
-        target = int(clicked);
-    else if (current >= 1 && current <= n)
-        target = current;
-    if (target > 0) {
-        g.moveRow(target, n);
+    // Only the record the user clicked goes; without one nothing does.
+    if (const int clicked = clickedContainerRow(w); clicked > 0) {
+        g.moveRow(clicked, n);
         g.setRows(n);
     }
     w.selectedContainerRow.setText(QString());
@@ -161,6 +155,64 @@ void CloseContainer(AnalysisWindow &w)
     w.container.setVisible(false);
     w.toContainerButton.setEnabled(false);
     w.closeContainerButton.setEnabled(false);
+}
+
+int clickedContainerRow(const AnalysisWindow &w)
+{
+    const QString &s = w.selectedContainerRow.text();
+    if (s.isEmpty())
+        return 0;
+    const qint64 row = numericValue(s);
+    return row >= 1 && row < w.container.rows() ? int(row) : 0;
+}
+
+std::optional<ClickedRecord> rememberClickedRecord(const AnalysisWindow &w)
+{
+    const int r = clickedContainerRow(w);
+    if (r == 0)
+        return std::nullopt;
+    const GridModel &g = w.container;
+    ClickedRecord clicked;
+    for (int c = 0; c < g.cols(); ++c)
+        clicked.cells << g.text(r, c);
+    clicked.current = g.row() == r;
+    return clicked;
+}
+
+void findClickedRecordAgain(AnalysisWindow &w, const std::optional<ClickedRecord> &clicked)
+{
+    if (!clicked)
+        return;
+    GridModel &g = w.container;
+    const int cols = std::max(int(clicked->cells.size()), g.cols());
+    auto same = [&](int r) {
+        for (int c = 0; c < cols; ++c)
+            if (g.textRef(r, c) != clicked->cells.value(c))
+                return false;
+        return true;
+    };
+    int found = 0;
+    for (int r = 1; r < g.rows(); ++r) {
+        if (!same(r))
+            continue;
+        if (found > 0) {
+            found = 0; // no longer unique: which of them was clicked is not known
+            break;
+        }
+        found = r;
+    }
+    if (found == 0) {
+        // Forgotten. The buttons that act on the current record must not
+        // fall back on another one.
+        if (clicked->current)
+            g.setRow(0);
+        return;
+    }
+    const int countedRow = g.row();
+    g.setRow(found);
+    SelectContainerRow(w);
+    if (!clicked->current)
+        g.setRow(countedRow);
 }
 
 void noteContainerRowInserted(AnalysisWindow &w)

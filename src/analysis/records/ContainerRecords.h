@@ -2,7 +2,10 @@
 // Selecting, painting and deleting the records of the board and the
 // container, and opening and closing the automatic-run windows' container.
 
+#include <QStringList>
+
 #include <cstdint>
+#include <optional>
 
 namespace zq {
 
@@ -30,8 +33,8 @@ bool SelectedRecordGuard(AnalysisWindow &w, GridModel &grid);
 
 // The delete button: guard, question, then DeleteContainerRecord on OK.
 void ConfirmDeleteContainerRecord(AnalysisWindow &w);
-// Removes the clicked record, or without a clicked record the current one,
-// and saves. Never more than one record, never the header.
+// Removes the clicked record and saves; without a clicked record nothing is
+// removed. Never more than one record, never the header.
 void DeleteContainerRecord(AnalysisWindow &w);
 
 // Automatic-run windows: show the container freshly read, or hide it.
@@ -41,6 +44,21 @@ void CloseContainer(AnalysisWindow &w);
 // A record was inserted at row 1 of the container: the clicked record moved
 // one row down, and the remembered row follows it.
 void noteContainerRowInserted(AnalysisWindow &w);
+
+// The row of the clicked container record, or 0 when no record is clicked.
+int clickedContainerRow(const AnalysisWindow &w);
+
+// The clicked container record across a reload of the container: its cells,
+// and whether it was the current row.
+struct ClickedRecord {
+    QStringList cells;
+    bool current = false;
+};
+std::optional<ClickedRecord> rememberClickedRecord(const AnalysisWindow &w);
+// After the reload: the one record with the same cells is the clicked record
+// again, tinted, and current where it was. When it is gone or no longer
+// unique the click is forgotten, and where it was current the header row is.
+void findClickedRecordAgain(AnalysisWindow &w, const std::optional<ClickedRecord> &clicked);
 
 // Grid clicks.
 void MarkHistoryRow(AnalysisWindow &w);     // the draw white on black

@@ -91,6 +91,12 @@ public:
     Field testCount;           // filter windows: "Zahlenanzahl"
     Field excludedCount;       // filter windows: "ausgeschieden"
 
+    // Why the board or the container file could not be read at its last
+    // load; empty when it was read or is missing. A container that was not
+    // read is not saved: the records in its file stay as they are.
+    QString boardReadFault;
+    QString containerReadFault;
+
     // The seconds list: its entries and the shown text.
     QStringList secondsItems;
     Field seconds;

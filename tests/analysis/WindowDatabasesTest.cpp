@@ -3,15 +3,18 @@
 
 #include "DatabaseFixture.h"
 #include "ScriptedHost.h"
+#include "SystemLimits.h"
 #include "analysis/AnalysisWindow.h"
 #include "analysis/Operations.h"
 #include "analysis/WindowFrame.h"
+#include "analysis/records/BoardRecords.h"
 #include "analysis/records/ContainerRecords.h"
 #include "store/GridFile.h"
 #include "analysis/databases/ContainerRegistry.h"
 #include "analysis/databases/WindowDatabases.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -384,7 +387,25 @@ TEST(RecordCounts, StopAtMaxScanRows)
 
 // ---- files that cannot be read -----------------------------------------
 
-TEST(UnreadableFiles, LeaveEveryGridAsWithoutAFile)
+// The cells of a grid file, without its head.
+QByteArray cellsOf(const QByteArray &file)
+{
+    return file.mid(file.indexOf(';') + 1);
+}
+
+// What a load tells of a board or container file that exists but cannot be
+// read: one box naming the file.
+QStringList unreadReports(const ScriptedHost &host, const char *file)
+{
+    QStringList out;
+    for (const QString &t : host.messageTexts())
+        if (t.startsWith(QStringLiteral("Die Datei \"%1\"").arg(QString::fromUtf8(file)))
+            && t.contains(QStringLiteral("kann nicht gelesen werden.")))
+            out << t;
+    return out;
+}
+
+TEST(UnreadableFiles, EveryGridStartsAsWithoutAFileAndTheRecordFilesAreReported)
 {
     enum class Kind { Directory, Garbage };
     for (Kind kind : {Kind::Directory, Kind::Garbage}) {
@@ -414,9 +435,190 @@ TEST(UnreadableFiles, LeaveEveryGridAsWithoutAFile)
             EXPECT_EQ(w.container.text(0, 0), p.record.firstHeader());
             EXPECT_EQ(w.container.row(), 0);
             EXPECT_TRUE(w.recordCountField.text().isEmpty());
-            EXPECT_TRUE(host.messages.empty());
+            if (kind == Kind::Garbage) {
+                // A file without a head holds no grid, as an absent one.
+                EXPECT_TRUE(host.messages.empty());
+                continue;
+            }
+            EXPECT_EQ(unreadReports(host, p.boardFile).size(), 1u);
+            EXPECT_EQ(unreadReports(host, p.containerFile).size(), 1u);
+            EXPECT_EQ(host.messages.size(), 2u) << "the history file is told of by the check";
         }
     }
+}
+
+// A container whose file exists but cannot be read starts empty, is reported
+// once, and refuses every save: the records in the file are never replaced
+// by a grid that did not come from them. A head with text after its counts
+// reads as the counts.
+TEST(UnreadableFiles, AContainerNotReadIsNeverWritten)
+{
+    enum class Trick { None, Directory, NoReadPermission };
+    struct Case {
+        const char *name;
+        QByteArray head;  // replaces "12,27;" before the cells
+        Trick trick;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"text after the counts", "12,27x;", Trick::None, true},
+        {"byte-order mark", "\xEF\xBB\xBF" "12,27;", Trick::None, false},
+        {"more cells than a file may hold", "100000,27;", Trick::None, false},
+        {"more columns than a file may hold", "12,300;", Trick::None, false},
+        {"a folder under the file's name", {}, Trick::Directory, false},
+        {"no read permission", "12,27;", Trick::NoReadPermission, false},
+    };
+    GridRows eleven{{}};
+    for (int i = 1; i <= 11; ++i)
+        eleven.push_back(record(QString::number(i), {QString::number(i)}));
+    const QByteArray cells = cellsOf(gridBytes(eleven, 27));
+    const QStringList boardRecord = record("b", {"1", "2"});
+
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowFixture t(WindowId::Saturday20);
+        auto &[host, folder, w] = t;
+        const char *fileName = w->profile().containerFile;
+        const QString file = folder.path(fileName);
+        writeFile(folder.path(w->profile().boardFile), gridBytes({{}, boardRecord}));
+        if (c.trick == Trick::Directory)
+            ASSERT_TRUE(QDir(folder.dir.path()).mkpath(QString::fromUtf8(fileName)));
+        else
+            writeFile(file, c.head + cells);
+        const QByteArray before = readFile(file);
+        bindOperations(*w);
+        if (c.trick == Trick::NoReadPermission) {
+            ASSERT_TRUE(QFile::setPermissions(folder.dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                      | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                                      | QFileDevice::ExeOther));
+            ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::WriteOwner));
+            UnprivilegedUser nobody;
+            if (!nobody.permissionsCount())
+                GTEST_SKIP() << "file permissions do not count here";
+            LoadAnalysisWindow(*w);
+        } else {
+            LoadAnalysisWindow(*w);
+        }
+        if (c.reads) {
+            EXPECT_TRUE(host.messages.empty());
+            EXPECT_EQ(totals(w->container).size(), 11);
+        } else {
+            const QStringList reports = unreadReports(host, fileName);
+            ASSERT_EQ(reports.size(), 1);
+            EXPECT_TRUE(reports[0].contains(QStringLiteral("Der Sammelcontainer wird nicht gespeichert")));
+            EXPECT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(w->container.rows(), 1);
+        }
+
+        // A record into the container: saved where the file was read, refused
+        // with its reason where it was not, and the file stays.
+        host.messages.clear();
+        w->board.setRow(1);
+        w->boardClicked();
+        w->toContainerButton.click();
+        w->markButton.click();
+        if (c.reads) {
+            EXPECT_TRUE(host.messages.empty());
+            EXPECT_TRUE(readFile(file).startsWith("13,27;Gewinntreffer"));
+            continue;
+        }
+        ASSERT_EQ(host.messages.size(), 2u) << "the add and the mark are both refused";
+        for (const auto &m : host.messages) {
+            EXPECT_TRUE(m.text.startsWith(QStringLiteral("Fehler beim Speichern!\n")));
+            EXPECT_TRUE(m.text.contains(QString::fromUtf8(fileName)));
+        }
+        EXPECT_EQ(readFile(file), before);
+        EXPECT_TRUE(!host.hourglass.empty() && !host.hourglass.back()) << "the pointer comes back";
+    }
+}
+
+// Reading the file again tells nothing new while it still cannot be read;
+// once it reads, the container saves again.
+TEST(UnreadableFiles, ReportedOnceAndSavedAgainOnceReadWell)
+{
+    for (WindowId id : {WindowId::SaturdayAuto, WindowId::WednesdayFilter}) {
+        SCOPED_TRACE(id);
+        WindowFixture t(id);
+        auto &[host, folder, w] = t;
+        const bool filter = w->profile().isFilter();
+        const char *fileName = w->profile().containerFile;
+        const QString file = folder.path(fileName);
+        const QByteArray bad = "\xEF\xBB\xBF" + gridBytes({{}, record("1", {"1"}, {}, filter)});
+        writeFile(file, bad);
+        bindOperations(*w);
+        LoadAnalysisWindow(*w);
+        auto reload = [&] {
+            if (filter) {
+                w->newContainerButton.click();
+            } else {
+                w->openContainerButton.setEnabled(true); // as a finished run leaves it
+                w->openContainerButton.click();
+            }
+        };
+        reload();
+        reload();
+        EXPECT_EQ(unreadReports(host, fileName).size(), 1u);
+        SaveContainerGrid(*w);
+        EXPECT_EQ(readFile(file), bad);
+
+        writeFile(file, gridBytes({{}, record("1", {"1"}, {}, filter), record("2", {"2"}, {}, filter)}));
+        host.messages.clear();
+        reload();
+        EXPECT_EQ(totals(w->container, filter), (QStringList{"1", "2"}));
+        SaveContainerGrid(*w);
+        EXPECT_EQ(readFile(file), gridFileBytes(w->container));
+        EXPECT_TRUE(unreadReports(host, fileName).isEmpty());
+        EXPECT_FALSE(host.messageTexts().join(' ').contains(QStringLiteral("Fehler beim Speichern!")));
+    }
+}
+
+// A container grown to the most cells a file may hold reads; one record more
+// is not saved, since the file could not be read again, and the file stays.
+TEST(UnreadableFiles, AGrownContainerIsNotSavedPastWhatReads)
+{
+    WindowFixture t(WindowId::Wednesday20);
+    auto &[host, folder, w] = t;
+    const int cols = w->profile().record.containerColumnCount;
+    const int rows = int(maxFileCells / cols); // header included
+    QByteArray bytes = QByteArray::number(rows) + ',' + QByteArray::number(cols) + ';';
+    bytes += cellsOf(gridBytes({record("Gewinntreffer", {})}, cols));
+    const QByteArray line = '\r' + cellsOf(gridBytes({record("4", {"1", "2"})}, cols));
+    for (int r = 1; r < rows; ++r)
+        bytes += line;
+    const QString file = folder.path(w->profile().containerFile);
+    writeFile(file, bytes);
+    writeFile(folder.path(w->profile().boardFile), gridBytes({{}, record("b", {"9"})}));
+    bindOperations(*w);
+    LoadAnalysisWindow(*w);
+    ASSERT_EQ(w->container.rows(), rows);
+    EXPECT_TRUE(host.messages.empty());
+
+    w->board.setRow(1);
+    w->toContainerButton.click();
+    ASSERT_EQ(host.messages.size(), 2u) << "the warning of a large container, then the refusal";
+    EXPECT_TRUE(host.messages[1].text.startsWith(QStringLiteral("Fehler beim Speichern!\n")));
+    EXPECT_EQ(readFile(file), bytes);
+    GridModel again(1, 1);
+    EXPECT_TRUE(FlexGrid_Read(file, again).read());
+    EXPECT_EQ(again.rows(), rows);
+}
+
+// A board file whose head announces two million columns is not read: the
+// board keeps its own 27 columns, and a new record costs 27 cells.
+TEST(UnreadableFiles, AWideBoardIsReportedAndNotRead)
+{
+    WindowFixture t(WindowId::Saturday20);
+    auto &[host, folder, w] = t;
+    const char *fileName = w->profile().boardFile;
+    writeFile(folder.path(fileName), "1,2000000;Gewinntreffer");
+    bindOperations(*w);
+    LoadAnalysisWindow(*w);
+    EXPECT_EQ(unreadReports(host, fileName).size(), 1u);
+    EXPECT_EQ(w->board.cols(), 27);
+    EXPECT_EQ(w->board.text(0, 0), QStringLiteral("Gewinntreffer"));
+    AddResultToBoard(*w);
+    EXPECT_EQ(w->board.rows(), 2);
+    EXPECT_EQ(w->board.cols(), 27);
 }
 
 // ---- saving -------------------------------------------------------------

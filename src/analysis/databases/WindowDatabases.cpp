@@ -49,6 +49,28 @@ void writeRecordHeader(const WindowProfile &p, GridModel &g, std::int32_t sixFiv
     }
 }
 
+// Notes how a board or container file was read. A file that exists but
+// cannot be read is reported once, until it has been read well again:
+// "Die Datei ... <of what> kann nicht gelesen werden.", the reason, then
+// what follows for the grid.
+void noteRead(AnalysisWindow &w, const ReadResult &read, QString &fault, const char *file, const QString &ofWhat,
+              const QString &consequence)
+{
+    if (read.status != ReadStatus::Unreadable) {
+        fault.clear();
+        return;
+    }
+    const bool known = !fault.isEmpty();
+    fault = read.reason;
+    if (known)
+        return;
+    // The load goes on under the default pointer, as its end sets it anyway.
+    if (w.hourglassShown())
+        w.setHourglass(false);
+    w.host().message(QStringLiteral("Die Datei \"%1\" %2 kann nicht gelesen werden.\n%3\n%4")
+                         .arg(QString::fromUtf8(file), ofWhat, read.reason, consequence));
+}
+
 void loadContainer(AnalysisWindow &w, bool pointer)
 {
     const WindowProfile &p = w.profile();
@@ -59,7 +81,10 @@ void loadContainer(AnalysisWindow &w, bool pointer)
     w.selectedContainerRow.setText(QString());
     if (!p.isAuto())
         g.setVisible(true);
-    FlexGrid_Read(w.dataPath(p.containerFile), g);
+    const ReadResult read = FlexGrid_Read(w.dataPath(p.containerFile), g);
+    noteRead(w, read, w.containerReadFault, p.containerFile, QStringLiteral("des Sammelcontainers"),
+             QStringLiteral("Der Sammelcontainer wird nicht gespeichert, solange die Datei nicht gelesen werden "
+                            "kann; die Datensätze in der Datei bleiben erhalten."));
     if (pointer && p.traits.hourglass.containerLoad)
         w.setHourglass(true);
     setRecordWidths(p, g);
@@ -129,7 +154,8 @@ void LoadBoardGrid(AnalysisWindow &w)
     GridModel &g = w.board;
     g.setRows(1);
     shapeRecordGrid(p, g, p.record.boardColumnCount);
-    FlexGrid_Read(w.dataPath(p.boardFile), g);
+    noteRead(w, FlexGrid_Read(w.dataPath(p.boardFile), g), w.boardReadFault, p.boardFile,
+             QStringLiteral("der Anzeigetafel"), QStringLiteral("Die Anzeigetafel beginnt leer."));
     if (p.traits.hourglass.boardLoad)
         w.setHourglass(true);
     setRecordWidths(p, g);
@@ -142,7 +168,14 @@ void LoadContainerGrid(AnalysisWindow &w) { loadContainer(w, true); }
 
 void SaveContainerGrid(AnalysisWindow &w)
 {
-    if (const auto error = FlexGrid_Save(w.dataPath(w.profile().containerFile), w.container)) {
+    const WindowProfile &p = w.profile();
+    if (!w.containerReadFault.isEmpty()) {
+        // The grid did not come from the file: a save would replace the
+        // records on disk with it.
+        w.host().message(QStringLiteral("Fehler beim Speichern!\nDer Sammelcontainer wird nicht gespeichert, weil "
+                                        "die Datei \"%1\" nicht gelesen werden konnte: %2")
+                             .arg(QString::fromUtf8(p.containerFile), w.containerReadFault));
+    } else if (const auto error = FlexGrid_Save(w.dataPath(p.containerFile), w.container)) {
         w.host().message(saveErrorMessage(*error));
     } else {
         for (AnalysisWindow *peer : w.containerPeers()) {
@@ -153,7 +186,7 @@ void SaveContainerGrid(AnalysisWindow &w)
             findClickedRecordAgain(*peer, clicked);
         }
     }
-    if (!w.profile().isAuto())
+    if (!p.isAuto())
         w.setHourglass(false);
 }
 

@@ -31,7 +31,7 @@ class OnePassHost : public zq::Host {
 public:
     void message(const QString &, const QString &) override {}
     bool question(const QString &, const QString &) override { return false; }
-    QString inputBox(const QString &, const QString &, const QString &d) override { return d; }
+    std::optional<QString> inputBox(const QString &, const QString &, const QString &d) override { return d; }
     void setHourglass(bool) override {}
     bool yieldEvents() override
     {

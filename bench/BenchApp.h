@@ -3,6 +3,8 @@
 // with `new` and never destroyed: Qt's own statics may be gone by the time a
 // static application would be destroyed at exit.
 
+#include "analysis/Host.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,6 +12,23 @@
 #include <benchmark/benchmark.h>
 
 namespace zq::bench {
+
+// A host that shows nothing, answers every question alike and lets nothing
+// through.
+class QuietHost : public Host {
+public:
+    bool answer = false;   // every question's answer: OK (true) or Cancel
+
+    void message(const QString &, const QString &) override {}
+    bool question(const QString &, const QString &) override { return answer; }
+    std::optional<QString> inputBox(const QString &, const QString &, const QString &d) override { return d; }
+    void setHourglass(bool) override {}
+    bool yieldEvents() override { return true; }
+    bool exiting() const override { return false; }
+    QDateTime now() override { return {}; }
+    double random() override { return 0.5; }
+    void randomize() override {}
+};
 
 // The application; nullptr when a core application of another kind runs.
 inline QApplication *application()

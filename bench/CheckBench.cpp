@@ -27,21 +27,8 @@ namespace {
 const char *const group[20] = {"3",  "7",  "11", "15", "19", "22", "26", "28", "31", "33",
                                 "35", "37", "38", "40", "42", "44", "45", "46", "47", "49"};
 
-// A host that answers nothing and lets nothing through.
-class QuietHost : public zq::Host {
-public:
-    void message(const QString &, const QString &) override {}
-    bool question(const QString &, const QString &) override { return false; }
-    QString inputBox(const QString &, const QString &, const QString &d) override { return d; }
-    void setHourglass(bool) override {}
-    bool yieldEvents() override { return true; }
-    bool exiting() const override { return false; }
-    QDateTime now() override { return {}; }
-    double random() override { return 0.5; }
-    void randomize() override {}
-};
-
 using zq::bench::prepareFolder;
+using zq::bench::QuietHost;
 
 void setGroup(zq::AnalysisWindow &w)
 {

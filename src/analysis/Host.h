@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 namespace zq {
 
@@ -19,8 +20,9 @@ public:
     virtual void critical(const QString &text, const QString &title = {}) { message(text, title); }
     // An OK/Cancel question; true on OK only.
     virtual bool question(const QString &title, const QString &text) = 0;
-    virtual QString inputBox(const QString &prompt, const QString &title,
-                             const QString &defaultText) = 0;
+    // The input box; the answer on OK (an empty one included), nothing on Cancel.
+    virtual std::optional<QString> inputBox(const QString &prompt, const QString &title,
+                                            const QString &defaultText) = 0;
     // Shows or removes the hourglass pointer.
     virtual void setHourglass(bool on) = 0;
     // Lets pending window events through. Returns false once the program is

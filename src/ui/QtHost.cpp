@@ -49,13 +49,18 @@ bool QtHost::question(const QString &title, const QString &text)
     return box.exec() == QMessageBox::Ok;
 }
 
-QString QtHost::inputBox(const QString &prompt, const QString &title, const QString &defaultText)
+std::optional<QString> QtHost::inputBox(const QString &prompt, const QString &title,
+                                        const QString &defaultText)
 {
-    bool ok = false;
-    const QString s = QInputDialog::getText(QApplication::activeWindow(),
-                                            title.isEmpty() ? programName : title, prompt,
-                                            QLineEdit::Normal, defaultText, &ok);
-    return ok ? s : QString();
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(title.isEmpty() ? programName : title);
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    box.setOkButtonText(QStringLiteral("OK"));
+    box.setCancelButtonText(QStringLiteral("Abbrechen"));
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box.textValue();
 }
 
 void QtHost::setHourglass(bool on)

@@ -15,8 +15,8 @@ public:
     void message(const QString &text, const QString &title = {}) override;
     void critical(const QString &text, const QString &title = {}) override;
     bool question(const QString &title, const QString &text) override;
-    QString inputBox(const QString &prompt, const QString &title,
-                     const QString &defaultText) override;
+    std::optional<QString> inputBox(const QString &prompt, const QString &title,
+                                    const QString &defaultText) override;
     void setHourglass(bool on) override;
     bool yieldEvents() override;
     bool exiting() const override;

@@ -21,7 +21,13 @@ public:
     std::vector<Box> messages;            // every OK box, in order
     std::vector<Box> questions;           // every question, in order
     std::deque<bool> answers;             // OK (true) / Cancel (false); empty: Cancel
-    std::deque<QString> inputs;           // answers of the input box
+    struct Prompt {
+        QString prompt;
+        QString title;
+        QString defaultText;
+    };
+    std::vector<Prompt> inputPrompts;     // every input box, in order
+    std::deque<std::optional<QString>> inputs; // answers of the input box; empty: Cancel
     std::vector<bool> hourglass;          // every setHourglass call
     int yields = 0;
     int yieldInterval = 0;                // ms between yields of a run: 0, at every chance
@@ -54,13 +60,17 @@ public:
         answers.pop_front();
         return a;
     }
-    QString inputBox(const QString &, const QString &, const QString &def) override
+    std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &def) override
     {
+        inputPrompts.push_back({prompt, title, def});
         if (inputs.empty())
-            return def;
-        QString s = inputs.front();
+            return std::nullopt;
+        const bool ok = inputs.front().has_value();
+        const QString answer = ok ? *inputs.front() : QString();
         inputs.pop_front();
-        return s;
+        if (!ok)
+            return std::nullopt;
+        return answer;
     }
     void setHourglass(bool on) override { hourglass.push_back(on); }
     bool yieldEvents() override

@@ -3,6 +3,7 @@
 #include "ui/QtHost.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -78,6 +79,45 @@ TEST(QtHostTest, QuestionIsTrueOnlyForOk)
                                 "Wenn ja , dann bestätigen Sie bitte mit OK"),
                   ok);
         EXPECT_EQ(title, "Wollen Sie das Programm wirklich beenden ?");
+        EXPECT_EQ(okText, "OK");
+        EXPECT_EQ(cancelText, "Abbrechen");
+    }
+}
+
+TEST(QtHostTest, InputBoxTellsCancelFromAnEmptyAnswer)
+{
+    QtHost host;
+    struct Case {
+        QString typed;
+        bool ok;
+        std::optional<QString> answer;
+    };
+    for (const Case &c : {Case{"", true, QString()}, Case{"17", true, QString("17")}, Case{"17", false, std::nullopt}}) {
+        QString title, label, offered, okText, cancelText;
+        const DialogGuard guard;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            label = box->labelText();
+            offered = box->textValue();
+            okText = box->okButtonText();
+            cancelText = box->cancelButtonText();
+            box->setTextValue(c.typed);
+            if (c.ok)
+                box->accept();
+            else
+                box->reject();
+        });
+        const std::optional<QString> answer = host.inputBox("Neue Zahl", "Neue Zahl hinzufügen", "Z-1");
+        EXPECT_EQ(answer.has_value(), c.answer.has_value());
+        if (answer && c.answer) {
+            EXPECT_EQ(*answer, *c.answer);
+            EXPECT_FALSE(answer->isNull());
+        }
+        EXPECT_EQ(title, "Neue Zahl hinzufügen");
+        EXPECT_EQ(label, "Neue Zahl");
+        EXPECT_EQ(offered, "Z-1");
         EXPECT_EQ(okText, "OK");
         EXPECT_EQ(cancelText, "Abbrechen");
     }

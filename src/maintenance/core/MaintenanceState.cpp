@@ -1,0 +1,77 @@
+#include "maintenance/core/MaintenanceState.h"
+
+#include "analysis/Host.h"
+#include "maintenance/core/HistoryGrids.h"
+
+#include <QDir>
+
+namespace zq {
+namespace {
+
+constexpr std::int32_t onlineDateBack = 0xFFC0C0;
+
+} // namespace
+
+HistoryGrid::HistoryGrid(const char *file, const char *title, bool hits)
+    : fileName(file), caption(title), hitHeader(hits), model(1, 8)
+{
+}
+
+MaintenanceEntryRow::MaintenanceEntryRow(EntryKind k, const char *missingDate, const char *missingNumber)
+    : kind(k),
+      addButton(QStringLiteral("hinzufügen")),
+      missingDateMessage(QString::fromUtf8(missingDate)),
+      missingNumberPattern(QString::fromUtf8(missingNumber))
+{
+    if (kind == EntryKind::Online)
+        date.setBack(onlineDateBack);
+}
+
+DrawSide::DrawSide(Game g, std::vector<HistoryGrid *> historyGrids, const char *deleteCaption,
+                   const char *manualMissingDate, const char *manualMissingNumber)
+    : game(g),
+      grids(std::move(historyGrids)),
+      online(EntryKind::Online, "", "Es fehlt die %1.Zahl !"),
+      manual(EntryKind::Manual, manualMissingDate, manualMissingNumber),
+      deleteButton(QString::fromUtf8(deleteCaption))
+{
+}
+
+MaintenanceState::MaintenanceState(Host &host, QString folder)
+    : saturday2000Grid("LottoSam2000.dat", "Samstagslotto ab 2000 ", false),
+      saturday1955Grid("LottoSam1955_2.dat", " Samstagslotto ab 1955 ", false),
+      wednesdayGrid("LottoMit1999.dat", " Mittwochslotto ab  2000 ", true),
+      saturday(Game::Saturday, {&saturday2000Grid, &saturday1955Grid}, "Datensatz  löschen",
+               "Es fehlt das Datum !", "Es fehlt die %1.Zahl !"),
+      wednesday(Game::Wednesday, {&wednesdayGrid}, "Datensatz löschen", " Es fehlt das Datum",
+                " Es fehlt die %1.Zahl"),
+      host_(host),
+      folder_(std::move(folder))
+{
+    // The Saturday delete waits for the window's first activation.
+    saturday.deleteButton.setEnabled(false);
+}
+
+MaintenanceState::RunScope::RunScope(MaintenanceState &m, bool hourglass) : m_(m), hourglass_(hourglass)
+{
+    ++m_.busy_;
+    if (hourglass_)
+        m_.host().setHourglass(true);
+}
+
+MaintenanceState::RunScope::~RunScope()
+{
+    if (hourglass_)
+        m_.host().setHourglass(false);
+    if (--m_.busy_ == 0 && m_.reloadPending_) {
+        m_.reloadPending_ = false;
+        LoadHistoryDatabases(m_);
+    }
+}
+
+QString MaintenanceState::dataPath(const char *fileName) const
+{
+    return QDir(folder_).filePath(QString::fromUtf8(fileName));
+}
+
+} // namespace zq

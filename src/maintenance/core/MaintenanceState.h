@@ -1,0 +1,122 @@
+#pragma once
+// The state of the maintenance window "Datenbankpflege" as its operations see
+// it: the three draw-history grids with their files, the four entry rows, the
+// two delete buttons and the remembered draw row of each side. The window
+// shows it; the operations in this folder change it.
+
+#include "analysis/Field.h"
+#include "analysis/WindowProfile.h"
+#include "store/GridModel.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace zq {
+
+class Host;
+
+// One history grid and the file it is read from and written to.
+struct HistoryGrid {
+    HistoryGrid(const char *fileName, const char *caption, bool hitHeader);
+
+    const char *const fileName;   // in the program folder
+    const char *const caption;    // shown above the grid
+    const bool hitHeader;         // "Treffer" in the header of column 7
+    GridModel model;
+    // The file exists but could not be read: the grid refuses to save until
+    // a read succeeds, so the file is never replaced by the grid's few rows.
+    bool unreadable = false;
+};
+
+enum class EntryKind { Online, Manual };
+
+// The day, month and two-digit year of a draw handed over by an update window.
+struct OnlineDateParts {
+    QString day, month, year;
+};
+
+// One entry row: a date field, six number fields and its "hinzufügen".
+struct MaintenanceEntryRow {
+    MaintenanceEntryRow(EntryKind kind, const char *missingDate, const char *missingNumber);
+
+    static constexpr int dateLength = 10;
+    static constexpr int numberLength = 2;
+
+    const EntryKind kind;
+    Field date;
+    std::array<Field, 6> numbers;
+    Field addButton;
+    OnlineDateParts onlineDate;   // online rows only; never shown
+    // What an empty field is reported with; no date message: not tested.
+    const QString missingDateMessage;
+    const QString missingNumberPattern;   // %1: 1..6
+};
+
+// One game's half of the window.
+struct DrawSide {
+    DrawSide(Game game, std::vector<HistoryGrid *> grids, const char *deleteCaption,
+             const char *manualMissingDate, const char *manualMissingNumber);
+
+    const Game game;
+    // The grids a draw of this game goes into, in the order they are saved;
+    // the first is the one the user clicks, the others follow it.
+    const std::vector<HistoryGrid *> grids;
+    MaintenanceEntryRow online;
+    MaintenanceEntryRow manual;
+    Field deleteButton;
+    // The draw row last clicked on this side, 0 for none. Every add, delete
+    // and reload of the side forgets it.
+    int rememberedDrawRow = 0;
+
+    MaintenanceEntryRow &entryRow(EntryKind kind) { return kind == EntryKind::Online ? online : manual; }
+};
+
+class MaintenanceState {
+public:
+    MaintenanceState(Host &host, QString folder);
+    MaintenanceState(const MaintenanceState &) = delete;
+    MaintenanceState &operator=(const MaintenanceState &) = delete;
+
+    Host &host() const { return host_; }
+    // The program folder joined with a file name.
+    QString dataPath(const char *fileName) const;
+
+    HistoryGrid saturday2000Grid;
+    HistoryGrid saturday1955Grid;
+    HistoryGrid wednesdayGrid;
+    DrawSide saturday;
+    DrawSide wednesday;
+
+    DrawSide &side(Game game) { return game == Game::Saturday ? saturday : wednesday; }
+    // The grids in the order they are loaded.
+    std::array<HistoryGrid *, 3> loadOrder() { return {&saturday1955Grid, &wednesdayGrid, &saturday2000Grid}; }
+
+    // An add or a delete is working: its questions and messages let events
+    // through, and nothing else may change the grids meanwhile.
+    bool busy() const { return busy_ > 0; }
+    // Asks for a reload of the grids once the running operation is done.
+    void reloadWhenIdle() { reloadPending_ = true; }
+
+    // Marks an operation as running, with the hourglass where asked; a
+    // reload asked for meanwhile runs when the last scope ends.
+    class RunScope {
+    public:
+        explicit RunScope(MaintenanceState &m, bool hourglass = false);
+        ~RunScope();
+        RunScope(const RunScope &) = delete;
+        RunScope &operator=(const RunScope &) = delete;
+
+    private:
+        MaintenanceState &m_;
+        bool hourglass_;
+    };
+
+private:
+    Host &host_;
+    QString folder_;
+    int busy_ = 0;
+    bool reloadPending_ = false;
+};
+
+} // namespace zq

@@ -1,0 +1,250 @@
+// Loading, reloading, selecting and saving the three history grids.
+
+#include "MaintenanceFixture.h"
+#include "SystemLimits.h"
+
+#include <QFileInfo>
+
+
+using namespace zq;
+using namespace zq::test;
+
+namespace {
+
+class HistoryGrids : public MaintenanceFixture {};
+
+TEST_F(HistoryGrids, MissingFilesGiveHeaderRowsAndNoMessage)
+{
+    open();
+    for (HistoryGrid *h : m->loadOrder()) {
+        const GridModel &g = h->model;
+        EXPECT_EQ(g.rows(), 1) << h->fileName;
+        EXPECT_EQ(g.cols(), 8);
+        EXPECT_EQ(rowTexts(g, 0), QStringList({"  Ziehung", "Z-1", "Z-2", "Z-3", "Z-4", "Z-5", "Z-6",
+                                               h->hitHeader ? "Treffer" : ""}));
+        EXPECT_EQ(g.format(0, 6).back, 0xE0E0E0);
+        EXPECT_EQ(g.colWidth(0), 900);
+        EXPECT_EQ(g.colWidth(6), 340);
+        EXPECT_EQ(g.colWidth(7), h->hitHeader ? 580 : -1);
+    }
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_FALSE(m->saturday.deleteButton.enabled());
+    EXPECT_TRUE(m->wednesday.deleteButton.enabled());
+    ActivateMaintenanceWindow(*m);
+    EXPECT_TRUE(m->saturday.deleteButton.enabled());
+
+    // The first save creates the file.
+    type(m->wednesday.manual, "29.07.2026", {"1", "2", "3", "4", "5", "6"});
+    host.answers = {true};
+    m->wednesday.manual.addButton.click();
+    EXPECT_EQ(read("LottoMit1999.dat"), historyBytes(wednesdayHead, {"29.07.2026\t1\t2\t3\t4\t5\t6\t"}));
+}
+
+TEST_F(HistoryGrids, AClickMarksTheRowAndThe1955GridFollows)
+{
+    writeHistory();
+    open();
+    click(Game::Saturday, 1);
+    click(Game::Saturday, 2);
+    EXPECT_TRUE(m->saturday.deleteButton.enabled());
+    EXPECT_EQ(m->saturday.rememberedDrawRow, 2);
+    EXPECT_EQ(m->saturday2000Grid.model.col(), 0);
+    EXPECT_EQ(m->saturday1955Grid.model.row(), 2);
+    for (const GridModel *g : {&m->saturday2000Grid.model, &m->saturday1955Grid.model}) {
+        for (int r : {1, 2}) {
+            EXPECT_EQ(g->format(r, 0).back, markBack);
+            EXPECT_EQ(g->format(r, 6).fore, markFore);
+            EXPECT_EQ(g->format(r, 7).back, -1);
+        }
+    }
+    // The Wednesday side remembers its own row.
+    click(Game::Wednesday, 1);
+    EXPECT_EQ(m->wednesday.rememberedDrawRow, 1);
+    EXPECT_EQ(m->saturday.rememberedDrawRow, 2);
+    EXPECT_EQ(m->wednesdayGrid.model.format(1, 0).back, markBack);
+}
+
+TEST_F(HistoryGrids, AReloadReadsTheFilesAfreshAndForgetsTheSelection)
+{
+    writeHistory();
+    open();
+    click(Game::Saturday, 2);
+    click(Game::Wednesday, 2);
+    write("LottoSam2000.dat", historyBytes(saturdayHead, {draw0718}));
+    write("LottoMit1999.dat", historyBytes(wednesdayHead, {draw0722}));
+
+    LoadHistoryDatabases(*m);
+
+    EXPECT_EQ(m->saturday2000Grid.model.rows(), 2);
+    EXPECT_EQ(m->wednesdayGrid.model.rows(), 2);
+    EXPECT_EQ(m->saturday1955Grid.model.format(2, 0).back, -1);
+    EXPECT_EQ(m->saturday.rememberedDrawRow, 0);
+    EXPECT_EQ(m->wednesday.rememberedDrawRow, 0);
+
+    // A delete now removes nothing; an add writes no stale rows.
+    host.answers = {true, true};
+    m->saturday.deleteButton.click();
+    EXPECT_EQ(m->saturday1955Grid.model.rows(), 4);
+    type(m->wednesday.manual, "29.07.2026", {"1", "2", "3", "4", "5", "6"});
+    m->wednesday.manual.addButton.click();
+    EXPECT_EQ(read("LottoMit1999.dat"), historyBytes(wednesdayHead, {"29.07.2026\t1\t2\t3\t4\t5\t6\t", draw0722}));
+}
+
+TEST_F(HistoryGrids, AReloadDuringAnAddWaitsUntilTheAddIsDone)
+{
+    writeHistory();
+    open();
+    click(Game::Wednesday, 1);
+    int rowsAtReload = 0;
+    int rememberedAtReload = 0;
+    host.onMessage = [&](const ScriptedHost::Box &) {
+        LoadHistoryDatabases(*m);
+        rowsAtReload = m->wednesdayGrid.model.rows();
+        rememberedAtReload = m->wednesday.rememberedDrawRow;
+    };
+    type(m->wednesday.manual, "29.07.2026", {"1", "2", "3", "4", "5", ""});
+    host.answers = {true};
+    m->wednesday.manual.addButton.click();
+
+    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(rowsAtReload, 3);
+    EXPECT_EQ(rememberedAtReload, 1);
+    // The add saved its draw; the reload that followed read it back and
+    // forgot the mark.
+    EXPECT_EQ(m->wednesdayGrid.model.rows(), 4);
+    EXPECT_EQ(m->wednesdayGrid.model.text(1, 0), QStringLiteral("29.07.2026"));
+    EXPECT_EQ(m->wednesdayGrid.model.format(2, 0).back, -1);
+}
+
+enum class Damage { Garbage, TooLarge, Directory };
+// The reader's reason for each damage.
+const char *const reasons[] = {"Die Datei beginnt nicht mit Zeilen- und Spaltenzahl.",
+                               "Die Datei ist größer als 256 MB.", "Unter dem Namen der Datei steht ein Ordner."};
+
+class UnreadableFile : public MaintenanceFixture, public ::testing::WithParamInterface<Damage> {
+protected:
+    void damage2000()
+    {
+        switch (GetParam()) {
+        case Damage::Garbage:
+            write("LottoSam2000.dat", "no grid file here");
+            break;
+        case Damage::TooLarge: {
+            QFile f(path("LottoSam2000.dat"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("2,8;");
+            ASSERT_TRUE(f.resize(300LL * 1024 * 1024));   // sparse
+            break;
+        }
+        case Damage::Directory:
+            QFile::remove(path("LottoSam2000.dat"));
+            ASSERT_TRUE(QDir(dir.path()).mkdir("LottoSam2000.dat"));
+            break;
+        }
+    }
+    QByteArray fingerprint() const
+    {
+        const QFileInfo info(path("LottoSam2000.dat"));
+        if (info.isDir())
+            return "dir";
+        QFile f(info.filePath());
+        return f.open(QIODevice::ReadOnly) ? QByteArray::number(f.size()) + f.read(64) : QByteArray();
+    }
+};
+
+TEST_P(UnreadableFile, IsReportedAndNeverOverwrittenUntilAGoodRead)
+{
+    writeHistory();
+    damage2000();
+    const QByteArray before = fingerprint();
+    open();
+    ASSERT_EQ(host.messages.size(), 1u);
+    const QString &text = host.messages[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Die Datei \"LottoSam2000.dat\" kann nicht gelesen werden. ")
+                                + QString::fromUtf8(reasons[int(GetParam())])))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\nÄnderungen an dieser Datenbank werden erst gespeichert, wenn die "
+                                             "Datei wieder gelesen werden kann.")));
+    EXPECT_EQ(m->saturday2000Grid.model.rows(), 1);
+    EXPECT_EQ(m->saturday2000Grid.model.text(0, 1), QStringLiteral("Z-1"));
+
+    // The add saves the 1955 file and refuses the unreadable one.
+    host.messages.clear();
+    type(m->saturday.manual, "25.07.2026", {"2", "9", "13", "21", "30", "44"});
+    host.answers = {true};
+    m->saturday.manual.addButton.click();
+    EXPECT_EQ(host.messageTexts(),
+              QStringList{"Fehler beim Speichern!\nDie Datei \"LottoSam2000.dat\" konnte nicht gelesen werden "
+                          "und wird nicht überschrieben."});
+    EXPECT_EQ(fingerprint(), before);
+    EXPECT_EQ(read("LottoSam1955_2.dat"),
+              historyBytes(saturdayHead, {"25.07.2026\t2\t9\t13\t21\t30\t44\t", draw0718, draw0711, draw0704}));
+
+    // Once the file reads again, saving works again.
+    if (GetParam() == Damage::Directory) {
+        ASSERT_TRUE(QDir(dir.path()).rmdir("LottoSam2000.dat"));
+    }
+    write("LottoSam2000.dat", historyBytes(saturdayHead, {draw0718}));
+    host.messages.clear();
+    LoadHistoryDatabases(*m);
+    EXPECT_TRUE(host.messages.empty());
+    type(m->saturday.manual, "25.07.2026", {"2", "9", "13", "21", "30", "44"});
+    host.answers = {true};
+    m->saturday.manual.addButton.click();
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(read("LottoSam2000.dat"), historyBytes(saturdayHead, {"25.07.2026\t2\t9\t13\t21\t30\t44\t", draw0718}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, UnreadableFile,
+                         ::testing::Values(Damage::Garbage, Damage::TooLarge, Damage::Directory));
+
+TEST_F(HistoryGrids, AnEmptyFileCountsAsMissing)
+{
+    writeHistory();
+    write("LottoMit1999.dat", "");
+    open();
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_FALSE(m->wednesdayGrid.unreadable);
+}
+
+TEST_F(HistoryGrids, FailedSavesKeepTheOldFilesAndBothAreTried)
+{
+    writeHistory();
+    open();
+    const QByteArray sat2000 = read("LottoSam2000.dat");
+    const QByteArray sat1955 = read("LottoSam1955_2.dat");
+    type(m->saturday.manual, "25.07.2026", {"2", "9", "13", "21", "30", "44"});
+    host.answers = {true};
+    {
+        FileSizeLimit limit(50);
+        m->saturday.manual.addButton.click();
+    }
+    ASSERT_EQ(host.messages.size(), 2u);
+    for (const auto &box : host.messages) {
+        EXPECT_TRUE(box.title.isEmpty());
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("Fehler beim Speichern!\n"))) << box.text.toStdString();
+        EXPECT_GT(box.text.size(), QStringLiteral("Fehler beim Speichern!\n1 ").size());
+    }
+    EXPECT_EQ(read("LottoSam2000.dat"), sat2000);
+    EXPECT_EQ(read("LottoSam1955_2.dat"), sat1955);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+    // The draw stands in both grids, and the entry rows are empty.
+    EXPECT_EQ(m->saturday2000Grid.model.text(1, 0), QStringLiteral("25.07.2026"));
+    EXPECT_EQ(m->saturday1955Grid.model.text(1, 0), QStringLiteral("25.07.2026"));
+    EXPECT_EQ(m->saturday.manual.date.text(), QString());
+}
+
+TEST_F(HistoryGrids, TheSecondSaturdayFileIsWrittenWhenTheFirstFails)
+{
+    writeHistory();
+    open();
+    ASSERT_TRUE(QFile::remove(path("LottoSam2000.dat")));
+    ASSERT_TRUE(QFile::remove(path("LottoSam1955_2.dat")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("LottoSam2000.dat"));
+    EXPECT_FALSE(SaveSaturdayGrids(*m));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(host.messages[0].text.startsWith(QStringLiteral("Fehler beim Speichern!\n")));
+    EXPECT_EQ(read("LottoSam1955_2.dat"), historyBytes(saturdayHead, {draw0718, draw0711, draw0704}));
+}
+
+} // namespace

@@ -164,6 +164,11 @@ QWidget *ProgramShell::showMenuEntryWindow(int menuIndex)
     return w;
 }
 
+QWidget *ProgramShell::showMaintenanceWindow()
+{
+    return showMenuEntryWindow(maintenanceEntry);
+}
+
 void ProgramShell::openHelp(HelpKind kind)
 {
     const QString form = HelpWindow::formName(kind);

@@ -33,6 +33,7 @@ public:
     bool exiting() const override { return exiting_; }
 
     void showMainMenu(QWidget *owner) override;
+    QWidget *showMaintenanceWindow() override;
     // Shows the window of a menu entry (loads it when closed, else raises it).
     QWidget *showMenuEntryWindow(int menuIndex);
     void openHelp(HelpKind kind) override;

@@ -1,55 +1,312 @@
 #include "maintenance/MaintenanceWindow.h"
 
-#include "store/GridModel.h"
+#include "maintenance/core/DrawEditing.h"
+#include "maintenance/core/DrawEntry.h"
+#include "maintenance/core/HistoryGrids.h"
+#include "maintenance/core/MaintenanceOperations.h"
+#include "maintenance/core/MaintenanceState.h"
+#include "ui/FieldBinding.h"
 #include "ui/GridView.h"
 #include "ui/Shell.h"
+#include "ui/Twips.h"
 #include "ui/WheelHook.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
-#include <QVBoxLayout>
+
+#include <map>
 
 namespace zq {
+namespace {
+
+constexpr int clientWidth = 15255;
+constexpr int clientHeight = 10575;
+constexpr std::int32_t panelBack = 0xFFC0C0;
+constexpr std::int32_t onlineBack = 0xFFC0C0;
+constexpr std::int32_t manualBack = 0xFF8080;
+constexpr std::int32_t captionFore = 0x800080;
+
+// The white circle with a black rim behind an online number.
+class NumberCircle : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+};
+
+void fill(QWidget *w, std::int32_t bgr)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, bgrColor(bgr));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+// Where one entry row's controls stand (twips).
+struct RowPlaces {
+    int bandLeft, bandTop, bandWidth;
+    const char *header;
+    int headerLeft, headerTop;
+    int dateLeft, dateTop;
+    int numberLeft, numberTop, numberWidth;
+    int circleLeft;   // online rows: the circles, 600 apart, top 1200
+    int addLeft, addTop, addWidth;
+};
+
+// clang-format off
+const RowPlaces saturdayOnlinePlaces{480, 720, 7575,
+    "                               Z1        Z2         Z3         Z4         Z5         Z6",
+    1200, 960, 1200, 1200, 2520, 1320, 255, 2400, 6120, 1320, 1815};
+const RowPlaces saturdayManualPlaces{480, 1800, 7575,
+    "Ziehungsdatum       Z1         Z2         Z3        Z4         Z5         Z6",
+    1200, 2040, 1200, 2280, 2400, 2280, 495, 0, 6120, 2280, 1815};
+const RowPlaces wednesdayOnlinePlaces{8400, 720, 6735,
+    "                                 Z1         Z2         Z3         Z4         Z5         Z6",
+    8520, 960, 8520, 1200, 9960, 1320, 255, 9840, 13440, 1320, 1575};
+const RowPlaces wednesdayManualPlaces{8400, 1800, 6735,
+    "Ziehungsdatum       Z1         Z2        Z3         Z4         Z5         Z6",
+    8520, 2040, 8520, 2400, 9720, 2400, 495, 0, 13440, 2400, 1575};
+// clang-format on
+
+QString gameName(Game game) { return game == Game::Saturday ? QStringLiteral("saturday") : QStringLiteral("wednesday"); }
+
+} // namespace
+
+struct MaintenanceWindow::Ui {
+    Ui(MaintenanceWindow &w, MaintenanceState &state) : window(w), m(state) {}
+
+    MaintenanceWindow &window;
+    MaintenanceState &m;
+    std::map<const HistoryGrid *, GridView *> gridViews;
+
+    void place(QWidget *w, int left, int top, int width, int height)
+    {
+        w->setGeometry(twipsToPx(left, &window), twipsToPx(top, &window), twipsToPx(width, &window),
+                       twipsToPx(height, &window));
+    }
+
+    QPushButton *button(const QString &text, int left, int top, int width, int height)
+    {
+        auto *b = new QPushButton(text, &window);
+        place(b, left, top, width, height);
+        return b;
+    }
+
+    QPushButton *fieldButton(Field &f, const QString &name, int left, int top, int width, int height)
+    {
+        auto *b = new QPushButton(&window);
+        b->setObjectName(name);
+        bindButton(b, f);
+        QObject::connect(b, &QPushButton::clicked, &f, [&f] { f.click(); });
+        place(b, left, top, width, height);
+        return b;
+    }
+
+    QFrame *panel(int left, int top, int width, int height, std::int32_t bgr)
+    {
+        auto *p = new QFrame(&window);
+        fill(p, bgr);
+        place(p, left, top, width, height);
+        return p;
+    }
+
+    QGroupBox *band(const QString &caption, int left, int top, int width, int height, std::int32_t bgr,
+                    std::int32_t fore = -1)
+    {
+        auto *b = new QGroupBox(caption, &window);
+        fill(b, bgr);
+        if (fore >= 0) {
+            QPalette pal = b->palette();
+            pal.setColor(QPalette::WindowText, bgrColor(fore));
+            b->setPalette(pal);
+        }
+        place(b, left, top, width, height);
+        return b;
+    }
+
+    QLabel *text(const QString &t, int left, int top, int width, int height, bool wrap = false)
+    {
+        auto *l = new QLabel(t, &window);
+        l->setWordWrap(wrap);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        place(l, left, top, width, height);
+        return l;
+    }
+
+    QLineEdit *edit(Field &f, int maxLength, const QString &name, bool online, int left, int top, int width,
+                    int height)
+    {
+        auto *e = new QLineEdit(&window);
+        e->setObjectName(name);
+        e->setAlignment(Qt::AlignCenter);
+        e->setMaxLength(maxLength);
+        EditRules rules;
+        rules.applyEdit = [maxLength](const QString &before, int pos, int removed, const QString &inserted,
+                                      int &cursor) {
+            const QString kept = before.left(pos) + before.mid(pos + removed);
+            const QString typed = EntryFieldText(inserted, int(maxLength - kept.size()));
+            cursor = pos + int(typed.size());
+            return before.left(pos) + typed + before.mid(pos + removed);
+        };
+        bindEdit(e, f, std::move(rules));
+        if (online) {
+            // Only the hand-over writes these.
+            e->setReadOnly(true);
+            e->setFocusPolicy(Qt::NoFocus);
+            e->setFrame(false);
+        } else {
+            QFont font = e->font();
+            font.setBold(true);
+            e->setFont(font);
+        }
+        place(e, left, top, width, height);
+        return e;
+    }
+
+    void entryRow(Game game, EntryKind kind, const RowPlaces &at)
+    {
+        MaintenanceEntryRow &row = m.side(game).entryRow(kind);
+        const bool online = kind == EntryKind::Online;
+        const QString name = gameName(game) + (online ? QStringLiteral("Online") : QStringLiteral("Manual"));
+        band(online ? QStringLiteral("Online") : QStringLiteral("Manuell"), at.bandLeft, at.bandTop, at.bandWidth,
+             975, online ? onlineBack : manualBack);
+        text(QString::fromUtf8(at.header), at.headerLeft, at.headerTop, 4815, 255);
+        QLineEdit *date = edit(row.date, MaintenanceEntryRow::dateLength, name + QStringLiteral("Date"), online,
+                               at.dateLeft, at.dateTop, 1095, 285);
+        if (online)
+            date->setFrame(true);
+        for (int k = 0; k < 6; ++k) {
+            if (online) {
+                auto *circle = new NumberCircle(&window);
+                place(circle, at.circleLeft + 600 * k, 1200, 495, 495);
+            }
+            edit(row.numbers[size_t(k)], MaintenanceEntryRow::numberLength, name + QStringLiteral("Z%1").arg(k + 1),
+                 online, at.numberLeft + 600 * k, at.numberTop, at.numberWidth, 285);
+        }
+        fieldButton(row.addButton, name + QStringLiteral("Add"), at.addLeft, at.addTop, at.addWidth, 255);
+    }
+
+    void historyGrid(HistoryGrid &h, int left, bool clickable, Game game)
+    {
+        band(QString::fromUtf8(h.caption), left, 3360, 3615, 6975, panelBack, captionFore);
+        auto *v = new GridView(&h.model, &window);
+        v->setAccessibleName(QString::fromUtf8(h.fileName));
+        place(v, left + 120, 3600, 3375, 6615);
+        gridViews[&h] = v;
+        if (clickable) {
+            MaintenanceState &state = m;
+            QObject::connect(v, &GridView::cellClicked, &window, [&state, game] { SelectDrawRow(state, game); });
+        }
+    }
+
+    void build()
+    {
+        panel(120, 120, 8055, 10455, panelBack);
+        panel(8280, 120, 6975, 10455, panelBack);
+
+        QObject::connect(button(QStringLiteral("Samstagslotto aktualisieren (   online )"), 480, 240, 4215, 375),
+                         &QPushButton::clicked, &window, [this] { window.openOnlineUpdate(Game::Saturday); });
+        QObject::connect(button(QStringLiteral("DB  Download ( online )"), 4680, 240, 3375, 375),
+                         &QPushButton::clicked, &window, [this] { window.openDatabaseDownload(); });
+        QObject::connect(button(QStringLiteral("Mittwochslotto aktualisieren (   online )"), 8400, 240, 3495, 375),
+                         &QPushButton::clicked, &window, [this] { window.openOnlineUpdate(Game::Wednesday); });
+        QObject::connect(button(QStringLiteral(" Abbrechen / laden"), 11880, 240, 1935, 375), &QPushButton::clicked,
+                         &window, [this] { window.reopen(); });
+        window.menu_ = button(QStringLiteral("Menü"), 13800, 240, 1335, 375);
+        window.menu_->setToolTip(QStringLiteral("Menüauswahl"));
+        QObject::connect(window.menu_, &QPushButton::clicked, &window, [this] { window.showMenu(); });
+
+        entryRow(Game::Saturday, EntryKind::Online, saturdayOnlinePlaces);
+        entryRow(Game::Saturday, EntryKind::Manual, saturdayManualPlaces);
+        entryRow(Game::Wednesday, EntryKind::Online, wednesdayOnlinePlaces);
+        entryRow(Game::Wednesday, EntryKind::Manual, wednesdayManualPlaces);
+
+        fieldButton(m.saturday.deleteButton, QStringLiteral("saturdayDelete"), 510, 2880, 7425, 375);
+        fieldButton(m.wednesday.deleteButton, QStringLiteral("wednesdayDelete"), 8400, 2880, 3615, 375);
+
+        historyGrid(m.saturday2000Grid, 480, true, Game::Saturday);
+        historyGrid(m.saturday1955Grid, 4320, false, Game::Saturday);
+        historyGrid(m.wednesdayGrid, 8400, true, Game::Wednesday);
+        MaintenanceState &state = m;
+        QObject::connect(gridViews[&m.saturday2000Grid], &GridView::cellDoubleClicked, &window,
+                         [&state](int r, int c) { EditDrawCell(state, r, c); });
+
+        text(QStringLiteral("Mit den Schaltflächen, Samstags - und Mittwochslotto  aktualisieren ( online ),  "
+                            "können Sie die letzte bekannte  Ziehung aufrufen und den Datenbanken hinzufügen."),
+             12420, 3390, 2295, 1335, true);
+        text(QStringLiteral("Wenn Sie Ihre Datenbanken komplett aktualisieren möchten,klicken Sie auf die "
+                            "Schaltfläche ( DB Download )."),
+             12390, 4800, 2535, 855, true);
+    }
+};
 
 MaintenanceWindow::MaintenanceWindow(Shell &shell)
-    : ShellWindow(shell, QStringLiteral("frmdatpf"))
+    : ShellWindow(shell, QStringLiteral("frmdatpf")),
+      state_(std::make_unique<MaintenanceState>(shell.host(), shell.folder()))
 {
     setWindowTitle(QStringLiteral("Datenbankpflege"));
-    setClientTwips(14400, 8400, false);
+    setClientTwips(clientWidth, clientHeight, false);
+    setFont(designFont());
+    BindMaintenanceOperations(*state_);
+    ui_ = std::make_unique<Ui>(*this, *state_);
+    ui_->build();
+    LoadMaintenanceWindow(*state_);
+}
 
-    auto *outer = new QVBoxLayout(this);
-    auto *bar = new QHBoxLayout;
-    bar->addStretch(1);
-    menu_ = new QPushButton(QStringLiteral("Menü"), this);
-    menu_->setToolTip(QStringLiteral("Menüauswahl"));
-    connect(menu_, &QPushButton::clicked, this, &MaintenanceWindow::showMenu);
-    bar->addWidget(menu_);
-    outer->addLayout(bar);
+MaintenanceWindow::~MaintenanceWindow() = default;
 
-    // LoadMaintenanceWindow: each history grid 1 row and 8 columns.
-    auto *grids = new QHBoxLayout;
-    for (int i = 0; i < gridCount; ++i) {
-        models_[i] = new GridModel(1, 8, this);
-        views_[i] = new GridView(models_[i], this);
-        grids->addWidget(views_[i], 1);
-    }
-    outer->addLayout(grids, 1);
+MaintenanceWindow *MaintenanceWindow::showWindow(Shell &shell)
+{
+    return qobject_cast<MaintenanceWindow *>(shell.showMaintenanceWindow());
+}
+
+GridView *MaintenanceWindow::gridView(const HistoryGrid &grid) const
+{
+    const auto it = ui_->gridViews.find(&grid);
+    return it == ui_->gridViews.end() ? nullptr : it->second;
 }
 
 void MaintenanceWindow::showMenu()
 {
+    shell().showMainMenu(this);
+    shell().showMainMenu(nullptr);
+}
+
+void MaintenanceWindow::reopen()
+{
     Shell &s = shell();
-    s.showMainMenu(this);
-    s.showMainMenu(nullptr);
+    close();
+    showWindow(s);
+}
+
+void MaintenanceWindow::openOnlineUpdate(Game)
+{
+}
+
+void MaintenanceWindow::openDatabaseDownload()
+{
 }
 
 bool MaintenanceWindow::event(QEvent *e)
 {
-    if (e->type() == QEvent::WindowActivate)
+    if (e->type() == QEvent::WindowActivate) {
         HookWindowWheel(this);
-    else if (e->type() == QEvent::WindowDeactivate)
+        ActivateMaintenanceWindow(*state_);
+    } else if (e->type() == QEvent::WindowDeactivate) {
         UnhookWindowWheel();
+    }
     return ShellWindow::event(e);
 }
 

@@ -1,40 +1,56 @@
 #pragma once
-// The maintenance window "Datenbankpflege": the three draw-history grids
-// and the way back to the menu.
+// The maintenance window "Datenbankpflege": the three draw-history grids side
+// by side, the "Online" and "Manuell" entry rows of each game, the deletes,
+// the reload and the way back to the menu. It shows a MaintenanceState and
+// passes the user's clicks to its operations.
 
+#include "analysis/WindowProfile.h"
 #include "ui/ShellWindow.h"
 
-#include <array>
+#include <memory>
 
 class QPushButton;
 
 namespace zq {
 
-class GridModel;
 class GridView;
+class MaintenanceState;
+struct HistoryGrid;
 
 class MaintenanceWindow : public ShellWindow {
     Q_OBJECT
 public:
-    static constexpr int gridCount = 3;
-
     explicit MaintenanceWindow(Shell &shell);
+    ~MaintenanceWindow() override;
 
+    // Shows the program's maintenance window without owner, loading it when
+    // it is not open, and answers it.
+    static MaintenanceWindow *showWindow(Shell &shell);
+
+    MaintenanceState &state() const { return *state_; }
+    GridView *gridView(const HistoryGrid &grid) const;
     QPushButton *menuButton() const { return menu_; }
-    GridModel &grid(int i) const { return *models_.at(i); }
-    GridView *gridView(int i) const { return views_.at(i); }
 
     // "Menü": the menu with this window as owner, then without owner.
     void showMenu();
+    // " Abbrechen / laden": closes the window and opens it afresh.
+    void reopen();
+    // "Samstagslotto aktualisieren (   online )", "Mittwochslotto
+    // aktualisieren (   online )" and "DB  Download ( online )": the update
+    // and download windows are not part of the program yet, so these open
+    // nothing for now.
+    void openOnlineUpdate(Game game);
+    void openDatabaseDownload();
 
 protected:
     bool event(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    struct Ui;
+    std::unique_ptr<MaintenanceState> state_;
+    std::unique_ptr<Ui> ui_;
     QPushButton *menu_ = nullptr;
-    std::array<GridModel *, gridCount> models_{};
-    std::array<GridView *, gridCount> views_{};
 };
 
 } // namespace zq

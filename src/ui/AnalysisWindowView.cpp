@@ -475,12 +475,7 @@ AnalysisWindowView::AnalysisWindowView(const WindowProfile &profile, Shell &shel
         pal.setColor(QPalette::Disabled, role, bgrColor(0x808080));
     setPalette(pal);
     setAutoFillBackground(true);
-    // The windows were laid out for a small sans-serif face at 8 points.
-    QFont font;
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(8);
-    setFont(font);
+    setFont(designFont());
 
     ui_ = std::make_unique<Ui>(*this, *model_);
     ui_->build();

@@ -618,6 +618,7 @@ void GridView::syncScrollBars()
     }
     const int rows = model_->rows();
     const int page = pageRows();
+    model_->setPageRows(page);
     const int lo = std::min(model_->fixedRows(), rows - 1);
     const int top = model_->topRow();
     v->setRange(lo, std::max({lo, rows - page, top}));
@@ -861,6 +862,17 @@ void GridView::mouseReleaseEvent(QMouseEvent *e)
     pressRow_ = pressCol_ = -1;
     e->accept();
     emit cellClicked(r, c);
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    int r = 0, c = 0;
+    if (e->button() != Qt::LeftButton || !model_ || !cellAt(e->position().toPoint(), &r, &c)) {
+        QAbstractScrollArea::mouseDoubleClickEvent(e);
+        return;
+    }
+    e->accept();
+    emit cellDoubleClicked(r, c);
 }
 
 void GridView::keyPressEvent(QKeyEvent *e)

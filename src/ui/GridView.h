@@ -79,6 +79,8 @@ public:
 signals:
     // A mouse click on a non-fixed cell, after the model moved onto it.
     void cellClicked(int row, int col);
+    // A double click on any cell, fixed cells included.
+    void cellDoubleClicked(int row, int col);
     void heightTwipsChanged(int twips);
 
 protected:
@@ -86,6 +88,7 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;

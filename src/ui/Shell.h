@@ -43,6 +43,9 @@ public:
 
     // The main menu, shown modeless with owner (nullptr: without owner).
     virtual void showMainMenu(QWidget *owner) = 0;
+    // The maintenance window, shown without owner: loaded when it is closed,
+    // else brought to the front.
+    virtual QWidget *showMaintenanceWindow() = 0;
     virtual void openHelp(HelpKind kind) = 0;
 
     // Ends the program when no window is left (called after every close).

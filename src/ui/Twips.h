@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QWidget>
 
 #include <cmath>
@@ -13,6 +14,16 @@ inline int twipsToPx(int twips, const QWidget *w)
 {
     const int dpi = w ? w->logicalDpiX() : 96;
     return static_cast<int>(std::lround(static_cast<double>(twips) * dpi / 1440.0));
+}
+
+// The small sans-serif face at 8 points that the windows were laid out for.
+inline QFont designFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(8);
+    return font;
 }
 
 // A 24-bit blue-green-red value (0x0000FF is red) as a QColor.

@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 #include "app/WelcomeWindow.h"
 #include "maintenance/MaintenanceWindow.h"
+#include "maintenance/core/MaintenanceState.h"
 #include "store/GridModel.h"
 
 #include <QPointer>
@@ -146,9 +147,9 @@ TEST_F(ShellTest, MaintenanceMenuButtonShowsTheMenuWithoutOwnerAndStaysOpen)
     auto *maintenance = qobject_cast<MaintenanceWindow *>(shell->findWindow("frmdatpf"));
     ASSERT_NE(maintenance, nullptr);
     EXPECT_EQ(maintenance->windowTitle(), "Datenbankpflege");
-    for (int i = 0; i < MaintenanceWindow::gridCount; ++i) {
-        EXPECT_EQ(maintenance->grid(i).rows(), 1);
-        EXPECT_EQ(maintenance->grid(i).cols(), 8);
+    for (const HistoryGrid *h : maintenance->state().loadOrder()) {
+        EXPECT_EQ(h->model.rows(), 1);
+        EXPECT_EQ(h->model.cols(), 8);
     }
     maintenance->menuButton()->click();
     settle();

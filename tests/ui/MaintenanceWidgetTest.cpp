@@ -1,0 +1,169 @@
+// The maintenance window end to end: a draw typed into the "Manuell" row and
+// added, then checked against in an analysis window; clicks and double clicks
+// on the grids.
+
+#include "UiSettle.h"
+#include "ScriptedHost.h"
+
+#include "analysis/AnalysisWindow.h"
+#include "analysis/WindowProfile.h"
+#include "maintenance/MaintenanceWindow.h"
+#include "maintenance/core/MaintenanceState.h"
+#include "ui/AnalysisWindowView.h"
+#include "ui/GridView.h"
+#include "app/ProgramShell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zq;
+using zq::test::settle;
+
+namespace {
+
+const QByteArray saturdayHistory = "3,8;  Ziehung\tZ-1\tZ-2\tZ-3\tZ-4\tZ-5\tZ-6\t\r"
+                                   "18.07.2026\t5\t17\t33\t35\t39\t47\t\r"
+                                   "11.07.2026\t1\t4\t6\t20\t41\t48\t";
+
+class MaintenanceWidget : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        for (const char *name : {"LottoSam2000.dat", "LottoSam1955_2.dat"}) {
+            QFile f(QDir(dir.path()).filePath(QString::fromUtf8(name)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(saturdayHistory);
+        }
+        shell = std::make_unique<ProgramShell>(host, dir.path());
+        window = MaintenanceWindow::showWindow(*shell);
+        ASSERT_NE(window, nullptr);
+        settle();
+    }
+    void TearDown() override
+    {
+        shell.reset();
+        settle();
+    }
+
+    template <typename T>
+    T *child(const QString &name) const
+    {
+        T *w = window->findChild<T *>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+
+    QByteArray file(const char *name) const
+    {
+        QFile f(QDir(dir.path()).filePath(QString::fromUtf8(name)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    test::ScriptedHost host;
+    QTemporaryDir dir;
+    std::unique_ptr<ProgramShell> shell;
+    MaintenanceWindow *window = nullptr;
+};
+
+TEST_F(MaintenanceWidget, ATypedDrawIsAddedAndCheckedAgainst)
+{
+    // "Sam 6 / 1955" checks 1..6 before and after the add.
+    auto *view = qobject_cast<AnalysisWindowView *>(
+        shell->showMenuEntryWindow(profileOf(WindowId::Saturday6).menuIndex));
+    ASSERT_NE(view, nullptr);
+    settle();
+    AnalysisWindow &w = view->model();
+    const char *numbers[] = {"1", "2", "3", "4", "5", "6"};
+    for (int k = 0; k < 6; ++k)
+        w.numberGroup[size_t(k)]->setText(QString::fromUtf8(numbers[k]));
+    w.checkButton.click();
+    settle();
+    EXPECT_EQ(w.board.text(1, 0), QStringLiteral("1"));
+
+    window = MaintenanceWindow::showWindow(*shell);
+    settle();
+    QTest::keyClicks(child<QLineEdit>("saturdayManualDate"), "25.07.2026x");
+    for (int k = 0; k < 6; ++k)
+        QTest::keyClicks(child<QLineEdit>(QStringLiteral("saturdayManualZ%1").arg(k + 1)), numbers[k]);
+    QTest::keyClicks(child<QLineEdit>("saturdayManualZ6"), "9");    // beyond two characters
+    QTest::keyClicks(child<QLineEdit>("saturdayOnlineZ1"), "7");    // filled by the hand-over only
+    MaintenanceState &m = window->state();
+    EXPECT_EQ(m.saturday.manual.date.text(), QStringLiteral("25.07.2026"));
+    EXPECT_EQ(m.saturday.manual.numbers[5].text(), QStringLiteral("69"));
+    EXPECT_EQ(m.saturday.online.numbers[0].text(), QString());
+    child<QLineEdit>("saturdayManualZ6")->backspace();
+    EXPECT_EQ(m.saturday.manual.numbers[5].text(), QStringLiteral("6"));
+
+    host.answers = {true};
+    QTest::mouseClick(child<QPushButton>("saturdayManualAdd"), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(host.questions.size(), 1u);
+    EXPECT_EQ(child<QLineEdit>("saturdayManualDate")->text(), QString());
+    const QByteArray expected = "4,8;  Ziehung\tZ-1\tZ-2\tZ-3\tZ-4\tZ-5\tZ-6\t\r"
+                                "25.07.2026\t1\t2\t3\t4\t5\t6\t\r"
+                                "18.07.2026\t5\t17\t33\t35\t39\t47\t\r"
+                                "11.07.2026\t1\t4\t6\t20\t41\t48\t";
+    EXPECT_EQ(file("LottoSam2000.dat"), expected);
+    EXPECT_EQ(file("LottoSam1955_2.dat"), expected);
+
+    // The next check counts the new draw.
+    w.checkButton.click();
+    settle();
+    EXPECT_EQ(w.history.text(1, 0), QStringLiteral("25.07.2026"));
+    EXPECT_EQ(w.history.text(1, 7), QStringLiteral("6"));
+    EXPECT_EQ(w.board.text(1, 1), QStringLiteral("1")) << "6 er";
+    EXPECT_EQ(w.board.text(1, 0), QStringLiteral("2"));
+}
+
+TEST_F(MaintenanceWidget, GridClicksSelectDoubleClicksEditAndTheDeleteFollows)
+{
+    MaintenanceState &m = window->state();
+    GridView *grid2000 = window->gridView(m.saturday2000Grid);
+    ASSERT_NE(grid2000, nullptr);
+    const QRect row2 = grid2000->cellRect(2, 3);
+    ASSERT_FALSE(row2.isEmpty());
+    QTest::mouseClick(grid2000->viewport(), Qt::LeftButton, {}, row2.center());
+    settle();
+    EXPECT_EQ(m.saturday.rememberedDrawRow, 2);
+    EXPECT_EQ(m.saturday1955Grid.model.row(), 2);
+    EXPECT_TRUE(child<QPushButton>("saturdayDelete")->isEnabled());
+
+    host.inputs = {QStringLiteral("9")};
+    QTest::mouseDClick(grid2000->viewport(), Qt::LeftButton, {}, row2.center());
+    settle();
+    ASSERT_EQ(host.inputPrompts.size(), 1u);
+    EXPECT_EQ(host.inputPrompts[0].defaultText, QStringLiteral("6"));
+    EXPECT_EQ(m.saturday2000Grid.model.text(2, 3), QStringLiteral("9"));
+
+    host.answers = {true};
+    QTest::mouseClick(child<QPushButton>("saturdayDelete"), Qt::LeftButton);
+    settle();
+    const QByteArray left = "2,8;  Ziehung\tZ-1\tZ-2\tZ-3\tZ-4\tZ-5\tZ-6\t\r18.07.2026\t5\t17\t33\t35\t39\t47\t";
+    EXPECT_EQ(file("LottoSam2000.dat"), left);
+    EXPECT_EQ(file("LottoSam1955_2.dat"), left);
+}
+
+TEST_F(MaintenanceWidget, AbbrechenLadenOpensAFreshWindow)
+{
+    window->state().saturday.manual.date.setText("25.07.2026");
+    QPointer<MaintenanceWindow> old = window;
+    for (QPushButton *b : window->findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral(" Abbrechen / laden"))
+            QTest::mouseClick(b, Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(old);
+    auto *fresh = qobject_cast<MaintenanceWindow *>(shell->findWindow("frmdatpf"));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->state().saturday.manual.date.text(), QString());
+    EXPECT_EQ(fresh->state().saturday2000Grid.model.rows(), 3);
+}
+
+} // namespace

@@ -230,17 +230,22 @@ int AnalysisWindow::lockedVisibleCount() const
     return count;
 }
 
+bool AnalysisWindow::mustStop() const
+{
+    return stop_ || host_.exiting();
+}
+
 bool AnalysisWindow::yieldEvents()
 {
     const bool goOn = host_.yieldEvents();
     sinceYield_.start();
-    return goOn && !stop_ && !host_.exiting();
+    return goOn && !mustStop();
 }
 
 bool AnalysisWindow::yieldEventsWhenDue()
 {
     if (sinceYield_.isValid() && sinceYield_.elapsed() < host_.yieldIntervalMs())
-        return !stop_ && !host_.exiting();
+        return !mustStop();
     return yieldEvents();
 }
 

@@ -137,6 +137,8 @@ public:
     // Set when the window closes or the program ends during a run.
     bool stopRequested() const { return stop_; }
     void requestStop() { stop_ = true; }
+    // A run must stop now: the window is closing or the program ending.
+    bool mustStop() const;
     // Lets events through; false when the run must stop now.
     bool yieldEvents();
     // Lets events through when the host's yield interval has passed since

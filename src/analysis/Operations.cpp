@@ -14,6 +14,7 @@ void bindOperations(AnalysisWindow &w)
     bindSortOperations(w);
     bindRandomOperations(w);
     bindRecordOperations(w);
+    bindSweepOperations(w);
 }
 
 } // namespace zq

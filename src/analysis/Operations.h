@@ -14,5 +14,6 @@ void bindCheckOperations(AnalysisWindow &w);    // the check and the display boa
 void bindSortOperations(AnalysisWindow &w);     // bucket sort
 void bindRandomOperations(AnalysisWindow &w);   // random groups and repeat runs
 void bindRecordOperations(AnalysisWindow &w);   // keeping records in the container
+void bindSweepOperations(AnalysisWindow &w);    // the filter windows' sweeps
 
 } // namespace zq

@@ -186,8 +186,9 @@ TEST(Check, CountersStayEmptyOrReadZeroByClass)
         {{classDraws[4], classDraws[5]}, {"0", "0", "", "", "0"}, "2"},
         {{classDraws[0]}, {"1", "0", "", "", "1"}, "1"},
         {{classDraws[3], classDraws[3], classDraws[2]}, {"0", "0", "1", "2", "3"}, "3"},
-        // No draw: nothing compared, nothing of an earlier check shown.
-        {{}, {"", "", "", "", ""}, "0"},
+        // No draw: nothing compared, nothing of an earlier check shown; the
+        // total is the sum of the four counters.
+        {{}, {"", "", "", "", "0"}, "0"},
     };
     for (const Case &c : cases) {
         CheckWindow t(WindowId::Saturday20, &c.draws);

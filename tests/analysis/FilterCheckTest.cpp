@@ -5,6 +5,7 @@
 #include "CheckFixture.h"
 #include "analysis/check/Check.h"
 #include "analysis/filter/FilterCheck.h"
+#include "analysis/filter/Sweeps.h"
 #include "analysis/records/ContainerRecords.h"
 
 #include <gtest/gtest.h>

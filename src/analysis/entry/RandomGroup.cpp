@@ -21,12 +21,6 @@ qint64 clockSecond(const QDateTime &t)
     return ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
 }
 
-// Anything that a check or a sort must not meet after a stop.
-bool mustStop(AnalysisWindow &w)
-{
-    return w.stopRequested() || w.host().exiting();
-}
-
 } // namespace
 
 std::array<int, 49> DrawShufflePermutation(Host &host)
@@ -92,7 +86,7 @@ bool GenerateRandomGroup(AnalysisWindow &w)
     ClearBucketsAndPlace(w);
     SortGroup(w);
     const bool added = CheckOnce(w);
-    if (mustStop(w))
+    if (w.mustStop())
         return false;
     if (autoRun && added)
         CountRuns(w);

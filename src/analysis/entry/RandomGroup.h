@@ -35,7 +35,7 @@ bool ShuffleSlots(AnalysisWindow &w);
 // automatic-run windows: the shuffle, the sort (the slots keep the drawn
 // order), the check, then the run counter up by one. True when the group's
 // record was added; false when the check failed or the run must stop
-// (AnalysisWindow::stopRequested or Host::exiting tell which).
+// (AnalysisWindow::mustStop tells which).
 bool GenerateRandomGroup(AnalysisWindow &w);
 
 } // namespace zq

@@ -1,7 +1,6 @@
 #include "analysis/entry/RepeatRuns.h"
 
 #include "analysis/AnalysisWindow.h"
-#include "analysis/Host.h"
 #include "analysis/Operations.h"
 #include "analysis/entry/RandomGroup.h"
 #include "analysis/records/ContainerRecords.h"
@@ -38,7 +37,6 @@ QString RunTotalText(int n)
 bool RepeatRandomRuns(AnalysisWindow &w, int n)
 {
     AnalysisWindow::RunScope scope(w, {.hourglass = true});
-    Host &host = w.host();
     const std::vector<Field *> lockList = runLockList(w);
     const bool smallStopVisible = w.quitButtonSmall.visible();
 
@@ -60,7 +58,7 @@ bool RepeatRandomRuns(AnalysisWindow &w, int n)
     bool done = true;
     for (int i = 0; i < n; ++i) {
         if (!GenerateRandomGroup(w)) {
-            if (w.stopRequested() || host.exiting())
+            if (w.mustStop())
                 return false; // the window is going: leave it as it is
             done = false;     // the history file failed, and the user was told
             break;

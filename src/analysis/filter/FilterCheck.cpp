@@ -61,11 +61,4 @@ bool CheckFilterOnceLocked(AnalysisWindow &w)
     return added;
 }
 
-bool RunSweepStep(AnalysisWindow &w)
-{
-    CountTestNumbers(w);
-    CountRuns(w);
-    return CheckGroupAgainstHistory(w);
-}
-
 } // namespace zq

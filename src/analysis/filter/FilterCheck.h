@@ -1,7 +1,7 @@
 #pragma once
 // The filter windows' check of their 49 test fields: "prüfen", plain or
-// covering ("Abdeckend prüfen" / "nicht abdeckend prüfen"), the one try that
-// the sweeps repeat, and the 56-column record each check leaves on the board.
+// covering ("Abdeckend prüfen" / "nicht abdeckend prüfen"), and the 56-column
+// record each check leaves on the board. The sweeps are in Sweeps.h.
 // Answers as in check/Check.h: true when the check added its record.
 
 namespace zq {
@@ -24,11 +24,6 @@ bool CheckGroupCovering(AnalysisWindow &w);
 bool coveringSelected(const AnalysisWindow &w);
 // "nicht abdeckend prüfen" selected: "Abdeckend prüfen" not.
 void SelectPlainCheck(AnalysisWindow &w);
-
-// One try of "Durchlauf +" and "Durchlauf -": test set recounted, run
-// counted, always the plain check. The sweep locks around it.
-bool RunSweepStep(AnalysisWindow &w);
-
 
 // Height of the history grid after a covering run (twips).
 inline constexpr int coveringRestHeight = 5655;

@@ -3,6 +3,7 @@
 #include "analysis/AnalysisWindow.h"
 #include "analysis/Colours.h"
 #include "analysis/Host.h"
+#include "analysis/check/Check.h"
 #include "analysis/filter/FilterCheck.h"
 #include "analysis/records/ContainerRecords.h"
 #include "store/GridFile.h"
@@ -88,6 +89,9 @@ void AddResultToBoard(AnalysisWindow &w)
 {
     const WindowProfile &p = w.profile();
     GridModel &g = w.board;
+    // The total is the sum of the four counters, "0" when no draw was
+    // compared: never a total that an earlier check or record left behind.
+    SumWinCounts(w);
     MSFlexGrid_InsertRow(g, 1, 1);
     p.record.write(g, 1, resultRecord(w));
     for (int c = 0; c < p.record.statCount; ++c)

@@ -1,0 +1,84 @@
+#include "analysis/filter/Sweeps.h"
+
+#include "analysis/AnalysisWindow.h"
+#include "analysis/Colours.h"
+#include "analysis/Operations.h"
+#include "analysis/WindowFrame.h"
+#include "analysis/check/Check.h"
+#include "analysis/entry/FilterTestSet.h"
+#include "analysis/entry/Parking.h"
+#include "analysis/entry/RunCounter.h"
+
+#include <algorithm>
+
+namespace zq {
+namespace {
+
+enum class SweepKind { AddMissing, ParkPresent };
+
+// The try of number k, if the sweep tries it: false when the run must end.
+bool tryNumber(AnalysisWindow &w, SweepKind kind, int k)
+{
+    const QString own = QString::number(k);
+    Field &field = *w.numberGroup[size_t(k - 1)];
+    Field &label = *w.parkLabels[size_t(k - 1)];
+    if (kind == SweepKind::AddMissing) {
+        if (!field.text().isEmpty() || !label.text().isEmpty())
+            return true;
+        field.setText(own);
+        field.setBack(sweepTriedBack);
+        const bool added = RunSweepStep(w);
+        field.setText(QString());
+        field.setBack(bgr::white);
+        return added;
+    }
+    if (field.text() == own)
+        ParkSlotNumber(w, k);
+    if (label.text() != own)
+        return true;
+    const bool added = RunSweepStep(w);
+    RestoreSlotNumber(w, k);
+    return added;
+}
+
+bool sweep(AnalysisWindow &w, SweepKind kind)
+{
+    AnalysisWindow::RunScope run(w, {.hourglass = true});
+    bool completed = true;
+    {
+        AnalysisWindow::RunScope locked(w, {.lock = true});
+        const int n = int(std::min(w.numberGroup.size(), w.parkLabels.size()));
+        for (int k = 1; k <= n; ++k)
+            w.parkLabels[size_t(k - 1)]->setText(QString());
+        for (int k = 1; k <= n && completed; ++k)
+            completed = !w.mustStop() && tryNumber(w, kind, k);
+    }
+    if (w.mustStop())
+        return false;
+    CountTestNumbers(w);
+    if (completed)
+        MaximiseWindow(w);
+    return completed;
+}
+
+} // namespace
+
+bool RunSweepStep(AnalysisWindow &w)
+{
+    CountTestNumbers(w);
+    CountRuns(w);
+    return CheckGroupAgainstHistory(w);
+}
+
+bool SweepAddMissingNumbers(AnalysisWindow &w) { return sweep(w, SweepKind::AddMissing); }
+bool SweepParkPresentNumbers(AnalysisWindow &w) { return sweep(w, SweepKind::ParkPresent); }
+
+void bindSweepOperations(AnalysisWindow &w)
+{
+    if (!w.profile().isFilter())
+        return;
+    w.sweepAddButton.setAction([&w] { SweepAddMissingNumbers(w); });
+    w.sweepParkButton.setAction([&w] { SweepParkPresentNumbers(w); });
+}
+
+} // namespace zq

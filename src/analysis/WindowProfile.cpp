@@ -249,6 +249,7 @@ constexpr WindowLook lookOf(WindowId id, WindowGroup group)
     case W::SaturdayFilter:
         look.clearButton.height = 330;
         look.coveringOptionsLeft = 960;
+        look.sweepCaptionSpans = true;
         break;
     case W::WednesdayFilter:
         look.coveringOptionsLeft = 1080;

@@ -127,6 +127,7 @@ struct WindowLook {
     TwipsRect clearButton;             // left of slot 1, on the row of the slots
     double parkLabelPoints = 0;        // bold olive parking labels; 0: none
     int coveringOptionsLeft = 0;       // the covering options' left edge; 0: none
+    bool sweepCaptionSpans = false;    // one caption over both sweep buttons
 };
 
 // -------------------------------------------------------------------------

@@ -342,10 +342,14 @@ void AnalysisWindowView::Ui::buildFilter()
     buildClearButton();
     button(m.checkButton, 13200, 1560, 1935, 375);
     button(m.countButton, 13800, 2040, 1335, 315);
-    button(m.sweepParkButton, 13200, 3360, 975, 375);
-    button(m.sweepAddButton, 14160, 3360, 975, 375);
-    caption(QStringLiteral("Durchlauf -"), 13200, 3120, 975, 255);
-    caption(QStringLiteral("Durchlauf +"), 14160, 3120, 975, 255);
+    pictureButton(m.sweepParkButton, Picture::ArrowLeft, 22, 13200, 3360, 975, 375);
+    pictureButton(m.sweepAddButton, Picture::ArrowRight, 22, 14160, 3360, 975, 375);
+    if (p.look.sweepCaptionSpans) {
+        caption(QStringLiteral("Durchlauf -     Durchlauf +"), 13200, 3120, 1935, 255);
+    } else {
+        caption(QStringLiteral("Durchlauf -"), 13200, 3120, 975, 255);
+        caption(QStringLiteral("Durchlauf +"), 14160, 3120, 975, 255);
+    }
     caption(QStringLiteral("Zahlenanzahl    :"), 13200, 3840, 1215, 255);
     QFont bold = view.font();
     bold.setBold(true);

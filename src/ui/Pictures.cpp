@@ -29,6 +29,21 @@ void drawLetter(QPainter &p, const QString &family, const QString &letter, doubl
     p.drawText(QRectF(0, 0, s, s), Qt::AlignCenter, letter);
 }
 
+// A black arrow across the square, pointing right, or left when mirrored.
+void drawSideArrow(QPainter &p, double s, bool left)
+{
+    QPolygonF arrow;
+    arrow << QPointF(s * 0.05, s * 0.38) << QPointF(s * 0.55, s * 0.38) << QPointF(s * 0.55, s * 0.15)
+          << QPointF(s * 0.95, s * 0.5) << QPointF(s * 0.55, s * 0.85) << QPointF(s * 0.55, s * 0.62)
+          << QPointF(s * 0.05, s * 0.62);
+    if (left)
+        for (QPointF &pt : arrow)
+            pt.setX(s - pt.x());
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawPolygon(arrow);
+}
+
 void draw(QPainter &p, Picture picture, double s)
 {
     switch (picture) {
@@ -89,6 +104,10 @@ void draw(QPainter &p, Picture picture, double s)
         drawLetter(p, QStringLiteral("Liberation Serif"), QStringLiteral("i"), s, 0.75);
         break;
     }
+    case Picture::ArrowLeft:
+    case Picture::ArrowRight:
+        drawSideArrow(p, s, picture == Picture::ArrowLeft);
+        break;
     }
 }
 

@@ -15,6 +15,8 @@ enum class Picture {
     WindowLarge,   // one large window: maximise
     WindowSmall,   // a small window: close
     Info,          // a white "i" on a blue disc
+    ArrowLeft,     // a black arrow pointing left
+    ArrowRight,    // a black arrow pointing right
 };
 
 // The picture in a square of px pixels.

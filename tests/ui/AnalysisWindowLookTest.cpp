@@ -380,6 +380,41 @@ TEST_P(WindowLook, FilterOptionsOnTheTintAndNeuAboveTheContainer)
     EXPECT_GE(neu->y(), container->y() - twipsToPx(600, view));
 }
 
+// The sweep buttons: arrow pictures without caption side by side, under one
+// caption spanning both in the Saturday filter window, one each elsewhere.
+TEST_P(WindowLook, SweepButtonsShowArrowsUnderTheirCaptions)
+{
+    const WindowProfile &p = profileOf(GetParam());
+    AnalysisWindowView *view = open();
+    PictureButton *park = buttonWith(view, QStringLiteral("Zahl abwechselnd ausscheiden lassen"));
+    PictureButton *add = buttonWith(view, QStringLiteral("Zahl abwechselnd hinzufügen"));
+    if (!p.isFilter()) {
+        EXPECT_FALSE(park || add);
+        return;
+    }
+    ASSERT_TRUE(park && add);
+    EXPECT_EQ(park->geometry(), twips(view, 13200, 3360, 975, 375));
+    EXPECT_EQ(add->geometry(), twips(view, 14160, 3360, 975, 375));
+    for (PictureButton *b : {park, add}) {
+        EXPECT_TRUE(b->text().isEmpty());
+        EXPECT_FALSE(b->icon().isNull());
+    }
+    EXPECT_NE(park->icon().cacheKey(), add->icon().cacheKey());
+    QLabel *both = captionOf(view, QStringLiteral("Durchlauf -     Durchlauf +"));
+    QLabel *minus = captionOf(view, QStringLiteral("Durchlauf -"));
+    QLabel *plus = captionOf(view, QStringLiteral("Durchlauf +"));
+    if (GetParam() == WindowId::SaturdayFilter) {
+        ASSERT_NE(both, nullptr);
+        EXPECT_FALSE(minus || plus);
+        EXPECT_EQ(both->geometry(), twips(view, 13200, 3120, 1935, 255));
+    } else {
+        ASSERT_TRUE(minus && plus);
+        EXPECT_EQ(both, nullptr);
+        EXPECT_EQ(minus->geometry(), twips(view, 13200, 3120, 975, 255));
+        EXPECT_EQ(plus->geometry(), twips(view, 14160, 3120, 975, 255));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, WindowLook,
                          ::testing::Values(WindowId::Saturday6, WindowId::Saturday12, WindowId::Saturday20,
                                            WindowId::SaturdayFilter, WindowId::SaturdayAuto, WindowId::Year6,

@@ -1,5 +1,7 @@
 #include "maintenance/MaintenanceWindow.h"
 
+#include "maintenance/DatabaseDownloadWindow.h"
+#include "maintenance/DrawUpdateWindow.h"
 #include "maintenance/core/DrawEditing.h"
 #include "maintenance/core/DrawEntry.h"
 #include "maintenance/core/HistoryGrids.h"
@@ -291,12 +293,31 @@ void MaintenanceWindow::reopen()
     showWindow(s);
 }
 
-void MaintenanceWindow::openOnlineUpdate(Game)
+void MaintenanceWindow::showOwnedWindow(const QString &form, const std::function<QWidget *()> &make)
 {
+    QWidget *w = nullptr;
+    for (QWidget *child : findChildren<QWidget *>(form, Qt::FindDirectChildrenOnly)) {
+        // A closed window waits for its deletion hidden: it is not open.
+        if (child->isVisible())
+            w = child;
+    }
+    if (!w)
+        w = make();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void MaintenanceWindow::openOnlineUpdate(Game game)
+{
+    showOwnedWindow(DrawUpdateWindow::formName(game),
+                    [&] { return new DrawUpdateWindow(shell(), game, this); });
 }
 
 void MaintenanceWindow::openDatabaseDownload()
 {
+    showOwnedWindow(QString::fromLatin1(DatabaseDownloadWindow::form),
+                    [&] { return new DatabaseDownloadWindow(shell(), this); });
 }
 
 bool MaintenanceWindow::event(QEvent *e)

@@ -7,6 +7,7 @@
 #include "analysis/WindowProfile.h"
 #include "ui/ShellWindow.h"
 
+#include <functional>
 #include <memory>
 
 class QPushButton;
@@ -36,10 +37,9 @@ public:
     // " Abbrechen / laden": closes the window and opens it afresh.
     void reopen();
     // "Samstagslotto aktualisieren (   online )", "Mittwochslotto
-    // aktualisieren (   online )" and "DB  Download ( online )": the update
-    // and download windows are not part of the program yet, so these open
-    // nothing for now.
+    // aktualisieren (   online )": the game's update window, owned by this one.
     void openOnlineUpdate(Game game);
+    // "DB  Download ( online )": the download window, owned by this one.
     void openDatabaseDownload();
 
 protected:
@@ -47,6 +47,9 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    // Shows the owned window of that form, made when none is open.
+    void showOwnedWindow(const QString &form, const std::function<QWidget *()> &make);
+
     struct Ui;
     std::unique_ptr<MaintenanceState> state_;
     std::unique_ptr<Ui> ui_;

@@ -16,6 +16,14 @@ inline int twipsToPx(int twips, const QWidget *w)
     return static_cast<int>(std::lround(static_cast<double>(twips) * dpi / 1440.0));
 }
 
+// Places a widget at left, top with a size, all in twips of its parent.
+inline void placeTwips(QWidget *w, int left, int top, int width, int height)
+{
+    const QWidget *ref = w->parentWidget() ? w->parentWidget() : w;
+    w->setGeometry(twipsToPx(left, ref), twipsToPx(top, ref), twipsToPx(width, ref),
+                   twipsToPx(height, ref));
+}
+
 // The small sans-serif face at 8 points that the windows were laid out for.
 inline QFont designFont()
 {

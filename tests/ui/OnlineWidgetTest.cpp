@@ -1,0 +1,323 @@
+// The update and download windows against a real HTTP server on loopback:
+// a fetched draw shown, handed over, added and checked against; an update
+// without answer; a window closed during its download; the three history
+// files downloaded and the maintenance grids reloaded.
+
+#include "LoopbackServers.h"
+#include "ScriptedHost.h"
+#include "UiSettle.h"
+
+#include "analysis/AnalysisWindow.h"
+#include "analysis/WindowProfile.h"
+#include "app/ProgramShell.h"
+#include "maintenance/DatabaseDownloadWindow.h"
+#include "maintenance/DrawUpdateWindow.h"
+#include "maintenance/MaintenanceWindow.h"
+#include "maintenance/core/MaintenanceState.h"
+#include "maintenance/core/online/DrawUpdate.h"
+#include "maintenance/core/online/HistoryDownload.h"
+#include "maintenance/core/online/HttpDownload.h"
+#include "ui/AnalysisWindowView.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace zq;
+using namespace zq::test;
+
+namespace {
+
+const QByteArray header = "  Ziehung\tZ-1\tZ-2\tZ-3\tZ-4\tZ-5\tZ-6\t";
+
+QByteArray history(const QByteArray &draws, int rows)
+{
+    return QByteArray::number(rows) + ",8;" + header + "\r" + draws;
+}
+
+const QByteArray saturdayHistory = history("18.07.2026\t5\t17\t33\t35\t39\t47\t", 2);
+const QByteArray wednesdayHistory = history("22.07.2026\t3\t5\t10\t14\t25\t49\t", 2);
+
+// The latest Saturday draw: 3 11 17 28 39 45, Zusatzzahl 7, Superzahl 4,
+// Spiel 77 0491732, Super 6 581306, 25.07.26, prizes, status "00".
+const QByteArray drawText = "031117283945070400\r\n040901070302050801030006250726"
+                            "XXX.XX1._50,00XXXXXXXXXXXXXXX.X.X.X.X.X.0000000000"
+                            "0,0,0,0,XXXXXXXX12121234343400";
+
+QStringList texts(const auto &fields)
+{
+    QStringList out;
+    for (const QLineEdit *f : fields)
+        out << f->text();
+    return out;
+}
+
+class OnlineWidget : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(server.started());
+        writeData("LottoSam2000.dat", saturdayHistory);
+        writeData("LottoSam1955_2.dat", saturdayHistory);
+        writeData("LottoMit1999.dat", wednesdayHistory);
+        server.serve("current_version3.txt", drawText);
+        shell = std::make_unique<ProgramShell>(host, dir.path());
+        maintenance = MaintenanceWindow::showWindow(*shell);
+        ASSERT_NE(maintenance, nullptr);
+        settle();
+    }
+    void TearDown() override
+    {
+        shell.reset();
+        settle();
+    }
+
+    void writeData(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(QDir(dir.path()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    QByteArray data(const QString &name) const
+    {
+        QFile f(QDir(dir.path()).filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    DrawUpdateWindow *openUpdate(Game game)
+    {
+        maintenance->openOnlineUpdate(game);
+        settle();
+        auto *w = maintenance->findChild<DrawUpdateWindow *>(DrawUpdateWindow::formName(game));
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
+    // "Aktualisierung vorbereiten", the download's end, "weiter", "Anzeigen".
+    void fetchWrapShow(DrawUpdateWindow *w)
+    {
+        QTest::mouseClick(w->fetchButton(), Qt::LeftButton);
+        EXPECT_FALSE(w->fetchButton()->isEnabled());
+        EXPECT_TRUE(w->wrapButton()->isEnabled());
+        EXPECT_FALSE(w->showButton()->isEnabled());
+        ASSERT_TRUE(waitUntil([w] { return !w->update().versionDownload()->running(); }));
+        settle();
+        QTest::mouseClick(w->wrapButton(), Qt::LeftButton);
+        EXPECT_FALSE(w->wrapButton()->isEnabled());
+        EXPECT_TRUE(w->showButton()->isEnabled());
+        QTest::mouseClick(w->showButton(), Qt::LeftButton);
+        EXPECT_FALSE(w->showButton()->isEnabled());
+    }
+
+    QTemporaryDir dir;
+    LoopbackUpdateServer server;
+    ScriptedHost host;
+    std::unique_ptr<ProgramShell> shell;
+    MaintenanceWindow *maintenance = nullptr;
+};
+
+} // namespace
+
+TEST_F(OnlineWidget, AFetchedDrawIsShownHandedOverAddedAndCheckedAgainst)
+{
+    QPointer<DrawUpdateWindow> w = openUpdate(Game::Saturday);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "   Samstagslotto      aktualisieren  ( online )");
+    EXPECT_FALSE(w->transferButton()->isVisible());
+    EXPECT_FALSE(w->quitButton()->isVisible());
+    fetchWrapShow(w);
+
+    const DrawUpdateWindow::Display &d = w->display();
+    EXPECT_EQ(texts(d.numbers), QStringList({"3", "11", "17", "28", "39", "45"}));
+    EXPECT_EQ(d.extraNumber->text(), "7");
+    EXPECT_EQ(d.superNumber->text(), "4");
+    EXPECT_EQ(texts(d.spiel77).join(""), "0491732");
+    EXPECT_EQ(texts(d.super6).join(""), "581306");
+    EXPECT_EQ(QStringList({d.day->text(), d.month->text(), d.year->text()}).join("."), "25.07.26");
+    EXPECT_TRUE(d.status[0]->isVisible());
+    EXPECT_EQ(d.status[0]->text(), "Viel Glück");
+    EXPECT_FALSE(d.status[3]->isVisible());
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(w->transferButton()->isVisible());
+    EXPECT_TRUE(w->quitButton()->isVisible());
+    EXPECT_FALSE(QFile::exists(w->update().localFile()));
+
+    QTest::mouseClick(w->transferButton(), Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(w);
+    EXPECT_EQ(host.messageTexts(), QStringList{" Die Samstagslottozahlen 6 aus 49  wurden übernommen"});
+    MaintenanceState &m = maintenance->state();
+    QStringList online;
+    for (const Field &f : m.saturday.online.numbers)
+        online << f.text();
+    EXPECT_EQ(online, QStringList({"3", "11", "17", "28", "39", "45"}));
+
+    host.answers = {true};
+    maintenance->findChild<QPushButton *>("saturdayOnlineAdd")->click();
+    settle();
+    const QByteArray expected =
+        history("25.07.2026\t3\t11\t17\t28\t39\t45\t\r18.07.2026\t5\t17\t33\t35\t39\t47\t", 3);
+    EXPECT_EQ(data("LottoSam2000.dat"), expected);
+    EXPECT_EQ(data("LottoSam1955_2.dat"), expected);
+
+    // "Sam 6 / 1955" checks the handed-over draw's numbers: six hits.
+    const WindowProfile *p = profileByForm(QStringLiteral("frmSsa6a4912"));
+    auto *view = qobject_cast<AnalysisWindowView *>(shell->showMenuEntryWindow(p->menuIndex));
+    ASSERT_NE(view, nullptr);
+    settle();
+    AnalysisWindow &a = view->model();
+    const QStringList numbers{"3", "11", "17", "28", "39", "45"};
+    for (int k = 0; k < 6; ++k)
+        a.numberGroup[size_t(k)]->setText(numbers[k]);
+    a.checkButton.click();
+    settle();
+    EXPECT_EQ(a.history.text(1, 0), "25.07.2026");
+    EXPECT_EQ(a.history.text(1, 7), "6");
+    EXPECT_EQ(a.board.text(1, 1), "1") << "6 er";
+}
+
+TEST_F(OnlineWidget, NoAnswerOffersNoHandOver)
+{
+    server.remove("current_versionMit22.txt");
+    QPointer<DrawUpdateWindow> w = openUpdate(Game::Wednesday);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "  Mittwochslotto     aktualisieren  ( online )");
+    fetchWrapShow(w);
+    EXPECT_EQ(host.messageTexts(), QStringList{"Noch kein Update verfügbar oder Sie sind nicht Online"});
+    EXPECT_EQ(texts(w->display().numbers).join(""), "");
+    EXPECT_FALSE(w->transferButton()->isVisible());
+    EXPECT_TRUE(w->quitButton()->isVisible());
+    for (const QLabel *s : w->display().status)
+        EXPECT_FALSE(s->isVisible());
+    QTest::mouseClick(w->quitButton(), Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(w);
+    EXPECT_TRUE(maintenance->isVisible());
+}
+
+TEST_F(OnlineWidget, ClosingAbortsTheDownloadAndALateAnswerNeverReachesTheNextOpening)
+{
+    ScriptedHttpServer slow;
+    slow.answer.pieces = {"HTTP/1.1 200 OK\r\n\r\n", drawText};
+    slow.answer.gapMs = 400;
+    LoopbackUpdateServer::use(slow.hostPort());
+
+    QPointer<DrawUpdateWindow> first = openUpdate(Game::Saturday);
+    ASSERT_TRUE(first);
+    QTest::mouseClick(first->fetchButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return slow.requests.size() == 1; }));
+    first->close();
+    settle();
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(waitUntil([&] { return slow.closedByClient == 1; }));
+
+    // The same window opened again starts empty, and stays so.
+    QPointer<DrawUpdateWindow> second = openUpdate(Game::Saturday);
+    ASSERT_TRUE(second);
+    waitMs(800);
+    EXPECT_EQ(second->update().fetchedDrawText(), "");
+    EXPECT_TRUE(second->fetchButton()->isEnabled());
+    EXPECT_FALSE(QFile::exists(second->update().localFile()));
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(OnlineWidget, TheThreeHistoryFilesAreDownloadedAndTheGridsReloaded)
+{
+    const QByteArray newSaturday =
+        history("25.07.2026\t3\t11\t17\t28\t39\t45\t\r18.07.2026\t5\t17\t33\t35\t39\t47\t", 3);
+    const QByteArray newWednesday =
+        history("29.07.2026\t2\t9\t14\t22\t27\t48\t\r22.07.2026\t3\t5\t10\t14\t25\t49\t", 3);
+    server.serve("LottoSam2000.dat", newSaturday);
+    server.serve("LottoSam1955_2.dat", newSaturday);
+    server.serve("LottoMit1999.dat", newWednesday);
+
+    maintenance->openDatabaseDownload();
+    settle();
+    QPointer<DatabaseDownloadWindow> w =
+        maintenance->findChild<DatabaseDownloadWindow *>(DatabaseDownloadWindow::form);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "Download /  Datenbanken");
+    EXPECT_EQ(w->titleLabel()->text(), "");
+    EXPECT_FALSE(w->waitLabel()->isVisible());
+
+    // What the maintenance grids show at each success message.
+    MaintenanceState &m = maintenance->state();
+    QStringList titles, firstDraws;
+    host.onMessage = [&](const ScriptedHost::Box &) {
+        titles << w->titleLabel()->text();
+        EXPECT_FALSE(w->waitLabel()->isVisible());
+    };
+    QObject::connect(&w->download(), &HistoryDownload::fileArrived, [&] {
+        firstDraws << m.saturday2000Grid.model.text(1, 0) + " " + m.wednesdayGrid.model.text(1, 0);
+    });
+    QTest::mouseClick(w->startButton(), Qt::LeftButton);
+    EXPECT_FALSE(w->startButton()->isEnabled());
+    EXPECT_TRUE(w->waitLabel()->isVisible());
+    // A second start while the run is on is ignored.
+    w->download().DownloadAllDatabases();
+    ASSERT_TRUE(waitUntil([&] { return !w; }, 20'000));
+    settle();
+
+    EXPECT_EQ(host.messageTexts(), QStringList(3, "Download erfolgreich ausgeführt!"));
+    EXPECT_EQ(titles, QStringList({"Download - Datenbank Samstagslotto ab 2000 ",
+                                   "Download - Datenbank Samstagslotto ab 1955 ",
+                                   "Download - Datenbank Mittwochslotto "}));
+    EXPECT_EQ(data("LottoSam2000.dat"), newSaturday);
+    EXPECT_EQ(data("LottoSam1955_2.dat"), newSaturday);
+    EXPECT_EQ(data("LottoMit1999.dat"), newWednesday);
+    // Each file reloads all three grids after it has arrived.
+    EXPECT_EQ(firstDraws, QStringList({"25.07.2026 22.07.2026", "25.07.2026 22.07.2026",
+                                       "25.07.2026 29.07.2026"}));
+    EXPECT_TRUE(maintenance->isVisible());
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.download"}, QDir::Files).size(), 0);
+}
+
+TEST_F(OnlineWidget, ClosingOrQuittingDuringADownloadKeepsTheOldFiles)
+{
+    ScriptedHttpServer slow;
+    slow.answer.pieces = {"HTTP/1.1 200 OK\r\n\r\n", history("01.08.2026\t1\t2\t3\t4\t5\t6\t", 2)};
+    slow.answer.gapMs = 400;
+    LoopbackUpdateServer::use(slow.hostPort());
+
+    for (bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "Beenden" : "window closed");
+        maintenance = MaintenanceWindow::showWindow(*shell);
+        maintenance->openDatabaseDownload();
+        settle();
+        QPointer<DatabaseDownloadWindow> w =
+            maintenance->findChild<DatabaseDownloadWindow *>(DatabaseDownloadWindow::form);
+        ASSERT_TRUE(w);
+        const size_t before = slow.requests.size();
+        QTest::mouseClick(w->startButton(), Qt::LeftButton);
+        // "Beenden" can be pressed again during the Wednesday file.
+        const size_t file = quit ? 3 : 1;
+        ASSERT_TRUE(waitUntil([&] { return slow.requests.size() == before + file; }, 20'000));
+        EXPECT_EQ(w->quitButton()->isEnabled(), quit);
+        if (quit)
+            QTest::mouseClick(w->quitButton(), Qt::LeftButton);
+        else
+            w->close();
+        settle();
+        EXPECT_FALSE(w);
+        waitMs(600);
+        EXPECT_EQ(data("LottoMit1999.dat"), wednesdayHistory);
+        if (!quit) {
+            EXPECT_EQ(data("LottoSam2000.dat"), saturdayHistory);
+        }
+        EXPECT_EQ(host.messages.size(), quit ? 2u : 0u);
+        host.messages.clear();
+        EXPECT_EQ(QDir(dir.path()).entryList({"*.download"}, QDir::Files).size(), 0);
+        EXPECT_EQ(shell->openWindows().empty(), quit);
+    }
+}

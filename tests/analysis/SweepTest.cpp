@@ -287,33 +287,40 @@ TEST(Sweep, HistoryFileMissingOrWithoutDraws)
     }
 }
 
-// Closing the window during a try stops the sweep there: that try adds no
-// record, no later try runs, and the window is given back as it was.
-TEST(Sweep, ClosingTheWindowStopsAtTheRunningTry)
+// Closing the window or ending the program during a try stops the sweep
+// there: that try adds no record, no later try runs, and the window is
+// given back as it was.
+TEST(Sweep, ClosingTheWindowOrEndingTheProgramStopsAtTheRunningTry)
 {
-    for (bool adding : {true, false}) {
-        SCOPED_TRACE(adding ? "plus" : "minus");
-        SweepWindow t(WindowId::SaturdayFilter);
-        AnalysisWindow &w = *t.w;
-        const QStringList start = fields({1, 2, 3, 4, 5});
-        t.start(start);
-        int idles = 0;
-        QObject::connect(&w, &AnalysisWindow::idle, [&] { ++idles; });
-        t.host.onYield = [&] {
-            if (w.runCounter.text() == "2")
-                w.requestStop();
-        };
+    for (bool ending : {false, true}) {
+        for (bool adding : {true, false}) {
+            SCOPED_TRACE(std::string(ending ? "ending " : "closing ") + (adding ? "plus" : "minus"));
+            SweepWindow t(WindowId::SaturdayFilter);
+            AnalysisWindow &w = *t.w;
+            const QStringList start = fields({1, 2, 3, 4, 5});
+            t.start(start);
+            int idles = 0;
+            QObject::connect(&w, &AnalysisWindow::idle, [&] { ++idles; });
+            t.host.onYield = [&] {
+                if (w.runCounter.text() != "2")
+                    return;
+                if (ending)
+                    t.host.isExiting = true;
+                else
+                    w.requestStop();
+            };
 
-        EXPECT_FALSE(t.sweep(adding));
+            EXPECT_FALSE(t.sweep(adding));
 
-        EXPECT_EQ(w.board.rows(), 2) << "the first try's record only";
-        EXPECT_EQ(w.runCounter.text(), "2");
-        EXPECT_EQ(t.slotTexts(), start);
-        EXPECT_EQ(t.maximised, 0);
-        EXPECT_TRUE(w.sweepParkButton.enabled());
-        EXPECT_FALSE(w.hourglassShown());
-        EXPECT_FALSE(w.busy());
-        EXPECT_EQ(idles, 1);
+            EXPECT_EQ(w.board.rows(), 2) << "the first try's record only";
+            EXPECT_EQ(w.runCounter.text(), "2");
+            EXPECT_EQ(t.slotTexts(), start);
+            EXPECT_EQ(t.maximised, 0);
+            EXPECT_TRUE(w.sweepParkButton.enabled());
+            EXPECT_FALSE(w.hourglassShown());
+            EXPECT_FALSE(w.busy());
+            EXPECT_EQ(idles, 1);
+        }
     }
 }
 

@@ -156,18 +156,20 @@ void AnalysisWindow::buildControls()
     for (auto &f : recordStatCopies)
         lockable(*f, QString());
 
-    lockable(helpPicture, QString(), QStringLiteral("Hilfe"));
+    // The help picture has no tooltip; assistive technology reads its name.
+    lockable(helpPicture, QString());
+    helpPicture.setAccessibleName(QStringLiteral("Hilfe"));
     lockable(closeButton, QStringLiteral("Schließen"), QStringLiteral("Fenster schließen"));
     lockable(quitButton, QString(), QStringLiteral("Programm beenden"));
     lockable(maximiseButton, QString(), QString::fromUtf8(p.maximiseTooltip));
     lockable(restoreSizeButton, QString(), QString::fromUtf8(p.restoreSizeTooltip));
     lockable(menuButton, QStringLiteral("Menü"), QStringLiteral("Menüauswahl"));
-    lockable(checkButton, QStringLiteral("prüfen"), QStringLiteral("Eingetragene Zahlen werden geprüft"));
+    lockable(checkButton, QString::fromUtf8(p.traits.checkCaption), QString::fromUtf8(p.traits.checkTooltip));
     lockable(clearButton, QString(), QStringLiteral("Alle Einträge löschen"));
     lockable(countButton, QString::fromUtf8(p.countButtonCaption),
              QStringLiteral("Anzahl der Datensätze in den Datenbanken"));
     lockable(recheckBoardButton, QStringLiteral("Datensatz prüfen"));
-    lockable(clearBoardButton, QStringLiteral("Anzeigetafel leeren"));
+    lockable(clearBoardButton, QStringLiteral("Anzeigetafel leeren"), QStringLiteral("Anzeigetafel wird geleert"));
     lockable(toContainerButton, QStringLiteral("In den Sammelcontainer"));
     lockable(recheckContainerButton, QStringLiteral("Datensatz prüfen"));
     lockable(markButton, QStringLiteral("merken"));
@@ -176,14 +178,15 @@ void AnalysisWindow::buildControls()
              QStringLiteral("Ausgewählter Datensatz wird gelöscht."));
 
     if (generator) {
-        lockable(slideButton, QStringLiteral("1-49"));
+        lockable(slideButton, QStringLiteral("1-49"), QString::fromUtf8(p.traits.slideTooltip));
         lockable(randomButton, QStringLiteral("Zufällige Kombination"),
                  QStringLiteral("Es werden zufällige Kombinationen erstellt und geprüft"));
         lockable(allGoButton, QStringLiteral("Alle (go) prüfen"));
     }
     if (p.group == WindowGroup::Six) {
         lockable(checkDrawButton, QStringLiteral("Prüfen"));
-        lockable(removeMarksButton, QStringLiteral("Markierungen entfernen"));
+        lockable(removeMarksButton, QStringLiteral("Markierungen entfernen"),
+                 QStringLiteral("Alle Markierungen entfernen"));
     }
     if (filter) {
         lockable(parkAllButton, QStringLiteral("1-49"), QStringLiteral("1-49 in Parkposition"));
@@ -194,8 +197,11 @@ void AnalysisWindow::buildControls()
             lockable(newHistoryButton, QStringLiteral("Neu"), QStringLiteral("Alle  Markierungen werden entfernt"));
             lockable(newContainerButton, QStringLiteral("Neu"),
                      QStringLiteral("Alle gelben Markierungen werden erntfernt."));
-            lockable(coveringOn, QString());
-            lockable(coveringOff, QString());
+            lockable(coveringOn, QString(),
+                     QStringLiteral("Alle Ziehungen ,an denen die zu prüfenden Zahlenkonstellationen "
+                                    "Gewinntreffer ergeben haben, werden schwarz markiert und bleiben "
+                                    "bei jedem Durchlauf stehen. "));
+            lockable(coveringOff, QString(), QStringLiteral("Es werden nur die Treffer markiert"));
         }
     }
 }

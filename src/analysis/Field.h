@@ -36,6 +36,10 @@ public:
     // has no caption.
     const QString &tooltip() const { return tooltip_; }
     void setTooltip(const QString &t) { if (t != tooltip_) { tooltip_ = t; emit changed(); } }
+    // What assistive technology reads where the control shows neither
+    // caption nor tooltip.
+    const QString &accessibleName() const { return accessibleName_; }
+    void setAccessibleName(const QString &n) { if (n != accessibleName_) { accessibleName_ = n; emit changed(); } }
 
     // What a click on the control runs; set by the subsystems' binders.
     void setAction(std::function<void()> action) { action_ = std::move(action); }
@@ -49,6 +53,7 @@ signals:
 private:
     QString text_;
     QString tooltip_;
+    QString accessibleName_;
     std::function<void()> action_;
     std::int32_t back_ = -1;
     std::int32_t fore_ = -1;

@@ -31,6 +31,7 @@ constexpr const char *blankRestore = " Zahl zurück setzen oder löschen";
 constexpr const char *plainUnmark = "Markierung entfernen";
 constexpr const char *wideDelete = "Datensatz  löschen";
 constexpr const char *shortClearQuestion = "Soll Datensatz wirklich gelöscht werden ?";
+constexpr const char *blankCheck = " prüfen";
 
 constexpr std::array<int, 6> narrowGroupStats{1020, 640, 540, 540, 640};
 constexpr std::array<int, 6> twentyStats{1020, 440, 440, 440, 480};
@@ -78,7 +79,7 @@ constexpr std::array<WindowProfile, windowCount> profiles = {{
      {.hourglass = {.boardLoad = true, .containerLoad = true, .deleteQuestion = true, .markRecord = true},
       .refusalTint = {18, 17},
       .centredTrefferHeader = true, .trefferWidth = 900,
-      .parkLabelsHidden = true, .clearEmptiesDrawCounter = true, .toContainerTooltip = ""},
+      .parkLabelsHidden = true, .clearEmptiesDrawCounter = true, .toContainerTooltip = "", .checkTooltip = ""},
      numberRecords(6, narrowGroupStats, 26)},
     {W::Saturday12, "frmAnAnF33", 5, sam55, "Generator -  12 ", 85, "Kombinationszahlen-Generator , Sam 12 / 1955", 19,
      S::Saturday, false, G::Twelve, 12, "LottoSam1955_2.dat", "LottoSam200415.dat", "LottoSam20007567.dat",
@@ -123,7 +124,7 @@ constexpr std::array<WindowProfile, windowCount> profiles = {{
      {.hourglass = {.boardLoad = true, .containerLoad = true},
       .refusalTint = {20, -1}, .centredTrefferHeader = true, .trefferWidth = 900, .countBeforeDelete = true,
       .parkLabelsHidden = true, .clearEmptiesDrawCounter = true, .unmarkCaption = plainUnmark, .toContainerTooltip = "",
-      .clearBoardQuestion = shortClearQuestion},
+      .clearBoardQuestion = shortClearQuestion, .checkCaption = blankCheck, .checkTooltip = ""},
      numberRecords(6, narrowGroupStats, 26)},
     {W::Year12, "frmAn5F3", 1, year, "Generator -  12 ", 85, "Kombinationszahlen-Generator , Sam 12 / 2000", 0,
      S::Saturday, true, G::Twelve, 12, "LottoSam2000.dat", "LottoSam200145.dat", "LottoSam200576.dat",
@@ -134,7 +135,7 @@ constexpr std::array<WindowProfile, windowCount> profiles = {{
       .centredTrefferHeader = true, .trefferWidth = 0,
       .parkLabelsHidden = true, .parkRefusesEmptySlot = false, .clearEmptiesDrawCounter = true,
       .restoreTooltip = blankRestore,
-      .clearBoardQuestion = shortClearQuestion},
+      .clearBoardQuestion = shortClearQuestion, .checkCaption = blankCheck},
      numberRecords(12, narrowGroupStats, 27)},
     {W::Year20, "frmAnF", 2, year, "Generator -  20 ", 85, "Kombinationszahlen-Generator , Sam 20 / 2000", 0,
      S::Saturday, true, G::Twenty, 20, "LottoSam2000.dat", "SamNo6aus492.dat", "SamNo6aus493.dat",
@@ -161,7 +162,8 @@ constexpr std::array<WindowProfile, windowCount> profiles = {{
      boardStd, contStd, small, big,
      {.hourglass = {.boardLoad = true, .containerLoad = true},
       .refusalTint = {20, -1}, .centredTrefferHeader = true, .trefferWidth = 900,
-      .parkLabelsHidden = true, .clearEmptiesDrawCounter = true, .toContainerTooltip = ""},
+      .parkLabelsHidden = true, .clearEmptiesDrawCounter = true, .unmarkCaption = plainUnmark,
+      .toContainerTooltip = "", .checkCaption = blankCheck, .checkTooltip = ""},
      numberRecords(6, narrowGroupStats, 26)},
     {W::Wednesday12, "frmAAnA41", 9, mit, "Generator -  12 ", 85, "Kombinationszahlen-Generator , Mit 12", 0,
      S::Wednesday, false, G::Twelve, 12, "LottoMit1999.dat", "LotttoMit1909.dat", "LottoMitt19909.dat",
@@ -180,7 +182,8 @@ constexpr std::array<WindowProfile, windowCount> profiles = {{
      colourMit, 0xFF8080, count2, " Anzahl der Datensätze in Dantenbank , Mittwochslotto : ",
      boardStd, contStd, smallB, big,
      {.hourglass = {.historyLoad = true, .boardLoad = true, .containerLoad = true},
-      .largeRecordStatistics = false, .restoreTooltip = blankRestore, .deleteCaption = wideDelete},
+      .largeRecordStatistics = false, .restoreTooltip = blankRestore, .deleteCaption = wideDelete,
+      .checkCaption = blankCheck, .slideTooltip = "1-49 wiederholend , von rechts nach links"},
      numberRecords(20, twentyStats, 27)},
     {W::WednesdayFilter, "frmaamma", 21, mit, "Filtergenerator - 49", 85, "Kombinationszahlen-Filter", 0,
      S::Wednesday, false, G::Filter, 49, "LottoMit1999.dat", "Lotmimimt.dat", "Lotmimi.dat",

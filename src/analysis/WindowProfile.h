@@ -81,6 +81,9 @@ struct WindowTraits {
     const char *deleteCaption = "Datensatz löschen";
     const char *toContainerTooltip = "Ausgewählter Datensatz wird in der Datenbank \"Sammelcontainer \" gespeichert.";
     const char *clearBoardQuestion = "Soll Soll Datensatz wirklich gelöscht werden ? wirklich geleert werden ?";
+    const char *checkCaption = "prüfen";
+    const char *checkTooltip = "Eingetragene Zahlen werden geprüft";
+    const char *slideTooltip = "1-49 wiederholend , von rechts nach links.";
 };
 
 // ---- How a window shows itself: values for its view --------------------

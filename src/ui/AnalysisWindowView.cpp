@@ -350,13 +350,15 @@ void AnalysisWindowView::Ui::buildFilter()
         caption(QStringLiteral("Durchlauf -"), 13200, 3120, 975, 255);
         caption(QStringLiteral("Durchlauf +"), 14160, 3120, 975, 255);
     }
-    caption(QStringLiteral("Zahlenanzahl    :"), 13200, 3840, 1215, 255);
+    // The two counts under their title.
+    caption(QStringLiteral("Zahlenanzahl    :"), 13200, 3840, 1815, 255);
     QFont bold = view.font();
     bold.setBold(true);
-    label(m.testCount, 14400, 3840, 495, 255)->setFont(bold);
-    caption(QStringLiteral("ausgeschieden"), 13200, 4140, 1215, 255);
-    label(m.excludedCount, 14400, 4140, 495, 255)->setFont(bold);
-    buildSecondsList(13200, 4500);
+    caption(QStringLiteral("geprüft werden"), 13200, 4095, 1215, 255);
+    label(m.testCount, 14400, 4095, 495, 255)->setFont(bold);
+    caption(QStringLiteral("ausgeschieden"), 13200, 4350, 1215, 255);
+    label(m.excludedCount, 14400, 4350, 495, 255)->setFont(bold);
+    buildSecondsList(13200, 4680);
     if (const int left = p.look.coveringOptionsLeft; left > 0) {
         // On the window's tint.
         const LookDefaults tint{.back = std::int32_t(p.buttonColour)};

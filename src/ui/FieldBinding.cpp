@@ -70,7 +70,9 @@ void applyLook(QWidget *w, const Field &f, QPalette::ColorRole backRole, QPalett
 
 QString accessibleName(const Field &f, const QString &shown)
 {
-    return shown.trimmed().isEmpty() ? f.tooltip() : shown;
+    if (!shown.trimmed().isEmpty())
+        return shown;
+    return f.tooltip().isEmpty() ? f.accessibleName() : f.tooltip();
 }
 
 // Accessible names follow their fields at most once per repaint interval: a

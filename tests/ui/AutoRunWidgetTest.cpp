@@ -1,7 +1,8 @@
-// The automatic-run windows on screen: a run ended by closing the window, by
-// the end of the program from elsewhere or by the small stop button, while
-// the run lets events through. The window goes at once, the run adds
-// nothing after the end, and the window is gone once the run has returned.
+// Runs ended while they let events through: the automatic-run windows' runs
+// ended by closing the window, by the end of the program from elsewhere or
+// by the small stop button, and "Zufällige Kombination" ended by closing its
+// window. The window goes at once, the run adds nothing after the end, the
+// window is gone once the run has returned, and no hourglass stays behind.
 
 #include "WindowIds.h"
 #include "UiSettle.h"
@@ -55,7 +56,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        for (const char *file : {"LottoSam1955_2.dat", "LottoMit1999.dat"})
+        for (const char *file : {"LottoSam1955_2.dat", "LottoSam2000.dat", "LottoMit1999.dat"})
             writeHistory(QDir(dir.path()).filePath(QString::fromUtf8(file)));
         shell = std::make_unique<ProgramShell>(host, dir.path());
         host.clockStepMs = 1000; // one shuffle pass per group
@@ -136,6 +137,7 @@ TEST_P(AutoRunEnd, TheWindowGoesAndTheRunAddsNothingMore)
         EXPECT_TRUE(shell->exiting());
     }
     EXPECT_TRUE(host.questions.empty());
+    EXPECT_TRUE(host.hourglass.empty() || !host.hourglass.back()) << "no hourglass left behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,6 +147,59 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"StopButtonSaturday", WindowId::SaturdayAuto, End::SmallStopButton},
                       EndCase{"StopButtonWednesday", WindowId::WednesdayAuto, End::SmallStopButton}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A generator window closed during "Zufällige Kombination", in its shuffle
+// or in the check that follows it, both under the hourglass: the window
+// goes, no record is added after a close in the shuffle and no hourglass
+// stays behind.
+struct ShuffleCloseCase {
+    const char *name;
+    WindowId id;
+    bool inCheck; // closed in the check, else in the shuffle
+};
+
+class ShuffleClose : public AutoRunEnd {};
+
+TEST_F(ShuffleClose, InTheShuffleOrInTheCheck)
+{
+    for (const ShuffleCloseCase &c : {ShuffleCloseCase{"Saturday6", WindowId::Saturday6, false},
+                                      ShuffleCloseCase{"Year12", WindowId::Year12, true},
+                                      ShuffleCloseCase{"Wednesday20", WindowId::Wednesday20, false},
+                                      ShuffleCloseCase{"Saturday20", WindowId::Saturday20, true}}) {
+        SCOPED_TRACE(c.name);
+        host.hourglass.clear();
+        view = new AnalysisWindowView(profileOf(c.id), *shell);
+        view->show();
+        settle();
+        AnalysisWindow &w = view->model();
+        QPushButton *random = button(QStringLiteral("Zufällige Kombination"));
+        ASSERT_NE(random, nullptr);
+        const int rows = w.board.rows();
+        bool closed = false;
+        atYield = [&] {
+            const bool checking = !w.drawCounter.text().isEmpty();
+            if (closed || checking != c.inCheck)
+                return;
+            EXPECT_TRUE(!host.hourglass.empty() && host.hourglass.back()) << "the run shows the hourglass";
+            closed = true;
+            view->close();
+            EXPECT_TRUE(view->isHidden()) << "the window goes at once";
+        };
+
+        QTest::mouseClick(random, Qt::LeftButton);
+
+        ASSERT_TRUE(closed) << "the run let events through";
+        if (view && !c.inCheck) {
+            EXPECT_EQ(view->model().board.rows(), rows) << "no check after the close";
+        }
+        settle();
+        EXPECT_TRUE(view.isNull()) << "closed once the run returned";
+        ASSERT_FALSE(host.hourglass.empty());
+        EXPECT_FALSE(host.hourglass.back()) << "no hourglass left behind";
+        EXPECT_TRUE(host.messages.empty());
+        atYield = nullptr;
+    }
+}
 
 } // namespace
 

@@ -149,7 +149,8 @@ void AnalysisWindow::buildControls()
         if (generator) {
             lockable(*plusButtons[size_t(k)], QStringLiteral("+"), QStringLiteral("plus 1"));
             lockable(*minusButtons[size_t(k)], QStringLiteral("-"), QStringLiteral("minus 1"));
-            lockable(*goButtons[size_t(k)], QStringLiteral("go"));
+            lockable(*goButtons[size_t(k)], QStringLiteral("go"),
+                     QString::fromUtf8(p.variation.goTooltip).arg(k + 1));
             goButtons[size_t(k)]->setBack(colourGo);
         }
     }
@@ -168,10 +169,12 @@ void AnalysisWindow::buildControls()
     lockable(clearButton, QString(), QStringLiteral("Alle Einträge löschen"));
     lockable(countButton, QString::fromUtf8(p.countButtonCaption),
              QStringLiteral("Anzahl der Datensätze in den Datenbanken"));
-    lockable(recheckBoardButton, QStringLiteral("Datensatz prüfen"));
+    const QString recheckTooltip = QStringLiteral(
+        "Ausgewählter Datensatz wird geprüft und erneut in der Datenbank \"Anzeigetafel \" aufgelistet.");
+    lockable(recheckBoardButton, QStringLiteral("Datensatz prüfen"), recheckTooltip);
     lockable(clearBoardButton, QStringLiteral("Anzeigetafel leeren"), QStringLiteral("Anzeigetafel wird geleert"));
     lockable(toContainerButton, QStringLiteral("In den Sammelcontainer"));
-    lockable(recheckContainerButton, QStringLiteral("Datensatz prüfen"));
+    lockable(recheckContainerButton, QStringLiteral("Datensatz prüfen"), recheckTooltip);
     lockable(markButton, QStringLiteral("merken"));
     lockable(unmarkButton, QString::fromUtf8(p.traits.unmarkCaption));
     lockable(deleteButton, QString::fromUtf8(p.traits.deleteCaption),
@@ -181,10 +184,12 @@ void AnalysisWindow::buildControls()
         lockable(slideButton, QStringLiteral("1-49"), QString::fromUtf8(p.traits.slideTooltip));
         lockable(randomButton, QStringLiteral("Zufällige Kombination"),
                  QStringLiteral("Es werden zufällige Kombinationen erstellt und geprüft"));
-        lockable(allGoButton, QStringLiteral("Alle (go) prüfen"));
+        lockable(allGoButton, QStringLiteral("Alle (go) prüfen"),
+                 QStringLiteral("Alle %1 \"go\" Schaltflächen werden durchlaufen").arg(n));
+        buildGoRowLabels();
     }
     if (p.group == WindowGroup::Six) {
-        lockable(checkDrawButton, QStringLiteral("Prüfen"));
+        lockable(checkDrawButton, QStringLiteral("Prüfen"), QStringLiteral("Lottodatenbanksätze prüfen"));
         lockable(removeMarksButton, QStringLiteral("Markierungen entfernen"),
                  QStringLiteral("Alle Markierungen entfernen"));
     }
@@ -204,6 +209,28 @@ void AnalysisWindow::buildControls()
             lockable(coveringOff, QString(), QStringLiteral("Es werden nur die Treffer markiert"));
         }
     }
+}
+
+void AnalysisWindow::buildGoRowLabels()
+{
+    const VariationTraits &v = profile_.variation;
+    goRowTitle.setText(QString::fromUtf8(v.rowTitle));
+    remainingChecksTitle.setText(QStringLiteral("Verbleibende Prüfungen"));
+    remainingCombinationsTitle.setText(QString::fromUtf8(v.combinationsTitle));
+    for (Field *title : {&goRowTitle, &remainingChecksTitle, &remainingCombinationsTitle}) {
+        title->setFore(0x008080);
+        title->setVisible(false);
+    }
+    for (Field *count : {&goRowNumber, &remainingChecks, &remainingCombinations}) {
+        count->setFore(0x0040C0);
+        count->setBack(v.countBack);
+        count->setBold(true);
+        count->setVisible(false);
+    }
+    remainingChecks.setVisible(v.remainingChecksShownAtLoad);
+    missingNumberFlag.setText(QStringLiteral("0"));
+    for (Field *hidden : {&goChainFlag, &missingNumberFlag})
+        hidden->setVisible(false);
 }
 
 void AnalysisWindow::LockControls()

@@ -88,6 +88,15 @@ public:
     Field waitText;
     Field selectedContainerRow;
     Field recordCountField;
+    // Go rows and their chain (6-, 12-, 20-number windows).
+    Field goRowTitle;                  // "Geprüft wird Reihe "go"" while a row runs
+    Field goRowNumber;                 // the running row
+    Field remainingChecksTitle;        // "Verbleibende Prüfungen"
+    Field remainingChecks;             // checks left in the running row
+    Field remainingCombinationsTitle;  // "Verbleibende Kombinationen"
+    Field remainingCombinations;       // checks left in the chain
+    Field goChainFlag;                 // hidden: "1" while "Alle (go) prüfen" runs
+    Field missingNumberFlag;           // hidden: "1" when a go row found an empty slot
     Field testCount;           // filter windows: "Zahlenanzahl"
     Field excludedCount;       // filter windows: "ausgeschieden"
 
@@ -187,6 +196,7 @@ signals:
 
 private:
     void buildControls();
+    void buildGoRowLabels();
     Field *lockable(Field &f, const QString &text, const QString &tooltip = {});
 
     const WindowProfile &profile_;

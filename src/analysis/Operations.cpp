@@ -15,6 +15,7 @@ void bindOperations(AnalysisWindow &w)
     bindRandomOperations(w);
     bindRecordOperations(w);
     bindSweepOperations(w);
+    bindVariationOperations(w);
 }
 
 } // namespace zq

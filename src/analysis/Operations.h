@@ -15,5 +15,6 @@ void bindSortOperations(AnalysisWindow &w);     // bucket sort
 void bindRandomOperations(AnalysisWindow &w);   // random groups and repeat runs
 void bindRecordOperations(AnalysisWindow &w);   // keeping records in the container
 void bindSweepOperations(AnalysisWindow &w);    // the filter windows' sweeps
+void bindVariationOperations(AnalysisWindow &w); // go rows, their chain, re-checks
 
 } // namespace zq

@@ -278,10 +278,60 @@ constexpr WindowLook lookOf(WindowId id, WindowGroup group)
     return look;
 }
 
+constexpr VariationTraits variationOf(WindowId id, WindowGroup group)
+{
+    VariationTraits v;
+    switch (group) {
+    case G::Six:
+        v.goTooltip = "Durchlauf für Reihe %1 starten";
+        v.slotTextRed = true;
+        break;
+    case G::Twelve:
+        v.statCopiesCaption = "Ausgangsergebnis ";
+        v.slotTextRed = true;
+        v.earlyParkRow = 3;
+        break;
+    case G::Twenty:
+        v.remainingChecksShownAtLoad = true;
+        v.recheckLocksBeforeGuard = true;
+        break;
+    default:
+        break;
+    }
+    switch (id) {
+    case W::Year6:
+        v.rowTitle = "Geprüft wird Reihe \"gö\"";
+        v.combinationsTitle = "Verbleibende Kombinationen....";
+        v.chainEmptiesDrawCounter = false;
+        break;
+    case W::Year20:
+        v.rowTitle = "Geprüft wird Reihe  \"go\"";
+        break;
+    case W::Saturday12:
+        v.countBack = 0x000080;
+        v.recheckRefusalColumn = 26;
+        break;
+    case W::Year12:
+        v.countBack = 0x800000;
+        break;
+    case W::Wednesday12:
+        v.countBack = 0x004000;
+        break;
+    case W::Saturday20:
+        v.recheckRefusalColumn = 26;
+        break;
+    default:
+        break;
+    }
+    return v;
+}
+
 constexpr std::array<WindowProfile, windowCount> withLooks(std::array<WindowProfile, windowCount> table)
 {
-    for (WindowProfile &p : table)
+    for (WindowProfile &p : table) {
         p.look = lookOf(p.id, p.group);
+        p.variation = variationOf(p.id, p.group);
+    }
     return table;
 }
 

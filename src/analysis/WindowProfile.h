@@ -56,6 +56,32 @@ struct RefusalTint {
     int lastCentred = -1;
 };
 
+// The go rows, their chain and the record re-checks of the 6-, 12- and
+// 20-number windows: what differs between those windows.
+struct VariationTraits {
+    // Shown while a row runs.
+    const char *rowTitle = "Geprüft wird Reihe \"go\"";
+    // A go button's tooltip; %1 is its row.
+    const char *goTooltip = "Startet Durchlauf für Reihe %1";
+    const char *combinationsTitle = "Verbleibende Kombinationen";
+    // Over the five fields of a re-checked record's stored result.
+    const char *statCopiesCaption = "Ausgangsergebnis";
+    // Back colour of the running row's number and its countdowns (BGR).
+    std::int32_t countBack = 0xE0E0E0;
+    // The running row's slot shows its numbers in red.
+    bool slotTextRed = false;
+    // This row parks its slot before the slots are normalised (0: none).
+    int earlyParkRow = 0;
+    // "Verbleibende Prüfungen"'s count is shown, empty, when the window opens.
+    bool remainingChecksShownAtLoad = false;
+    // The chain's end empties the draw counter with the four counters.
+    bool chainEmptiesDrawCounter = true;
+    // A re-check locks the window before it tests the selected record.
+    bool recheckLocksBeforeGuard = false;
+    // After a refused re-check this column is current (-1: where the tint ended).
+    int recheckRefusalColumn = -1;
+};
+
 // Per-window details beyond the group: texts, hourglass moments, formats.
 struct WindowTraits {
     HourglassMoments hourglass;
@@ -167,6 +193,7 @@ struct WindowProfile {
     WindowTraits traits;
     RecordLayout record;         // board and container records
     WindowLook look;             // how the view shows the window
+    VariationTraits variation;   // go rows, their chain, record re-checks
 
     QString caption() const;
     bool isFilter() const { return group == WindowGroup::Filter; }

@@ -192,6 +192,8 @@ struct AnalysisWindowView::Ui {
     void buildFrame();
     void buildSlotColumn(int k, int left, int parkTop);
     void buildClearButton();
+    void buildStatCopies(bool twenty);
+    void buildGoLabels(bool twenty);
     void buildRecordButtons(int left, int boardBottom, int containerBottom);
     void buildSecondsList(int left, int top);
 };
@@ -280,6 +282,59 @@ void AnalysisWindowView::Ui::buildRecordButtons(int left, int boardBottom, int c
     button(m.deleteButton, left + 4920, containerBottom + 60, 1695, 315);
 }
 
+// The stored result of a re-checked record, under or beside its caption; the
+// first field holds the total or "ungültig", the others counts.
+void AnalysisWindowView::Ui::buildStatCopies(bool twenty)
+{
+    const QString caption = QString::fromUtf8(m.profile().variation.statCopiesCaption);
+    int left = 0, top = 0, firstWidth = 0, width = 0, height = 0, gap = 0;
+    if (twenty) {
+        // The 20-number windows have no room beside the fields: the caption
+        // stands above them.
+        oliveCaption(caption, 4560, 3180, 2955, Qt::AlignLeft);
+        left = 4560, top = 3570, firstWidth = 705, width = 450, height = 315, gap = 30;
+    } else {
+        oliveCaption(caption, 4560, 3195, 2160, Qt::AlignRight);
+        left = 6840, top = 3180, firstWidth = 735, width = 495, height = 285, gap = 45;
+    }
+    for (size_t i = 0; i < m.recordStatCopies.size(); ++i) {
+        const int w = i == 0 ? firstWidth : width;
+        edit(*m.recordStatCopies[i], left, top, w, height);
+        left += w + gap;
+    }
+}
+
+// Which row runs and how many checks are left, shown while go rows run: in
+// the 20-number windows on the board's title line and, the chain's count, at
+// the top right; in the others the row on the counters' line and the counts
+// on the board's title line.
+void AnalysisWindowView::Ui::buildGoLabels(bool twenty)
+{
+    struct Place {
+        Field &field;
+        int left, top, width;
+    };
+    const int rowLine = twenty ? 4305 : 4290;
+    const int countLine = twenty ? 4305 : 4560;
+    const int chainLine = twenty ? 120 : 4560;
+    const Place titles[] = {
+        {m.goRowTitle, twenty ? 6960 : 8160, rowLine, 1860},
+        {m.remainingChecksTitle, twenty ? 9420 : 9960, countLine, 1860},
+        {m.remainingCombinationsTitle, twenty ? 10980 : 6930, chainLine, twenty ? 2100 : 2250},
+    };
+    const Place counts[] = {
+        {m.goRowNumber, twenty ? 8880 : 10080, rowLine, 435},
+        {m.remainingChecks, twenty ? 11340 : 11880, countLine, 615},
+        {m.remainingCombinations, twenty ? 13140 : 9240, chainLine, 615},
+    };
+    for (const Place &t : titles) {
+        QLabel *l = label(t.field, t.left, t.top, t.width, 255);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    for (const Place &c : counts)
+        label(c.field, c.left, c.top, c.width, 255);
+}
+
 void AnalysisWindowView::Ui::buildGenerator()
 {
     const WindowProfile &p = m.profile();
@@ -295,8 +350,7 @@ void AnalysisWindowView::Ui::buildGenerator()
         button(*m.minusButtons[size_t(k)], left, 2520, 375, 255);
         button(*m.goButtons[size_t(k)], left, 2820, 375, 255);
     }
-    for (int i = 0; i < 5; ++i)
-        edit(*m.recordStatCopies[size_t(i)], first + 600 * i, 3180, 555, 285);
+    buildStatCopies(twenty);
 
     buildFrame();
     buildClearButton();
@@ -317,6 +371,7 @@ void AnalysisWindowView::Ui::buildGenerator()
         buildSecondsList(9960, 3180);
         buildCounters(4560, 4290);
     }
+    buildGoLabels(twenty);
     if (p.group == WindowGroup::Six) {
         button(m.checkDrawButton, 4560, 1560, 1740, 315);
         button(m.removeMarksButton, 4560, 1920, 1740, 315);

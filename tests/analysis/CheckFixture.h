@@ -39,6 +39,17 @@ inline GridRows historyRows(const std::vector<Draw> &draws)
     return rows;
 }
 
+// Six draws, newest first, with 6, 5, 4, 3, 2 and 0 hits for any group that
+// holds 1..6 and none of 40..49.
+inline const std::vector<Draw> classDraws = {
+    {"06.01.2024", {"1", "2", "3", "4", "5", "6"}},
+    {"30.12.2023", {"1", "2", "3", "4", "5", "40"}},
+    {"23.12.2023", {"1", "2", "3", "4", "41", "42"}},
+    {"16.12.2023", {"1", "2", "3", "43", "44", "45"}},
+    {"09.12.2023", {"1", "2", "46", "47", "48", "49"}},
+    {"02.12.2023", {"40", "41", "42", "43", "44", "45"}},
+};
+
 // n draws 1..6 apart from the last number, which counts the draw.
 inline std::vector<Draw> numberedDraws(int n)
 {

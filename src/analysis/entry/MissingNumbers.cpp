@@ -14,6 +14,8 @@ bool CheckMissingNumbers(AnalysisWindow &w)
         w.host().message(QStringLiteral("Es fehlt die %1. Zahl ").arg(k + 1));
         missing = true;
     }
+    if (missing)
+        w.missingNumberFlag.setText(QStringLiteral("1"));
     return missing;
 }
 

@@ -1,0 +1,204 @@
+#include "analysis/variation/GoRows.h"
+
+#include "analysis/AnalysisWindow.h"
+#include "analysis/Host.h"
+#include "analysis/Operations.h"
+#include "analysis/WindowFrame.h"
+#include "analysis/check/Check.h"
+#include "analysis/check/DrawHits.h"
+#include "analysis/duplicates/DuplicateMarking.h"
+#include "analysis/entry/MissingNumbers.h"
+#include "analysis/entry/Parking.h"
+#include "analysis/sort/BucketSort.h"
+#include "analysis/variation/Rechecks.h"
+#include "store/TextNumber.h"
+
+namespace zq {
+namespace {
+
+enum class RowEnd {
+    Missing,  // an empty slot: nothing happened
+    Done,     // every step checked
+    Stopped,  // a check added no record
+};
+
+const QString one = QStringLiteral("1");
+
+// The slots' numbers after normalising, their texts being plain decimal.
+std::vector<qint64> slotNumbers(const AnalysisWindow &w)
+{
+    std::vector<qint64> out;
+    out.reserve(w.numberGroup.size());
+    for (const auto &slot : w.numberGroup)
+        out.push_back(numericValue(slot->text()));
+    return out;
+}
+
+// The new record's cell of the varied slot white on red; the board's current
+// cell ends in row 1, column 26.
+void paintVariedCell(AnalysisWindow &w, int row)
+{
+    GridModel &g = w.board;
+    const int c = w.profile().record.numberColumn(row);
+    g.setRow(1);
+    g.setCol(c);
+    CellFormat f = g.format(1, c);
+    f.back = goRunning;
+    f.fore = 0xFFFFFF;
+    g.setFormat(1, c, f);
+    g.setCol(w.profile().record.boardColumnCount - 1);
+}
+
+RowEnd runRow(AnalysisWindow &w, int row, AnalysisWindow::RunScope &scope)
+{
+    const WindowProfile &p = w.profile();
+    const VariationTraits &v = p.variation;
+    if (CheckMissingNumbers(w)) {
+        w.missingNumberFlag.setText(QStringLiteral("0"));
+        return RowEnd::Missing;
+    }
+    const int steps = GoStepCount(p);
+    Field &slot = *w.numberGroup[size_t(row - 1)];
+    Field &button = *w.goButtons[size_t(row - 1)];
+    w.remainingChecksTitle.setVisible(true);
+    w.goRowTitle.setVisible(true);
+    w.remainingChecks.setText(plainDecimal(steps + 1));
+    w.remainingChecks.setVisible(true);
+    w.goRowNumber.setText(QString::number(row));
+    w.goRowNumber.setVisible(true);
+    button.setBack(goRunning);
+    if (v.slotTextRed)
+        slot.setFore(goRunning);
+    scope.lock();
+
+    const bool parkEarly = row == v.earlyParkRow;
+    if (parkEarly)
+        ParkSlotNumber(w, row);
+    ClearBucketsAndPlace(w);
+    if (!parkEarly)
+        ParkSlotNumber(w, row);
+
+    const std::vector<qint64> walk = GoRowWalk(slotNumbers(w), row - 1, steps);
+    // The pass of every step ends with the last other slot in bucket 1.
+    const int n = int(w.numberGroup.size());
+    const int lastOther = row == n ? n - 1 : n;
+    RowEnd end = RowEnd::Done;
+    for (const qint64 number : walk) {
+        slot.setText(plainDecimal(number));
+        if (lastOther >= 1)
+            w.buckets[0] = w.numberGroup[size_t(lastOther - 1)]->text();
+        CountDrawHits(w);
+        MarkDuplicateInputs(w);
+        CountDownRemaining(w);
+        if (!CheckOnce(w)) {
+            end = RowEnd::Stopped;
+            break;
+        }
+        paintVariedCell(w, row);
+    }
+
+    button.setBack(colourGo);
+    if (v.slotTextRed)
+        slot.setFore(-1);
+    RestoreSlotNumber(w, row);
+    return end;
+}
+
+} // namespace
+
+int GoStepCount(const WindowProfile &p) { return 50 - p.slotCount; }
+
+std::vector<qint64> GoRowWalk(std::span<const qint64> numbers, int varied, int steps)
+{
+    std::vector<qint64> out;
+    out.reserve(size_t(std::max(steps, 0)));
+    qint64 number = 0;
+    for (int s = 0; s < steps; ++s) {
+        ++number;
+        for (size_t j = 0; j < numbers.size(); ++j)
+            if (int(j) != varied && numbers[j] == number)
+                ++number;
+        out.push_back(number);
+    }
+    return out;
+}
+
+void VarySlotGoRow(AnalysisWindow &w, int row)
+{
+    const int n = int(w.goButtons.size());
+    if (row < 1 || row > n)
+        return;
+    AnalysisWindow::RunScope scope(w);
+    bool ran = false;
+    for (int r = row; r <= n; ++r) {
+        const RowEnd end = runRow(w, r, scope);
+        if (end == RowEnd::Missing)
+            break;
+        ran = true;
+        if (r == n)
+            w.goChainFlag.setText(QStringLiteral("0"));
+        if (end == RowEnd::Stopped || w.goChainFlag.text() != one)
+            break;
+    }
+    if (!ran)
+        return;
+    for (Field *f : {&w.goRowTitle, &w.remainingChecksTitle, &w.remainingChecks, &w.goRowNumber})
+        f->setVisible(false);
+    w.goRowNumber.setText(QString());
+}
+
+void StartGoChain(AnalysisWindow &w)
+{
+    w.goChainFlag.setText(one);
+    VarySlotGoRow(w, 1);
+    // Over, however it ended: a later single row runs its own row only.
+    w.goChainFlag.setText(QStringLiteral("0"));
+}
+
+void CheckAllGoRows(AnalysisWindow &w)
+{
+    const int n = int(w.goButtons.size());
+    if (n == 0)
+        return;
+    AnalysisWindow::RunScope scope(w);
+    w.remainingCombinationsTitle.setVisible(true);
+    w.remainingCombinations.setText(plainDecimal(qint64(n) * GoStepCount(w.profile()) + 1));
+    w.remainingCombinations.setVisible(true);
+    StartGoChain(w);
+    if (w.stopRequested() || w.host().exiting())
+        return; // the window is going: leave it as it is
+    w.remainingCombinations.setVisible(false);
+    w.remainingCombinationsTitle.setVisible(false);
+    for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.goRowNumber})
+        f->setText(QString());
+    if (w.profile().variation.chainEmptiesDrawCounter)
+        w.drawCounter.setText(QString());
+    MaximiseWindow(w);
+}
+
+void CountDownRemaining(AnalysisWindow &w)
+{
+    const QString step = QStringLiteral("-1");
+    w.remainingChecks.setText(addTexts(w.remainingChecks.text(), step));
+    w.remainingCombinations.setText(addTexts(w.remainingCombinations.text(), step));
+}
+
+// The go buttons, "Alle (go) prüfen", the re-check buttons and "Prüfen".
+void bindVariationOperations(AnalysisWindow &w)
+{
+    const WindowProfile &p = w.profile();
+    if (p.isAuto())
+        return;
+    for (size_t i = 0; i < w.goButtons.size(); ++i) {
+        const int row = int(i) + 1;
+        w.goButtons[i]->setAction([&w, row] { VarySlotGoRow(w, row); });
+    }
+    if (!w.goButtons.empty())
+        w.allGoButton.setAction([&w] { CheckAllGoRows(w); });
+    w.recheckBoardButton.setAction([&w] { RecheckSelectedRecord(w, w.board); });
+    w.recheckContainerButton.setAction([&w] { RecheckSelectedRecord(w, w.container); });
+    if (p.group == WindowGroup::Six)
+        w.checkDrawButton.setAction([&w] { CheckHistoryDraw(w); });
+}
+
+} // namespace zq

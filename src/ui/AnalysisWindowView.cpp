@@ -317,14 +317,16 @@ void AnalysisWindowView::Ui::buildGoLabels(bool twenty)
     const int rowLine = twenty ? 4305 : 4290;
     const int countLine = twenty ? 4305 : 4560;
     const int chainLine = twenty ? 120 : 4560;
+    // In the 20-number windows the row's labels end left of the window-size
+    // buttons at 11160.
     const Place titles[] = {
-        {m.goRowTitle, twenty ? 6960 : 8160, rowLine, 1860},
-        {m.remainingChecksTitle, twenty ? 9420 : 9960, countLine, 1860},
+        {m.goRowTitle, twenty ? 5820 : 8160, rowLine, twenty ? 1920 : 1860},
+        {m.remainingChecksTitle, twenty ? 8340 : 9960, countLine, twenty ? 2040 : 1860},
         {m.remainingCombinationsTitle, twenty ? 10980 : 6930, chainLine, twenty ? 2100 : 2250},
     };
     const Place counts[] = {
-        {m.goRowNumber, twenty ? 8880 : 10080, rowLine, 435},
-        {m.remainingChecks, twenty ? 11340 : 11880, countLine, 615},
+        {m.goRowNumber, twenty ? 7800 : 10080, rowLine, 435},
+        {m.remainingChecks, twenty ? 10440 : 11880, countLine, 615},
         {m.remainingCombinations, twenty ? 13140 : 9240, chainLine, 615},
     };
     for (const Place &t : titles) {

@@ -51,12 +51,14 @@ void applyLook(QWidget *w, const Field &f, QPalette::ColorRole backRole, QPalett
     } else {
         pal.setColor(backRole, base.color(backRole));
     }
-    // The disabled look keeps its own greyed lettering.
+    // The disabled look keeps its own greyed lettering, unless the field was
+    // given a colour of its own (a go row's slot stays red while locked).
     const std::int32_t foreBgr = f.fore() >= 0 ? f.fore() : defaults.fore;
     const QColor fore = foreBgr >= 0 ? bgrColor(foreBgr) : base.color(QPalette::Active, foreRole);
     pal.setColor(QPalette::Active, foreRole, fore);
     pal.setColor(QPalette::Inactive, foreRole, fore);
-    pal.setColor(QPalette::Disabled, foreRole, base.color(QPalette::Disabled, foreRole));
+    pal.setColor(QPalette::Disabled, foreRole,
+                 f.fore() >= 0 ? fore : base.color(QPalette::Disabled, foreRole));
     w->setPalette(pal);
     if (w->font().bold() != f.bold()) {
         QFont font = w->font();

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 
@@ -355,6 +356,49 @@ TEST_P(WindowLook, RunCounterLabelsOfTheAutomaticWindows)
     }
     for (QLineEdit *slot : view->findChildren<QLineEdit *>())
         EXPECT_FALSE(slot->geometry().intersects(counter->geometry()));
+}
+
+// While a go row runs its labels (row, both countdowns and their titles)
+// stand clear of every button, slot, grid and other caption of the window.
+TEST_P(WindowLook, GoRunLabelsStandClearOfTheControls)
+{
+    const WindowProfile &p = profileOf(GetParam());
+    AnalysisWindowView *view = open();
+    AnalysisWindow &w = view->model();
+    if (w.goButtons.empty())
+        GTEST_SKIP() << "no go rows";
+    w.goRowNumber.setText(QStringLiteral("12"));
+    w.remainingChecks.setText(QStringLiteral("39"));
+    w.remainingCombinations.setText(QStringLiteral("457"));
+    for (Field *f : {&w.goRowTitle, &w.goRowNumber, &w.remainingChecksTitle, &w.remainingChecks,
+                     &w.remainingCombinationsTitle, &w.remainingCombinations})
+        f->setVisible(true);
+    settle();
+    std::vector<QLabel *> labels;
+    for (const QString &text : {QString::fromUtf8(p.variation.rowTitle), QStringLiteral("12"),
+                                QStringLiteral("Verbleibende Prüfungen"), QStringLiteral("39"),
+                                QString::fromUtf8(p.variation.combinationsTitle), QStringLiteral("457")}) {
+        QLabel *l = captionOf(view, text);
+        ASSERT_NE(l, nullptr) << text.toStdString();
+        labels.push_back(l);
+    }
+    for (QLabel *l : labels)
+        for (QWidget *other : view->findChildren<QWidget *>()) {
+            const bool control = qobject_cast<QAbstractButton *>(other) || qobject_cast<QLineEdit *>(other)
+                || qobject_cast<GridView *>(other) || qobject_cast<QLabel *>(other)
+                || qobject_cast<QComboBox *>(other);
+            if (other == l || !control || !other->isVisible() || other->parentWidget() != l->parentWidget())
+                continue;
+            // A caption takes the room of its letters only.
+            QRect taken = other->geometry();
+            if (auto *caption = qobject_cast<QLabel *>(other); caption && !caption->autoFillBackground())
+                taken = QStyle::alignedRect(Qt::LeftToRight, caption->alignment(),
+                                            caption->fontMetrics().size(0, caption->text()), taken);
+            EXPECT_FALSE(l->geometry().intersects(taken))
+                << l->text().toStdString() << " over " << other->metaObject()->className() << " \""
+                << other->property("text").toString().toStdString() << "\" "
+                << other->toolTip().toStdString();
+        }
 }
 
 // The covering options stand on the window's tint, and "Neu" of the

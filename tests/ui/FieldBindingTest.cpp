@@ -6,6 +6,7 @@
 
 #include <QEventLoop>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -66,6 +67,23 @@ TEST(FieldBinding, AWidgetGoneBeforeItsNameIsDue)
     delete label;
     waitMs(3 * GridView::RefreshMs);
     SUCCEED();
+}
+
+// A locked slot keeps the colour an operation gave it (a go row's slot is
+// red while its row runs, locked); without one it shows the greyed look.
+TEST(FieldBinding, ALockedEditKeepsItsOwnTextColour)
+{
+    QWidget parent;
+    Field slot(QStringLiteral("7"));
+    auto *edit = new QLineEdit(&parent);
+    bindEdit(edit, slot);
+    const QColor greyed = parent.palette().color(QPalette::Disabled, QPalette::Text);
+    slot.setEnabled(false);
+    EXPECT_EQ(edit->palette().color(QPalette::Disabled, QPalette::Text), greyed);
+    slot.setFore(0x0000FF);
+    EXPECT_EQ(edit->palette().color(QPalette::Disabled, QPalette::Text), QColor(255, 0, 0));
+    slot.setFore(-1);
+    EXPECT_EQ(edit->palette().color(QPalette::Disabled, QPalette::Text), greyed);
 }
 
 } // namespace

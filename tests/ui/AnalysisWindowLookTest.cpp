@@ -513,6 +513,33 @@ const WindowTexts windowTexts[] = {
 };
 // clang-format on
 
+// The go rows' texts of the 6-, 12- and 20-number windows.
+struct GoTexts {
+    WindowId id;
+    const char *goTip;          // %1: the row
+    const char *rowTitle;
+    const char *combinations;   // title of the chain's count
+    const char *statCopies;     // caption of a re-checked record's stored result
+};
+
+const char *const startRow = "Startet Durchlauf für Reihe %1";
+const char *const rowGo = "Geprüft wird Reihe \"go\"";
+const char *const combinations = "Verbleibende Kombinationen";
+
+// clang-format off
+const GoTexts goTexts[] = {
+    {WindowId::Saturday6,   "Durchlauf für Reihe %1 starten", rowGo,                          combinations,                     "Ausgangsergebnis"},
+    {WindowId::Year6,       "Durchlauf für Reihe %1 starten", "Geprüft wird Reihe \"gö\"",    "Verbleibende Kombinationen....", "Ausgangsergebnis"},
+    {WindowId::Wednesday6,  "Durchlauf für Reihe %1 starten", rowGo,                          combinations,                     "Ausgangsergebnis"},
+    {WindowId::Saturday12,  startRow,                         rowGo,                          combinations,                     "Ausgangsergebnis "},
+    {WindowId::Year12,      startRow,                         rowGo,                          combinations,                     "Ausgangsergebnis "},
+    {WindowId::Wednesday12, startRow,                         rowGo,                          combinations,                     "Ausgangsergebnis "},
+    {WindowId::Saturday20,  startRow,                         rowGo,                          combinations,                     "Ausgangsergebnis"},
+    {WindowId::Year20,      startRow,                         "Geprüft wird Reihe  \"go\"",   combinations,                     "Ausgangsergebnis"},
+    {WindowId::Wednesday20, startRow,                         rowGo,                          combinations,                     "Ausgangsergebnis"},
+};
+// clang-format on
+
 QString s(const char *text) { return QString::fromUtf8(text); }
 
 // The whole table of one window.
@@ -560,6 +587,8 @@ Texts expectedTexts(const WindowTexts &c)
     t.push_back({"merken", "Ergebnisse der ausgewählten Datensätze werden blau markiert."});
     t.push_back({s(c.unmark), "Blaue Markierung wird entfernt."});
     t.push_back({s(c.deleteCaption), "Ausgewählter Datensatz wird gelöscht."});
+    t.push_back({"Datensatz prüfen",
+                 "Ausgewählter Datensatz wird geprüft und erneut in der Datenbank \"Anzeigetafel \" aufgelistet.", 2});
     if (p.isFilter()) {
         t.push_back({"1-49", "1-49 in Parkposition"});
         t.push_back({"1-49", "1-49 eintragen"});
@@ -589,8 +618,22 @@ Texts expectedTexts(const WindowTexts &c)
     t.push_back({"Zufällige Kombination", "Es werden zufällige Kombinationen erstellt und geprüft"});
     t.push_back({"Anzeigetafel", ""});
     t.push_back({"Sammelcontainer", ""});
-    if (p.group == WindowGroup::Six)
+    if (p.group == WindowGroup::Six) {
         t.push_back({"Markierungen entfernen", "Alle Markierungen entfernen"});
+        t.push_back({"Prüfen", "Lottodatenbanksätze prüfen"});
+    }
+    // The go rows.
+    const auto go = std::find_if(std::begin(goTexts), std::end(goTexts), [&](const GoTexts &g) { return g.id == c.id; });
+    EXPECT_NE(go, std::end(goTexts));
+    if (go == std::end(goTexts))
+        return t;
+    for (int k = 1; k <= n; ++k)
+        t.push_back({"go", s(go->goTip).arg(k)});
+    t.push_back({"Alle (go) prüfen", QStringLiteral("Alle %1 \"go\" Schaltflächen werden durchlaufen").arg(n)});
+    t.push_back({s(go->rowTitle), ""});
+    t.push_back({"Verbleibende Prüfungen", ""});
+    t.push_back({s(go->combinations), ""});
+    t.push_back({s(go->statCopies), ""});
     return t;
 }
 

@@ -4,12 +4,20 @@
 // static application would be destroyed at exit.
 
 #include "analysis/Host.h"
+#include "analysis/WindowProfile.h"
+#include "app/ProgramShell.h"
+#include "ui/AnalysisWindowView.h"
+#include "ui/QtHost.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
 
 namespace zq::bench {
 
@@ -75,5 +83,53 @@ inline bool prepareFolder(QTemporaryDir &dir, benchmark::State &state)
     }
     return true;
 }
+
+// An analysis window on screen over a folder with the shipped history, as
+// the program shows it. view is nullptr, and the benchmark skipped, when it
+// cannot be made.
+class ShownWindow {
+public:
+    ShownWindow(WindowId id, benchmark::State &state)
+    {
+        if (!application()) {
+            state.SkipWithError("no QApplication");
+            return;
+        }
+        if (!prepareFolder(dir_, state))
+            return;
+        shell_ = std::make_unique<ProgramShell>(host_, dir_.path());
+        view = new AnalysisWindowView(profileOf(id), *shell_);
+        view->show();
+        QCoreApplication::processEvents();
+    }
+    ~ShownWindow()
+    {
+        delete view;
+        shell_.reset();
+    }
+    ShownWindow(const ShownWindow &) = delete;
+    ShownWindow &operator=(const ShownWindow &) = delete;
+
+    // The window's button that `is` picks; nullptr (the benchmark skipped,
+    // naming `what`) when there is none.
+    QPushButton *button(const std::function<bool(const QPushButton *)> &is, const char *what,
+                        benchmark::State &state) const
+    {
+        QPushButton *found = nullptr;
+        for (QPushButton *b : view->findChildren<QPushButton *>())
+            if (is(b))
+                found = b;
+        if (!found)
+            state.SkipWithError((std::string("no button ") + what).c_str());
+        return found;
+    }
+
+    AnalysisWindowView *view = nullptr;
+
+private:
+    QTemporaryDir dir_;
+    QtHost host_;
+    std::unique_ptr<ProgramShell> shell_;
+};
 
 } // namespace zq::bench

@@ -79,28 +79,16 @@ int readEveryCell(QWidget *grid)
 void BM_CheckInWindow(benchmark::State &state)
 {
     const bool readCells = state.range(0) != 0;
-    if (!zq::bench::application()) {
-        state.SkipWithError("no QApplication");
+    zq::bench::ShownWindow shown(zq::WindowId::Saturday20, state);
+    if (!shown.view)
         return;
-    }
-    QTemporaryDir dir;
-    if (!prepareFolder(dir, state))
-        return;
-    zq::QtHost host;
-    auto shell = std::make_unique<zq::ProgramShell>(host, dir.path());
-    auto *view = new zq::AnalysisWindowView(zq::profileOf(zq::WindowId::Saturday20), *shell);
-    view->show();
-    QCoreApplication::processEvents();
+    zq::AnalysisWindowView *view = shown.view;
     zq::AnalysisWindow &w = view->model();
     setGroup(w);
-    QPushButton *check = nullptr;
-    for (QPushButton *b : view->findChildren<QPushButton *>())
-        if (b->text() == QStringLiteral("prüfen"))
-            check = b;
-    if (!check) {
-        state.SkipWithError("no button \"prüfen\"");
+    QPushButton *check = shown.button(
+        [](const QPushButton *b) { return b->text() == QStringLiteral("prüfen"); }, "\"prüfen\"", state);
+    if (!check)
         return;
-    }
     QWidget *history = nullptr;
     for (QWidget *g : view->findChildren<QWidget *>())
         if (g->accessibleName() == QStringLiteral("Ziehungen"))
@@ -124,8 +112,6 @@ void BM_CheckInWindow(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["cells read"] = cellsRead;
-    delete view;
-    shell.reset();
 }
 BENCHMARK(BM_CheckInWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -8,9 +8,6 @@
 #include "analysis/WindowFrame.h"
 #include "analysis/records/BoardRecords.h"
 #include "analysis/variation/GoRows.h"
-#include "ui/AnalysisWindowView.h"
-#include "ui/QtHost.h"
-#include "app/ProgramShell.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,7 +15,6 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -60,35 +56,21 @@ BENCHMARK(BM_GoChainModel)->Unit(benchmark::kMillisecond);
 
 void BM_GoChainInWindow(benchmark::State &state)
 {
-    if (!zq::bench::application()) {
-        state.SkipWithError("no QApplication");
+    zq::bench::ShownWindow shown(zq::WindowId::Saturday20, state);
+    if (!shown.view)
         return;
-    }
-    QTemporaryDir dir;
-    if (!zq::bench::prepareFolder(dir, state))
+    QPushButton *allGo = shown.button(
+        [](const QPushButton *b) { return b->text() == QStringLiteral("Alle (go) prüfen"); },
+        "\"Alle (go) prüfen\"", state);
+    if (!allGo)
         return;
-    zq::QtHost host;
-    auto shell = std::make_unique<zq::ProgramShell>(host, dir.path());
-    auto *view = new zq::AnalysisWindowView(zq::profileOf(zq::WindowId::Saturday20), *shell);
-    view->show();
-    QCoreApplication::processEvents();
-    QPushButton *allGo = nullptr;
-    for (QPushButton *b : view->findChildren<QPushButton *>())
-        if (b->text() == QStringLiteral("Alle (go) prüfen"))
-            allGo = b;
-    if (!allGo) {
-        state.SkipWithError("no button \"Alle (go) prüfen\"");
-        delete view;
-        return;
-    }
+    zq::AnalysisWindowView *view = shown.view;
     runChains(state, view->model(), [view, allGo] {
         allGo->click();
         QCoreApplication::processEvents();
         const QImage shot = view->grab().toImage();
         benchmark::DoNotOptimize(shot.constBits());
     });
-    delete view;
-    shell.reset();
 }
 BENCHMARK(BM_GoChainInWindow)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,9 @@
 // Runs ended while they let events through: the automatic-run windows' runs
 // ended by closing the window, by the end of the program from elsewhere or
-// by the small stop button, and "Zufällige Kombination" ended by closing its
-// window. The window goes at once, the run adds nothing after the end, the
-// window is gone once the run has returned, and no hourglass stays behind.
+// by the small stop button, "Zufällige Kombination" and the go chains ended
+// by closing their window. The window goes at once, the run adds nothing
+// after the end, the window is gone once the run has returned, and no
+// hourglass stays behind.
 
 #include "WindowIds.h"
 #include "UiSettle.h"
@@ -199,6 +200,102 @@ TEST_F(ShuffleClose, InTheShuffleOrInTheCheck)
         EXPECT_TRUE(host.messages.empty());
         atYield = nullptr;
     }
+}
+
+// Go rows and chains ended while they let events through: closing the
+// window or ending the program stops the chain at the next check, adds no
+// record afterwards and the window goes once the chain has returned; a go
+// row started meanwhile in another window runs whole.
+class GoRunEnd : public AutoRunEnd {
+protected:
+    // A window with its slots holding 1..n.
+    QPointer<AnalysisWindowView> open(WindowId id)
+    {
+        QPointer<AnalysisWindowView> shown = new AnalysisWindowView(profileOf(id), *shell);
+        shown->show();
+        settle();
+        AnalysisWindow &w = shown->model();
+        for (size_t k = 0; k < w.numberGroup.size(); ++k)
+            w.numberGroup[k]->setText(QString::number(k + 1));
+        return shown;
+    }
+    static QPushButton *buttonOf(QWidget *window, const QString &text)
+    {
+        for (QPushButton *b : window->findChildren<QPushButton *>())
+            if (b->text() == text)
+                return b;
+        return nullptr;
+    }
+};
+
+TEST_F(GoRunEnd, ClosingTheWindowOrEndingTheProgramStopsTheChain)
+{
+    for (const bool exitProgram : {false, true}) {
+        SCOPED_TRACE(exitProgram ? "program ended" : "window closed");
+        view = open(WindowId::Saturday20);
+        AnalysisWindow &w = view->model();
+        QPushButton *allGo = button(QStringLiteral("Alle (go) prüfen"));
+        ASSERT_NE(allGo, nullptr);
+        int rowsAtEnd = -1;
+        atYield = [&] {
+            if (rowsAtEnd >= 0 || w.goRowNumber.text() != QLatin1String("2"))
+                return;
+            rowsAtEnd = w.board.rows();
+            if (exitProgram)
+                shell->exitProgram(true);
+            else
+                view->close();
+            EXPECT_TRUE(view->isHidden()) << "the window goes at once";
+        };
+
+        QTest::mouseClick(allGo, Qt::LeftButton);
+
+        ASSERT_GE(rowsAtEnd, 0) << "the chain reached row 2";
+        if (view) { // not yet deleted: the chain has just returned
+            EXPECT_EQ(view->model().board.rows(), rowsAtEnd) << "no record after the end";
+            EXPECT_FALSE(view->model().busy());
+        }
+        settle();
+        EXPECT_TRUE(view.isNull()) << "the window is gone once the chain returned";
+        EXPECT_TRUE(host.messages.empty());
+        atYield = nullptr;
+        if (exitProgram) {
+            EXPECT_TRUE(shell->exiting());
+        }
+    }
+}
+
+TEST_F(GoRunEnd, AGoRowStartedInAnotherWindowRunsWhole)
+{
+    QPointer<AnalysisWindowView> chainView = open(WindowId::Saturday12);
+    QPointer<AnalysisWindowView> rowView = open(WindowId::Saturday6);
+    AnalysisWindow &chain = chainView->model();
+    AnalysisWindow &row = rowView->model();
+    QPushButton *allGo = buttonOf(chainView, QStringLiteral("Alle (go) prüfen"));
+    QPushButton *go1 = buttonOf(rowView, QStringLiteral("go"));
+    ASSERT_TRUE(allGo && go1);
+    bool started = false, closed = false;
+    atYield = [&] {
+        if (!started && chain.goRowNumber.text() == QLatin1String("2")) {
+            started = true;
+            QTest::mouseClick(go1, Qt::LeftButton); // the other window's row runs here, whole
+        } else if (started && !closed && row.goRowNumber.text() == QLatin1String("1")
+                   && row.board.rows() == 1 + 20) {
+            closed = true;
+            chainView->close(); // the chain's window goes while the other row runs
+        }
+    };
+
+    QTest::mouseClick(allGo, Qt::LeftButton);
+
+    ASSERT_TRUE(started && closed);
+    EXPECT_EQ(row.board.rows(), 1 + 44) << "the other window's row ran all its steps";
+    EXPECT_FALSE(row.busy());
+    EXPECT_TRUE(row.goButtons[0]->enabled()) << "its window is unlocked again";
+    settle();
+    EXPECT_TRUE(chainView.isNull()) << "the chain's window is gone once the chain returned";
+    ASSERT_FALSE(rowView.isNull());
+    EXPECT_TRUE(host.messages.empty());
 }
 
 } // namespace

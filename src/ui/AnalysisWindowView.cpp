@@ -96,6 +96,20 @@ struct AnalysisWindowView::Ui {
         return l;
     }
 
+    // Bold, and smaller where the text would be cut at the label's edges.
+    static void shrinkBoldToFit(QLabel *l, const QString &text)
+    {
+        QFont f = l->font();
+        f.setBold(true);
+        if (f.pointSizeF() > 0) {
+            const qreal room = l->width() - 2;
+            while (f.pointSizeF() > 6 && QFontMetricsF(f).horizontalAdvance(text) > room)
+                f.setPointSizeF(f.pointSizeF() - 0.5);
+        }
+        // A style sheet, so that the field's own bold flag does not undo it.
+        l->setStyleSheet(QStringLiteral("font-weight: bold; font-size: %1pt").arg(f.pointSizeF()));
+    }
+
     QLabel *caption(const QString &text, int left, int top, int width, int height)
     {
         auto *l = new QLabel(text, &view);
@@ -504,7 +518,9 @@ void AnalysisWindowView::Ui::build()
     } else if (p.group == WindowGroup::Twenty) {
         waitLeft = 6120;
     }
-    label(m.waitText, waitLeft, waitTop, p.group == WindowGroup::Six || p.group == WindowGroup::Twelve ? 4560 : 4815, 285)->setStyleSheet(QStringLiteral("font-weight: bold"));
+    QLabel *wait = label(m.waitText, waitLeft, waitTop,
+                         p.group == WindowGroup::Six || p.group == WindowGroup::Twelve ? 4560 : 4815, 285);
+    shrinkBoldToFit(wait, QString::fromUtf8(p.waitText));
     m.waitText.setVisible(false);
     // The grids the wheel reaches come first; the slots and other text boxes
     // fill its remaining places. The other grids and the seconds list lie

@@ -162,6 +162,27 @@ TEST_P(WindowLook, CaptionsAreShownWhole)
     }
 }
 
+// The wait text of a run is shown whole, in bold.
+TEST_P(WindowLook, TheWaitTextIsShownWhole)
+{
+    AnalysisWindowView *view = open();
+    ASSERT_NE(view, nullptr);
+    AnalysisWindow &w = view->model();
+    const QString text = QString::fromUtf8(w.profile().waitText);
+    w.waitText.setText(text);
+    w.waitText.setVisible(true);
+    settle();
+    QLabel *shown = nullptr;
+    for (QLabel *l : view->findChildren<QLabel *>())
+        if (l->text() == text && l->isVisible())
+            shown = l;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->font().bold());
+    EXPECT_LE(QFontMetricsF(shown->font()).horizontalAdvance(text), shown->width());
+    EXPECT_GE(shown->font().pointSizeF(), 6.0);
+    w.waitText.setVisible(false);
+}
+
 // The board's colours: cells, text, fixed text, selection, selected text and
 // the area beyond the cells (-1: the system's).
 TEST_P(WindowLook, TheBoardHasItsWindowsColours)

@@ -357,8 +357,6 @@ QString WindowProfile::caption() const
            + QString::fromUtf8(captionRest) + QString(captionTrailingBlanks, QLatin1Char(' '));
 }
 
-
-
 std::span<const WindowProfile> windowProfiles() { return shownProfiles; }
 
 const WindowProfile &profileOf(WindowId id) { return shownProfiles[size_t(id)]; }

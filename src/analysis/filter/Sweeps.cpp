@@ -7,7 +7,6 @@
 #include "analysis/check/Check.h"
 #include "analysis/entry/FilterTestSet.h"
 #include "analysis/entry/Parking.h"
-#include "analysis/entry/RunCounter.h"
 
 #include <algorithm>
 
@@ -66,8 +65,7 @@ bool sweep(AnalysisWindow &w, SweepKind kind)
 bool RunSweepStep(AnalysisWindow &w)
 {
     CountTestNumbers(w);
-    CountRuns(w);
-    return CheckGroupAgainstHistory(w);
+    return CheckOnce(w);
 }
 
 bool SweepAddMissingNumbers(AnalysisWindow &w) { return sweep(w, SweepKind::AddMissing); }

@@ -1,7 +1,6 @@
 #include "analysis/variation/GoRows.h"
 
 #include "analysis/AnalysisWindow.h"
-#include "analysis/Host.h"
 #include "analysis/Operations.h"
 #include "analysis/WindowFrame.h"
 #include "analysis/check/Check.h"
@@ -165,7 +164,7 @@ void CheckAllGoRows(AnalysisWindow &w)
     w.remainingCombinations.setText(plainDecimal(qint64(n) * GoStepCount(w.profile()) + 1));
     w.remainingCombinations.setVisible(true);
     StartGoChain(w);
-    if (w.stopRequested() || w.host().exiting())
+    if (w.mustStop())
         return; // the window is going: leave it as it is
     w.remainingCombinations.setVisible(false);
     w.remainingCombinationsTitle.setVisible(false);

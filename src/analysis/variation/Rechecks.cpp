@@ -2,7 +2,6 @@
 
 #include "analysis/AnalysisWindow.h"
 #include "analysis/check/Check.h"
-#include "analysis/duplicates/DuplicateMarking.h"
 #include "analysis/entry/Clearing.h"
 #include "analysis/records/ContainerRecords.h"
 #include "analysis/savedgroup/SavedGroup.h"
@@ -19,16 +18,14 @@ void setTexts(FieldRow &fields, const QStringList &texts)
         fields[i]->setText(qsizetype(i) < texts.size() ? texts[qsizetype(i)] : QString());
 }
 
-// The four counters emptied, the stored result into the "Ausgangsergebnis"
-// fields, the numbers through the record labels into the slots, sorted: the
-// distinct numbers of 1..49 ascending, the slots after them empty.
+// After ClearInputs (the counters empty, the slots empty and unmarked): the
+// stored result into the "Ausgangsergebnis" fields, the numbers through the
+// record labels into the slots, sorted: the distinct numbers of 1..49
+// ascending, the slots after them empty.
 void takeGroup(AnalysisWindow &w, const QStringList &stats, const QStringList &numbers)
 {
-    for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three})
-        f->setText(QString());
     setTexts(w.recordStatCopies, stats);
     setTexts(w.recordLabels, numbers);
-    MarkDuplicateInputs(w);
     CountLabelMatches(w);
     CopyLabelsToInputs(w);
     ClearBucketsAndPlace(w);

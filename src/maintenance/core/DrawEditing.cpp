@@ -47,10 +47,7 @@ void DeleteSelectedDraw(MaintenanceState &m, Game game)
         g.setRows(last);
     }
     side.rememberedDrawRow = 0;
-    if (game == Game::Saturday)
-        SaveSaturdayGrids(m);
-    else
-        SaveHistoryGrid(m, m.wednesdayGrid);
+    saveSideGrids(m, game);
 }
 
 } // namespace zq

@@ -2,6 +2,7 @@
 
 #include "analysis/Host.h"
 #include "maintenance/core/HistoryGrids.h"
+#include "maintenance/core/online/DrawText.h"
 #include "store/GridFile.h"
 
 namespace zq {
@@ -32,15 +33,7 @@ void addDraw(MaintenanceState &m, Game game, EntryKind kind)
 
 QString EntryFieldText(const QString &text, int maxLength)
 {
-    QString out;
-    out.reserve(std::min<qsizetype>(text.size(), maxLength));
-    for (const QChar ch : text) {
-        if (out.size() >= maxLength)
-            break;
-        if (ch.unicode() >= 0x20)
-            out += ch;
-    }
-    return out;
+    return withoutControlChars(text).left(std::max(maxLength, 0));
 }
 
 void ValidateAndAddDraw(MaintenanceState &m, Game game, EntryKind kind)
@@ -56,13 +49,11 @@ void ValidateAndAddDraw(MaintenanceState &m, Game game, EntryKind kind)
     if (!host.question(QStringLiteral("Der Datensatz ist unvollständig!"),
                        QStringLiteral("Soll der Datensatz übernommen werden ? Wenn ja ,bestätigen Sie bitte mit OK")))
         return;
-    if (game == Game::Saturday) {
+    if (game == Game::Saturday)
         AddSaturdayDraw(m, kind);
-        SaveSaturdayGrids(m);
-    } else {
+    else
         AddWednesdayDraw(m, kind);
-        SaveHistoryGrid(m, m.wednesdayGrid);
-    }
+    saveSideGrids(m, game);
     ClearEntryRows(m, game);
 }
 

@@ -106,6 +106,11 @@ bool SaveSaturdayGrids(MaintenanceState &m)
     return all;
 }
 
+bool saveSideGrids(MaintenanceState &m, Game game)
+{
+    return game == Game::Saturday ? SaveSaturdayGrids(m) : SaveHistoryGrid(m, m.wednesdayGrid);
+}
+
 void SelectDrawRow(MaintenanceState &m, Game game)
 {
     DrawSide &side = m.side(game);

@@ -23,6 +23,8 @@ bool SaveHistoryGrid(MaintenanceState &m, HistoryGrid &grid);
 // "LottoSam2000.dat", then "LottoSam1955_2.dat", the second also when the
 // first failed. True when both were written.
 bool SaveSaturdayGrids(MaintenanceState &m);
+// The game's files: SaveSaturdayGrids, or the Wednesday grid's file.
+bool saveSideGrids(MaintenanceState &m, Game game);
 
 // A click on the side's first grid: remembers and marks the current row; on
 // the Saturday side the 1955 grid follows to the same row when it has one.

@@ -18,19 +18,17 @@ HistoryGrid::HistoryGrid(const char *file, const char *title, bool hits)
 }
 
 MaintenanceEntryRow::MaintenanceEntryRow(EntryKind k, const char *missingDate, const char *missingNumber)
-    : kind(k),
-      addButton(QStringLiteral("hinzufügen")),
+    : addButton(QStringLiteral("hinzufügen")),
       missingDateMessage(QString::fromUtf8(missingDate)),
       missingNumberPattern(QString::fromUtf8(missingNumber))
 {
-    if (kind == EntryKind::Online)
+    if (k == EntryKind::Online)
         date.setBack(onlineDateBack);
 }
 
-DrawSide::DrawSide(Game g, std::vector<HistoryGrid *> historyGrids, const char *deleteCaption,
+DrawSide::DrawSide(std::vector<HistoryGrid *> historyGrids, const char *deleteCaption,
                    const char *manualMissingDate, const char *manualMissingNumber)
-    : game(g),
-      grids(std::move(historyGrids)),
+    : grids(std::move(historyGrids)),
       online(EntryKind::Online, "", "Es fehlt die %1.Zahl !"),
       manual(EntryKind::Manual, manualMissingDate, manualMissingNumber),
       deleteButton(QString::fromUtf8(deleteCaption))
@@ -41,9 +39,9 @@ MaintenanceState::MaintenanceState(Host &host, QString folder)
     : saturday2000Grid("LottoSam2000.dat", "Samstagslotto ab 2000 ", false),
       saturday1955Grid("LottoSam1955_2.dat", " Samstagslotto ab 1955 ", false),
       wednesdayGrid("LottoMit1999.dat", " Mittwochslotto ab  2000 ", true),
-      saturday(Game::Saturday, {&saturday2000Grid, &saturday1955Grid}, "Datensatz  löschen",
+      saturday({&saturday2000Grid, &saturday1955Grid}, "Datensatz  löschen",
                "Es fehlt das Datum !", "Es fehlt die %1.Zahl !"),
-      wednesday(Game::Wednesday, {&wednesdayGrid}, "Datensatz löschen", " Es fehlt das Datum",
+      wednesday({&wednesdayGrid}, "Datensatz löschen", " Es fehlt das Datum",
                 " Es fehlt die %1.Zahl"),
       host_(host),
       folder_(std::move(folder))

@@ -43,7 +43,6 @@ struct MaintenanceEntryRow {
     static constexpr int dateLength = 10;
     static constexpr int numberLength = 2;
 
-    const EntryKind kind;
     Field date;
     std::array<Field, 6> numbers;
     Field addButton;
@@ -55,10 +54,9 @@ struct MaintenanceEntryRow {
 
 // One game's half of the window.
 struct DrawSide {
-    DrawSide(Game game, std::vector<HistoryGrid *> grids, const char *deleteCaption,
-             const char *manualMissingDate, const char *manualMissingNumber);
+    DrawSide(std::vector<HistoryGrid *> grids, const char *deleteCaption, const char *manualMissingDate,
+             const char *manualMissingNumber);
 
-    const Game game;
     // The grids a draw of this game goes into, in the order they are saved;
     // the first is the one the user clicks, the others follow it.
     const std::vector<HistoryGrid *> grids;

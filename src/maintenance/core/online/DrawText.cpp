@@ -10,13 +10,6 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t' || c == QChar(0);
 }
 
-// Drops every character below 0x20.
-QString visibleOnly(QString s)
-{
-    s.removeIf([](QChar c) { return c.unicode() < 0x20; });
-    return s;
-}
-
 // "01".."09" lose the zero; "00" stays in a number field, or becomes "0" in
 // a digit field.
 QString withoutLeadingZero(const QString &t, bool digit)
@@ -27,6 +20,12 @@ QString withoutLeadingZero(const QString &t, bool digit)
 }
 
 } // namespace
+
+QString withoutControlChars(QString text)
+{
+    text.removeIf([](QChar c) { return c.unicode() < 0x20; });
+    return text;
+}
 
 QString TrimTrailingBlanks(const QString &text)
 {
@@ -98,7 +97,7 @@ LatestDraw ParseDrawText(const QString &wrappedText)
         if (!line)
             break;
         d.lines = k;
-        const QString t = visibleOnly(*line);
+        const QString t = withoutControlChars(*line);
         if (k <= 6) {
             d.numbers[size_t(k - 1)] = withoutLeadingZero(t, false);
         } else if (k == 7) {

@@ -16,6 +16,8 @@ inline constexpr int drawTextTokens = 64;
 // Width of the wrap: one token per line.
 inline constexpr int drawTextWrapWidth = 2;
 
+// The text without its characters below a blank.
+QString withoutControlChars(QString text);
 // Blanks, tabs and NUL characters off the end or the start of a text.
 QString TrimTrailingBlanks(const QString &text);
 QString TrimLeadingBlanks(const QString &text);

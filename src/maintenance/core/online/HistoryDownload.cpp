@@ -1,6 +1,7 @@
 #include "maintenance/core/online/HistoryDownload.h"
 
 #include "analysis/Host.h"
+#include "maintenance/core/online/DrawText.h"
 #include "maintenance/core/online/HttpDownload.h"
 #include "maintenance/core/online/UpdateServer.h"
 #include "store/GridModel.h"
@@ -40,11 +41,8 @@ HistoryInstall InstallHistoryFile(const QString &downloaded, const QString &targ
     for (int r = 0; r < grid.rows(); ++r) {
         for (int c = 0; c < grid.cols(); ++c) {
             const QString &t = grid.textRef(r, c);
-            if (std::any_of(t.begin(), t.end(), [](QChar ch) { return ch.unicode() < 0x20; })) {
-                QString clean = t;
-                clean.removeIf([](QChar ch) { return ch.unicode() < 0x20; });
+            if (QString clean = withoutControlChars(t); clean.size() != t.size())
                 grid.setText(r, c, clean);
-            }
         }
     }
     if (const auto error = FlexGrid_Save(target, grid)) {

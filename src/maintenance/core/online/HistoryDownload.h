@@ -54,10 +54,6 @@ public:
     void DownloadAllDatabases();
     bool running() const { return step_ >= 0; }
 
-    const QString &downloadUrl() const { return downloadUrl_; }
-    const QString &downloadFolder() const { return downloadFolder_; }
-    HttpDownload &download() const { return *download_; }
-
 signals:
     void titleChanged(const QString &title);
     // "Bitte warten..." shown while a file is fetched.

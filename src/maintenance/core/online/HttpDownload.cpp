@@ -171,7 +171,6 @@ bool HttpDownload::DoDownload(const QString &address, const QString &localFile,
         return false;
     }
     address_ = a;
-    localFile_ = localFile;
     QFile old(localFile);
     if (old.exists() && !old.remove()) {
         reportError(int(old.error()), old.errorString());

@@ -113,7 +113,6 @@ private:
     QTimer stall_;
     std::unique_ptr<QSaveFile> out_;
     HttpAddress address_;
-    QString localFile_;
     State state_ = State::Idle;
     bool headerDone_ = false;
     QByteArray header_;

@@ -1,5 +1,6 @@
 #include "maintenance/DrawUpdateWindow.h"
 
+#include "analysis/Colours.h"
 #include "analysis/Host.h"
 #include "maintenance/MaintenanceWindow.h"
 #include "maintenance/OnlineWidgets.h"
@@ -22,8 +23,6 @@ constexpr std::int32_t lightYellow = 0x80FFFF;
 constexpr std::int32_t darkBlue = 0xC00000;
 constexpr std::int32_t lightGreen = 0x80FF80;
 constexpr std::int32_t pink = 0xFFC0FF;
-constexpr std::int32_t white = 0xFFFFFF;
-constexpr std::int32_t black = 0x000000;
 
 constexpr int buttonWidth = 1575;
 constexpr int buttonHeight = 495;
@@ -49,14 +48,6 @@ QLabel *label(QWidget *parent, const QString &text, int left, int top, int width
     l->setAlignment(align);
     placeTwips(l, left, top, width, height);
     return l;
-}
-
-void paintLabel(QLabel *l, std::int32_t back)
-{
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, bgrColor(back));
-    l->setPalette(pal);
-    l->setAutoFillBackground(true);
 }
 
 QFrame *line(QWidget *parent, int top)
@@ -134,7 +125,7 @@ void DrawUpdateWindow::buildDisplay()
     // Title band with the game, the date and "Ziehungsdatum" under it.
     QLabel *band = label(this, QStringLiteral(" Lottozahlen"), 120, 120, 5130, 375);
     band->setFont(onlineFont(9.75, true));
-    paintLabel(band, lightGrey);
+    fillBackground(band, lightGrey);
     band->setFrameShape(QFrame::Panel);
     band->setFrameShadow(QFrame::Raised);
     QLabel *gameLabel = label(this, game_ == Game::Saturday ? QStringLiteral(" Samstagslotto")
@@ -160,9 +151,9 @@ void DrawUpdateWindow::buildDisplay()
     for (int k = 0; k < 6; ++k)
         d.numbers[size_t(k)] = (new Ball(this, 120 + 600 * k, 1530))->field();
     QLabel *zzz = label(this, QStringLiteral("Zzz"), 3840, 1260, 495, 255, Qt::AlignCenter);
-    paintLabel(zzz, lightGreen);
+    fillBackground(zzz, lightGreen);
     QLabel *sz = label(this, QStringLiteral("Sz"), 4560, 1260, 495, 255, Qt::AlignCenter);
-    paintLabel(sz, pink);
+    fillBackground(sz, pink);
     d.extraNumber = (new Ball(this, 3840, 1530))->field();
     d.superNumber = (new Ball(this, 4560, 1530))->field();
 
@@ -170,7 +161,7 @@ void DrawUpdateWindow::buildDisplay()
     auto digitRow = [this](auto &fields, const QString &caption, int top) {
         label(this, caption, 120, top, 3000, 255);
         for (size_t k = 0; k < fields.size(); ++k) {
-            QLineEdit *f = displayField(this, white, black);
+            QLineEdit *f = displayField(this, bgr::white, bgr::black);
             f->setFont(onlineFont(9.75, true));
             f->setFrame(true);
             placeTwips(f, 120 + 450 * int(k), top + 255, 375, 330);

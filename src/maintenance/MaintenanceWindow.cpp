@@ -2,6 +2,7 @@
 
 #include "maintenance/DatabaseDownloadWindow.h"
 #include "maintenance/DrawUpdateWindow.h"
+#include "maintenance/OnlineWidgets.h"
 #include "maintenance/core/DrawEditing.h"
 #include "maintenance/core/DrawEntry.h"
 #include "maintenance/core/HistoryGrids.h"
@@ -48,38 +49,28 @@ protected:
     }
 };
 
-void fill(QWidget *w, std::int32_t bgr)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, bgrColor(bgr));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
-// Where one entry row's controls stand (twips).
-struct RowPlaces {
-    int bandLeft, bandTop, bandWidth;
-    const char *header;
-    int headerLeft, headerTop;
-    int dateLeft, dateTop;
-    int numberLeft, numberTop, numberWidth;
-    int circleLeft;   // online rows: the circles, 600 apart, top 1200
-    int addLeft, addTop, addWidth;
+// Where one side's entry rows stand (twips). The "Online" band is at top 720,
+// the "Manuell" band at 1800; in each the header is 240 below the band's top,
+// and the date, the header and the number fields start at fieldLeft.
+struct SidePlaces {
+    int bandLeft, bandWidth;
+    int fieldLeft;
+    int addLeft, addWidth;
+    const char *onlineHeader;
+    const char *manualHeader;
+    int onlineNumberLeft;   // the circles stand 120 left of the numbers
+    int manualTop;          // the manual row's date, numbers and "hinzufügen"
 };
 
 // clang-format off
-const RowPlaces saturdayOnlinePlaces{480, 720, 7575,
+const SidePlaces saturdayPlaces{480, 7575, 1200, 6120, 1815,
     "                               Z1        Z2         Z3         Z4         Z5         Z6",
-    1200, 960, 1200, 1200, 2520, 1320, 255, 2400, 6120, 1320, 1815};
-const RowPlaces saturdayManualPlaces{480, 1800, 7575,
     "Ziehungsdatum       Z1         Z2         Z3        Z4         Z5         Z6",
-    1200, 2040, 1200, 2280, 2400, 2280, 495, 0, 6120, 2280, 1815};
-const RowPlaces wednesdayOnlinePlaces{8400, 720, 6735,
+    2520, 2280};
+const SidePlaces wednesdayPlaces{8400, 6735, 8520, 13440, 1575,
     "                                 Z1         Z2         Z3         Z4         Z5         Z6",
-    8520, 960, 8520, 1200, 9960, 1320, 255, 9840, 13440, 1320, 1575};
-const RowPlaces wednesdayManualPlaces{8400, 1800, 6735,
     "Ziehungsdatum       Z1         Z2        Z3         Z4         Z5         Z6",
-    8520, 2040, 8520, 2400, 9720, 2400, 495, 0, 13440, 2400, 1575};
+    9960, 2400};
 // clang-format on
 
 QString gameName(Game game) { return game == Game::Saturday ? QStringLiteral("saturday") : QStringLiteral("wednesday"); }
@@ -93,16 +84,10 @@ struct MaintenanceWindow::Ui {
     MaintenanceState &m;
     std::map<const HistoryGrid *, GridView *> gridViews;
 
-    void place(QWidget *w, int left, int top, int width, int height)
-    {
-        w->setGeometry(twipsToPx(left, &window), twipsToPx(top, &window), twipsToPx(width, &window),
-                       twipsToPx(height, &window));
-    }
-
     QPushButton *button(const QString &text, int left, int top, int width, int height)
     {
         auto *b = new QPushButton(text, &window);
-        place(b, left, top, width, height);
+        placeTwips(b, left, top, width, height);
         return b;
     }
 
@@ -112,15 +97,15 @@ struct MaintenanceWindow::Ui {
         b->setObjectName(name);
         bindButton(b, f);
         QObject::connect(b, &QPushButton::clicked, &f, [&f] { f.click(); });
-        place(b, left, top, width, height);
+        placeTwips(b, left, top, width, height);
         return b;
     }
 
     QFrame *panel(int left, int top, int width, int height, std::int32_t bgr)
     {
         auto *p = new QFrame(&window);
-        fill(p, bgr);
-        place(p, left, top, width, height);
+        fillBackground(p, bgr);
+        placeTwips(p, left, top, width, height);
         return p;
     }
 
@@ -128,13 +113,13 @@ struct MaintenanceWindow::Ui {
                     std::int32_t fore = -1)
     {
         auto *b = new QGroupBox(caption, &window);
-        fill(b, bgr);
+        fillBackground(b, bgr);
         if (fore >= 0) {
             QPalette pal = b->palette();
             pal.setColor(QPalette::WindowText, bgrColor(fore));
             b->setPalette(pal);
         }
-        place(b, left, top, width, height);
+        placeTwips(b, left, top, width, height);
         return b;
     }
 
@@ -143,7 +128,7 @@ struct MaintenanceWindow::Ui {
         auto *l = new QLabel(t, &window);
         l->setWordWrap(wrap);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        place(l, left, top, width, height);
+        placeTwips(l, left, top, width, height);
         return l;
     }
 
@@ -173,31 +158,35 @@ struct MaintenanceWindow::Ui {
             font.setBold(true);
             e->setFont(font);
         }
-        place(e, left, top, width, height);
+        placeTwips(e, left, top, width, height);
         return e;
     }
 
-    void entryRow(Game game, EntryKind kind, const RowPlaces &at)
+    void entryRow(Game game, EntryKind kind, const SidePlaces &at)
     {
         MaintenanceEntryRow &row = m.side(game).entryRow(kind);
         const bool online = kind == EntryKind::Online;
         const QString name = gameName(game) + (online ? QStringLiteral("Online") : QStringLiteral("Manual"));
-        band(online ? QStringLiteral("Online") : QStringLiteral("Manuell"), at.bandLeft, at.bandTop, at.bandWidth,
-             975, online ? onlineBack : manualBack);
-        text(QString::fromUtf8(at.header), at.headerLeft, at.headerTop, 4815, 255);
+        const int bandTop = online ? 720 : 1800;
+        const int dateTop = online ? 1200 : at.manualTop;
+        const int numberLeft = online ? at.onlineNumberLeft : at.fieldLeft + 1200;
+        const int numberTop = online ? 1320 : at.manualTop;
+        band(online ? QStringLiteral("Online") : QStringLiteral("Manuell"), at.bandLeft, bandTop, at.bandWidth, 975,
+             online ? onlineBack : manualBack);
+        text(QString::fromUtf8(online ? at.onlineHeader : at.manualHeader), at.fieldLeft, bandTop + 240, 4815, 255);
         QLineEdit *date = edit(row.date, MaintenanceEntryRow::dateLength, name + QStringLiteral("Date"), online,
-                               at.dateLeft, at.dateTop, 1095, 285);
+                               at.fieldLeft, dateTop, 1095, 285);
         if (online)
             date->setFrame(true);
         for (int k = 0; k < 6; ++k) {
             if (online) {
                 auto *circle = new NumberCircle(&window);
-                place(circle, at.circleLeft + 600 * k, 1200, 495, 495);
+                placeTwips(circle, numberLeft - 120 + 600 * k, 1200, 495, 495);
             }
             edit(row.numbers[size_t(k)], MaintenanceEntryRow::numberLength, name + QStringLiteral("Z%1").arg(k + 1),
-                 online, at.numberLeft + 600 * k, at.numberTop, at.numberWidth, 285);
+                 online, numberLeft + 600 * k, numberTop, online ? 255 : 495, 285);
         }
-        fieldButton(row.addButton, name + QStringLiteral("Add"), at.addLeft, at.addTop, at.addWidth, 255);
+        fieldButton(row.addButton, name + QStringLiteral("Add"), at.addLeft, numberTop, at.addWidth, 255);
     }
 
     void historyGrid(HistoryGrid &h, int left, bool clickable, Game game)
@@ -205,7 +194,7 @@ struct MaintenanceWindow::Ui {
         band(QString::fromUtf8(h.caption), left, 3360, 3615, 6975, panelBack, captionFore);
         auto *v = new GridView(&h.model, &window);
         v->setAccessibleName(QString::fromUtf8(h.fileName));
-        place(v, left + 120, 3600, 3375, 6615);
+        placeTwips(v, left + 120, 3600, 3375, 6615);
         gridViews[&h] = v;
         if (clickable) {
             MaintenanceState &state = m;
@@ -230,10 +219,10 @@ struct MaintenanceWindow::Ui {
         window.menu_->setToolTip(QStringLiteral("Menüauswahl"));
         QObject::connect(window.menu_, &QPushButton::clicked, &window, [this] { window.showMenu(); });
 
-        entryRow(Game::Saturday, EntryKind::Online, saturdayOnlinePlaces);
-        entryRow(Game::Saturday, EntryKind::Manual, saturdayManualPlaces);
-        entryRow(Game::Wednesday, EntryKind::Online, wednesdayOnlinePlaces);
-        entryRow(Game::Wednesday, EntryKind::Manual, wednesdayManualPlaces);
+        for (EntryKind kind : {EntryKind::Online, EntryKind::Manual})
+            entryRow(Game::Saturday, kind, saturdayPlaces);
+        for (EntryKind kind : {EntryKind::Online, EntryKind::Manual})
+            entryRow(Game::Wednesday, kind, wednesdayPlaces);
 
         fieldButton(m.saturday.deleteButton, QStringLiteral("saturdayDelete"), 510, 2880, 7425, 375);
         fieldButton(m.wednesday.deleteButton, QStringLiteral("wednesdayDelete"), 8400, 2880, 3615, 375);

@@ -1,5 +1,6 @@
 #include "maintenance/OnlineWidgets.h"
 
+#include "analysis/Colours.h"
 #include "ui/Twips.h"
 
 #include <QPainter>
@@ -14,6 +15,14 @@ QFont onlineFont(double pt, bool bold)
     f.setPointSizeF(pt);
     f.setBold(bold);
     return f;
+}
+
+void fillBackground(QWidget *w, std::int32_t back)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, bgrColor(back));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
 }
 
 QLineEdit *displayField(QWidget *parent, std::int32_t back, std::int32_t fore)
@@ -46,13 +55,11 @@ void WrapButton::paintEvent(QPaintEvent *)
 
 namespace {
 constexpr int ballTwips = 495;
-constexpr std::int32_t white = 0xFFFFFF;
-constexpr std::int32_t black = 0x000000;
 constexpr std::int32_t darkGrey = 0x404040;
 } // namespace
 
 Ball::Ball(QWidget *parent, int leftTwips, int topTwips)
-    : QWidget(parent), field_(displayField(this, white, black))
+    : QWidget(parent), field_(displayField(this, bgr::white, bgr::black))
 {
     placeTwips(this, leftTwips, topTwips, ballTwips, ballTwips);
     placeTwips(field_, 90, 105, ballTwips - 180, ballTwips - 210);
@@ -65,7 +72,7 @@ void Ball::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(bgrColor(darkGrey), 1.5));
-    p.setBrush(bgrColor(white));
+    p.setBrush(bgrColor(bgr::white));
     p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Pieces the update and download windows share: their font, a read-only
-// display field, a button with a wrapping caption, and the white ball a
-// drawn number sits in.
+// Pieces the maintenance, update and download windows share: their font, a
+// filled background, a read-only display field, a button with a wrapping
+// caption, and the white ball a drawn number sits in.
 
 #include <QFont>
 #include <QLineEdit>
@@ -14,6 +14,9 @@ namespace zq {
 
 // Tahoma (or the nearest sans-serif face) at pt points.
 QFont onlineFont(double pt, bool bold = false);
+
+// The widget's background filled with a colour (BGR).
+void fillBackground(QWidget *w, std::int32_t back);
 
 // A read-only, centred, one-line field without a frame of its own.
 QLineEdit *displayField(QWidget *parent, std::int32_t back, std::int32_t fore);

@@ -2,8 +2,7 @@
 // added, then checked against in an analysis window; clicks and double clicks
 // on the grids.
 
-#include "UiSettle.h"
-#include "ScriptedHost.h"
+#include "MaintenanceShellFixture.h"
 
 #include "analysis/AnalysisWindow.h"
 #include "analysis/WindowProfile.h"
@@ -11,13 +10,10 @@
 #include "maintenance/core/MaintenanceState.h"
 #include "ui/AnalysisWindowView.h"
 #include "ui/GridView.h"
-#include "app/ProgramShell.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -31,45 +27,23 @@ const QByteArray saturdayHistory = "3,8;  Ziehung\tZ-1\tZ-2\tZ-3\tZ-4\tZ-5\tZ-6\
                                    "18.07.2026\t5\t17\t33\t35\t39\t47\t\r"
                                    "11.07.2026\t1\t4\t6\t20\t41\t48\t";
 
-class MaintenanceWidget : public ::testing::Test {
+class MaintenanceWidget : public test::MaintenanceShellFixture {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        for (const char *name : {"LottoSam2000.dat", "LottoSam1955_2.dat"}) {
-            QFile f(QDir(dir.path()).filePath(QString::fromUtf8(name)));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(saturdayHistory);
-        }
-        shell = std::make_unique<ProgramShell>(host, dir.path());
-        window = MaintenanceWindow::showWindow(*shell);
-        ASSERT_NE(window, nullptr);
-        settle();
-    }
-    void TearDown() override
-    {
-        shell.reset();
-        settle();
+        for (const char *name : {"LottoSam2000.dat", "LottoSam1955_2.dat"})
+            writeData(QString::fromUtf8(name), saturdayHistory);
+        openMaintenance();
     }
 
     template <typename T>
     T *child(const QString &name) const
     {
-        T *w = window->findChild<T *>(name);
+        T *w = maintenance->findChild<T *>(name);
         EXPECT_NE(w, nullptr) << name.toStdString();
         return w;
     }
-
-    QByteArray file(const char *name) const
-    {
-        QFile f(QDir(dir.path()).filePath(QString::fromUtf8(name)));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    test::ScriptedHost host;
-    QTemporaryDir dir;
-    std::unique_ptr<ProgramShell> shell;
-    MaintenanceWindow *window = nullptr;
 };
 
 TEST_F(MaintenanceWidget, ATypedDrawIsAddedAndCheckedAgainst)
@@ -87,14 +61,14 @@ TEST_F(MaintenanceWidget, ATypedDrawIsAddedAndCheckedAgainst)
     settle();
     EXPECT_EQ(w.board.text(1, 0), QStringLiteral("1"));
 
-    window = MaintenanceWindow::showWindow(*shell);
+    maintenance = MaintenanceWindow::showWindow(*shell);
     settle();
     QTest::keyClicks(child<QLineEdit>("saturdayManualDate"), "25.07.2026x");
     for (int k = 0; k < 6; ++k)
         QTest::keyClicks(child<QLineEdit>(QStringLiteral("saturdayManualZ%1").arg(k + 1)), numbers[k]);
     QTest::keyClicks(child<QLineEdit>("saturdayManualZ6"), "9");    // beyond two characters
     QTest::keyClicks(child<QLineEdit>("saturdayOnlineZ1"), "7");    // filled by the hand-over only
-    MaintenanceState &m = window->state();
+    MaintenanceState &m = maintenance->state();
     EXPECT_EQ(m.saturday.manual.date.text(), QStringLiteral("25.07.2026"));
     EXPECT_EQ(m.saturday.manual.numbers[5].text(), QStringLiteral("69"));
     EXPECT_EQ(m.saturday.online.numbers[0].text(), QString());
@@ -111,8 +85,8 @@ TEST_F(MaintenanceWidget, ATypedDrawIsAddedAndCheckedAgainst)
                                 "25.07.2026\t1\t2\t3\t4\t5\t6\t\r"
                                 "18.07.2026\t5\t17\t33\t35\t39\t47\t\r"
                                 "11.07.2026\t1\t4\t6\t20\t41\t48\t";
-    EXPECT_EQ(file("LottoSam2000.dat"), expected);
-    EXPECT_EQ(file("LottoSam1955_2.dat"), expected);
+    EXPECT_EQ(data("LottoSam2000.dat"), expected);
+    EXPECT_EQ(data("LottoSam1955_2.dat"), expected);
 
     // The next check counts the new draw.
     w.checkButton.click();
@@ -125,8 +99,8 @@ TEST_F(MaintenanceWidget, ATypedDrawIsAddedAndCheckedAgainst)
 
 TEST_F(MaintenanceWidget, GridClicksSelectDoubleClicksEditAndTheDeleteFollows)
 {
-    MaintenanceState &m = window->state();
-    GridView *grid2000 = window->gridView(m.saturday2000Grid);
+    MaintenanceState &m = maintenance->state();
+    GridView *grid2000 = maintenance->gridView(m.saturday2000Grid);
     ASSERT_NE(grid2000, nullptr);
     const QRect row2 = grid2000->cellRect(2, 3);
     ASSERT_FALSE(row2.isEmpty());
@@ -147,15 +121,15 @@ TEST_F(MaintenanceWidget, GridClicksSelectDoubleClicksEditAndTheDeleteFollows)
     QTest::mouseClick(child<QPushButton>("saturdayDelete"), Qt::LeftButton);
     settle();
     const QByteArray left = "2,8;  Ziehung\tZ-1\tZ-2\tZ-3\tZ-4\tZ-5\tZ-6\t\r18.07.2026\t5\t17\t33\t35\t39\t47\t";
-    EXPECT_EQ(file("LottoSam2000.dat"), left);
-    EXPECT_EQ(file("LottoSam1955_2.dat"), left);
+    EXPECT_EQ(data("LottoSam2000.dat"), left);
+    EXPECT_EQ(data("LottoSam1955_2.dat"), left);
 }
 
 TEST_F(MaintenanceWidget, AbbrechenLadenOpensAFreshWindow)
 {
-    window->state().saturday.manual.date.setText("25.07.2026");
-    QPointer<MaintenanceWindow> old = window;
-    for (QPushButton *b : window->findChildren<QPushButton *>())
+    maintenance->state().saturday.manual.date.setText("25.07.2026");
+    QPointer<MaintenanceWindow> old = maintenance;
+    for (QPushButton *b : maintenance->findChildren<QPushButton *>())
         if (b->text() == QStringLiteral(" Abbrechen / laden"))
             QTest::mouseClick(b, Qt::LeftButton);
     settle();

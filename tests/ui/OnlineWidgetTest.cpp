@@ -4,12 +4,10 @@
 // files downloaded and the maintenance grids reloaded.
 
 #include "LoopbackServers.h"
-#include "ScriptedHost.h"
-#include "UiSettle.h"
+#include "MaintenanceShellFixture.h"
 
 #include "analysis/AnalysisWindow.h"
 #include "analysis/WindowProfile.h"
-#include "app/ProgramShell.h"
 #include "maintenance/DatabaseDownloadWindow.h"
 #include "maintenance/DrawUpdateWindow.h"
 #include "maintenance/MaintenanceWindow.h"
@@ -25,7 +23,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -63,7 +60,7 @@ QStringList texts(const auto &fields)
     return out;
 }
 
-class OnlineWidget : public ::testing::Test {
+class OnlineWidget : public MaintenanceShellFixture {
 protected:
     void SetUp() override
     {
@@ -73,27 +70,7 @@ protected:
         writeData("LottoSam1955_2.dat", saturdayHistory);
         writeData("LottoMit1999.dat", wednesdayHistory);
         server.serve("current_version3.txt", drawText);
-        shell = std::make_unique<ProgramShell>(host, dir.path());
-        maintenance = MaintenanceWindow::showWindow(*shell);
-        ASSERT_NE(maintenance, nullptr);
-        settle();
-    }
-    void TearDown() override
-    {
-        shell.reset();
-        settle();
-    }
-
-    void writeData(const QString &name, const QByteArray &bytes)
-    {
-        QFile f(QDir(dir.path()).filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
-    QByteArray data(const QString &name) const
-    {
-        QFile f(QDir(dir.path()).filePath(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        openMaintenance();
     }
 
     DrawUpdateWindow *openUpdate(Game game)
@@ -120,11 +97,7 @@ protected:
         EXPECT_FALSE(w->showButton()->isEnabled());
     }
 
-    QTemporaryDir dir;
     LoopbackUpdateServer server;
-    ScriptedHost host;
-    std::unique_ptr<ProgramShell> shell;
-    MaintenanceWindow *maintenance = nullptr;
 };
 
 } // namespace

@@ -62,6 +62,17 @@ bool isNumber(const QString &text)
     return digit;
 }
 
+// The font a cell's text is drawn in: the view's, at the cell's size and
+// weight where it has its own.
+QFont cellFont(const QFont &base, float fontSize, bool bold)
+{
+    QFont font = base;
+    if (fontSize > 0)
+        font.setPointSizeF(fontSize);
+    font.setBold(bold || base.bold());
+    return font;
+}
+
 // Children of the accessible table are all model cells, row by row.
 int childIndexOf(const GridModel &m, int r, int c) { return r * m.cols() + c; }
 
@@ -511,22 +522,14 @@ int GridView::colWidthPx(int c) const
     return std::max(designed, fitPx_[size_t(c)]);
 }
 
-bool GridView::fitShownNumbers()
+void GridView::fitShownNumbers()
 {
     if (!model_)
-        return false;
+        return;
     const GridModel &m = *model_;
     if (int(fitPx_.size()) < m.cols())
         fitPx_.resize(size_t(m.cols()), 0);
-    const int rh = rowHeightPx();
-    const int shownRows = viewport()->height() / rh + 1;
-    std::vector<int> rows;
-    for (int r = 0; r < m.fixedRows() && r < m.rows(); ++r)
-        rows.push_back(r);
-    for (int r = m.topRow(); r < m.rows() && int(rows.size()) < shownRows + m.fixedRows(); ++r)
-        rows.push_back(r);
-    bool grew = false;
-    for (int r : rows) {
+    auto fitRow = [&](int r) {
         for (int c = 0; c < m.cols(); ++c) {
             const QString &text = m.textRef(r, c);
             // Numbers, and the header words of the fixed rows.
@@ -534,27 +537,27 @@ bool GridView::fitShownNumbers()
                 continue;
             const CellFormat f = m.format(r, c);
             // Digits are all of one width: texts of one shape need one look.
-            QString shape = text;
-            for (QChar &ch : shape)
+            // The key: the shape, then column, font size and weight.
+            QString key = text;
+            for (QChar &ch : key)
                 if (ch.isDigit())
                     ch = QLatin1Char('0');
-            const quint64 key = (quint64(qHash(shape)) << 24) ^ (quint64(quint32(c)) << 10)
-                                ^ (quint64(quint32(f.fontSize * 4)) << 1) ^ quint64(f.bold);
+            key += QChar(char16_t(c));
+            key += QChar(char16_t(int(f.fontSize * 4)));
+            key += QChar(char16_t(f.bold));
             if (measured_.contains(key))
                 continue;
             measured_.insert(key);
-            QFont font = this->font();
-            if (f.fontSize > 0)
-                font.setPointSizeF(f.fontSize);
-            font.setBold(f.bold || this->font().bold());
-            const int need = QFontMetrics(font).horizontalAdvance(text) + cellPaddingPx;
-            if (need > fitPx_[size_t(c)]) {
-                fitPx_[size_t(c)] = need;
-                grew = true;
-            }
+            const int need = QFontMetrics(cellFont(font(), f.fontSize, f.bold)).horizontalAdvance(text) + cellPaddingPx;
+            fitPx_[size_t(c)] = std::max(fitPx_[size_t(c)], need);
         }
-    }
-    return grew;
+    };
+    // The fixed rows and the rows shown below them.
+    for (int r = 0; r < m.fixedRows() && r < m.rows(); ++r)
+        fitRow(r);
+    const int shownRows = viewport()->height() / rowHeightPx() + 1;
+    for (int r = m.topRow(); r < m.rows() && r < m.topRow() + shownRows; ++r)
+        fitRow(r);
 }
 
 int GridView::fixedRowsHeight() const
@@ -729,17 +732,22 @@ void GridView::paintEvent(QPaintEvent *)
         return;
     const GridModel &m = *model_;
 
-    // Visible columns and rows with their offsets; only what fits is visited.
-    std::vector<std::pair<int, int>> cols;
+    // Visible columns with their offsets and widths, and visible rows with
+    // their offsets; only what fits is visited.
+    struct Col {
+        int c, x, w;
+    };
+    std::vector<Col> cols;
     int x = 0;
-    for (int c = 0; c < m.fixedCols() && x < area.width(); ++c) {
-        cols.emplace_back(c, x);
-        x += colWidthPx(c);
-    }
-    for (int c = leftCol_; c < m.cols() && x < area.width(); ++c) {
-        cols.emplace_back(c, x);
-        x += colWidthPx(c);
-    }
+    auto addCol = [&](int c) {
+        const int w = colWidthPx(c);
+        cols.push_back({c, x, w});
+        x += w;
+    };
+    for (int c = 0; c < m.fixedCols() && x < area.width(); ++c)
+        addCol(c);
+    for (int c = leftCol_; c < m.cols() && x < area.width(); ++c)
+        addCol(c);
     std::vector<std::pair<int, int>> rows;
     const int rh = rowHeightPx();
     int y = 0;
@@ -765,8 +773,7 @@ void GridView::paintEvent(QPaintEvent *)
     QColor focusColour;
 
     for (const auto &[r, cy] : rows) {
-        for (const auto &[c, cx] : cols) {
-            const int w = colWidthPx(c);
+        for (const auto &[c, cx, w] : cols) {
             if (w <= 0)
                 continue;
             const QRect cell(cx, cy, w, rh);
@@ -786,16 +793,12 @@ void GridView::paintEvent(QPaintEvent *)
             p.drawLine(cell.right(), cell.top(), cell.right(), cell.bottom());
             p.drawLine(cell.left(), cell.bottom(), cell.right(), cell.bottom());
 
-            const QString text = m.text(r, c);
+            const QString &text = m.textRef(r, c);
             if (!text.isEmpty()) {
                 if (f.fontSize != fontSize || f.bold != bold) {
                     fontSize = f.fontSize;
                     bold = f.bold;
-                    QFont font = baseFont;
-                    if (fontSize > 0)
-                        font.setPointSizeF(fontSize);
-                    font.setBold(bold || baseFont.bold());
-                    p.setFont(font);
+                    p.setFont(cellFont(baseFont, fontSize, bold));
                 }
                 p.setPen(fore);
                 p.drawText(cell.adjusted(2, 0, -3, -1),

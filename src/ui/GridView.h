@@ -101,8 +101,8 @@ private:
     void applyFlags();
     void syncScrollBars();
     void notifyAccessibility();
-    // Widens the columns whose shown numbers do not fit; true when one grew.
-    bool fitShownNumbers();
+    // Widens the columns whose shown numbers do not fit.
+    void fitShownNumbers();
     int fixedRowsHeight() const;
     int fixedColsWidth() const;
     int lastLeftCol() const;
@@ -113,8 +113,8 @@ private:
     GridColours colours_;
     // Width in pixels that the numbers shown so far need, per column.
     std::vector<int> fitPx_;
-    // Texts measured already: column, length, font size and weight.
-    QSet<quint64> measured_;
+    // Texts measured already, by shape, column, font size and weight.
+    QSet<QString> measured_;
     int leftCol_ = 1;
     int pressRow_ = -1;
     int pressCol_ = -1;

@@ -40,6 +40,7 @@ void applyLook(QWidget *w, const Field &f, QPalette::ColorRole backRole, QPalett
     const Look look{f.back(), f.fore(), f.bold(), f.visible(), f.enabled(), f.tooltip()};
     if (look == last)
         return;
+    const bool boldChanged = look.bold != last.bold;
     last = look;
     QPalette pal = w->palette();
     const QPalette base = w->parentWidget() ? w->parentWidget()->palette() : QPalette();
@@ -60,7 +61,9 @@ void applyLook(QWidget *w, const Field &f, QPalette::ColorRole backRole, QPalett
     pal.setColor(QPalette::Disabled, foreRole,
                  f.fore() >= 0 ? fore : base.color(QPalette::Disabled, foreRole));
     w->setPalette(pal);
-    if (w->font().bold() != f.bold()) {
+    // The weight follows the field's changes of it; a weight the window gave
+    // the widget stays while the field's does not change.
+    if (boldChanged && w->font().bold() != f.bold()) {
         QFont font = w->font();
         font.setBold(f.bold());
         w->setFont(font);

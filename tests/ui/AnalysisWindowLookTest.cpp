@@ -243,6 +243,37 @@ TEST_P(WindowLook, ParkingLabelsAreBoldOlive)
     EXPECT_EQ(parked->x(), park->x());
 }
 
+// A parking label stays bold when it is parked again after a restore, and
+// the slots are bold.
+TEST_P(WindowLook, ParkingLabelsAndSlotsStayBold)
+{
+    AnalysisWindowView *view = open();
+    AnalysisWindow &w = view->model();
+    // The slots are the square text boxes.
+    size_t squares = 0;
+    for (QLineEdit *slot : view->findChildren<QLineEdit *>()) {
+        if (slot->width() == slot->height()) {
+            EXPECT_TRUE(slot->font().bold());
+            ++squares;
+        }
+    }
+    EXPECT_EQ(squares, w.numberGroup.size());
+    if (w.parkLabels.empty())
+        return;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        w.numberGroup[0]->setText(QStringLiteral("17"));
+        w.parkButtons[0]->click();
+        settle();
+        QLabel *parked = captionOf(view, QStringLiteral("17"));
+        ASSERT_NE(parked, nullptr);
+        EXPECT_TRUE(parked->isVisible());
+        EXPECT_TRUE(parked->font().bold());
+        w.restoreButtons[0]->click();
+        settle();
+    }
+}
+
 // The clear button at its place left of slot 1, a picture without caption.
 TEST_P(WindowLook, TheClearButtonStandsLeftOfTheFirstSlot)
 {

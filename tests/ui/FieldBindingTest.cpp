@@ -86,4 +86,39 @@ TEST(FieldBinding, ALockedEditKeepsItsOwnTextColour)
     EXPECT_EQ(edit->palette().color(QPalette::Disabled, QPalette::Text), greyed);
 }
 
+// A weight the window gives a widget (a bold slot, a bold parking label)
+// stays when its field is hidden, shown, recoloured or locked; a change of
+// the field's own weight still shows.
+TEST(FieldBinding, AWidgetKeepsTheWeightItsWindowGaveIt)
+{
+    QWidget parent;
+    QFont bold = parent.font();
+    bold.setBold(true);
+
+    Field parked;
+    auto *label = new QLabel(&parent);
+    bindLabel(label, parked);
+    label->setFont(bold);
+    Field slot;
+    auto *edit = new QLineEdit(&parent);
+    edit->setFont(bold);
+    bindEdit(edit, slot);
+    EXPECT_TRUE(edit->font().bold()) << "bold before it was bound";
+
+    for (Field *f : {&parked, &slot}) {
+        f->setVisible(false);
+        f->setVisible(true);
+        f->setFore(0x008080);
+        f->setEnabled(false);
+        f->setEnabled(true);
+    }
+    EXPECT_TRUE(label->font().bold());
+    EXPECT_TRUE(edit->font().bold());
+
+    parked.setBold(true);
+    EXPECT_TRUE(label->font().bold());
+    parked.setBold(false);
+    EXPECT_FALSE(label->font().bold());
+}
+
 } // namespace

@@ -18,8 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QStyle>
 #include <QTimer>
 
 namespace zq {
@@ -38,8 +36,7 @@ struct AnalysisWindowView::Ui {
 
     void place(QWidget *w, int left, int top, int width, int height)
     {
-        w->setGeometry(twipsToPx(left, &view), twipsToPx(top, &view), twipsToPx(width, &view),
-                       twipsToPx(height, &view));
+        placeTwips(w, left, top, width, height);
         order.push_back(w);
     }
 
@@ -96,18 +93,14 @@ struct AnalysisWindowView::Ui {
         return l;
     }
 
-    // Bold, and smaller where the text would be cut at the label's edges.
-    static void shrinkBoldToFit(QLabel *l, const QString &text)
+    // Bold "MS Sans Serif" (or a face like it) at the given size.
+    static QFont classicBold(double points)
     {
-        QFont f = l->font();
-        f.setBold(true);
-        if (f.pointSizeF() > 0) {
-            const qreal room = l->width() - 2;
-            while (f.pointSizeF() > 6 && QFontMetricsF(f).horizontalAdvance(text) > room)
-                f.setPointSizeF(f.pointSizeF() - 0.5);
-        }
-        // A style sheet, so that the field's own bold flag does not undo it.
-        l->setStyleSheet(QStringLiteral("font-weight: bold; font-size: %1pt").arg(f.pointSizeF()));
+        QFont font(QStringLiteral("MS Sans Serif"));
+        font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        font.setPointSizeF(points);
+        font.setBold(true);
+        return font;
     }
 
     QLabel *caption(const QString &text, int left, int top, int width, int height)
@@ -255,12 +248,8 @@ void AnalysisWindowView::Ui::buildSlotColumn(int k, int left, int parkTop)
     const int labelTop = parkTop + 960, slotTop = m.profile().isFilter() ? parkTop + 1200 : parkTop + 1320;
     pictureButton(*m.parkButtons[size_t(k)], Picture::ParkSign, 15, left, parkTop, 375, 555);
     pictureButton(*m.restoreButtons[size_t(k)], Picture::RestoreArrow, 12, left, parkTop + 600, 375, 315);
-    QLabel *parked = label(*m.parkLabels[size_t(k)], left, labelTop, 375, 255, {.fore = 0x008080});
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(m.profile().look.parkLabelPoints);
-    font.setBold(true);
-    parked->setFont(font);
+    label(*m.parkLabels[size_t(k)], left, labelTop, 375, 255, {.fore = 0x008080})
+        ->setFont(classicBold(m.profile().look.parkLabelPoints));
     edit(*m.numberGroup[size_t(k)], left, slotTop, 375, 375, k + 1);
 }
 
@@ -423,12 +412,10 @@ void AnalysisWindowView::Ui::buildFilter()
     }
     // The two counts under their title.
     caption(QStringLiteral("Zahlenanzahl    :"), 13200, 3840, 1815, 255);
-    QFont bold = view.font();
-    bold.setBold(true);
     caption(QStringLiteral("geprüft werden"), 13200, 4095, 1215, 255);
-    label(m.testCount, 14400, 4095, 495, 255)->setFont(bold);
+    label(m.testCount, 14400, 4095, 495, 255);
     caption(QStringLiteral("ausgeschieden"), 13200, 4350, 1215, 255);
-    label(m.excludedCount, 14400, 4350, 495, 255)->setFont(bold);
+    label(m.excludedCount, 14400, 4350, 495, 255);
     buildSecondsList(13200, 4680);
     if (const int left = p.look.coveringOptionsLeft; left > 0) {
         // On the window's tint.
@@ -477,16 +464,12 @@ void AnalysisWindowView::Ui::buildAuto()
         button(*m.runButtons[i], 13560, 1260 + 420 * int(i), 1515, 375);
     button(m.countButton, 13560, 1260 + 4200, 1515, 375);
     // The run counter, right-aligned, and " von N " beside it.
-    QFont olive(QStringLiteral("MS Sans Serif"));
-    olive.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    olive.setPointSizeF(8.25);
-    olive.setBold(true);
-    QLabel *counter = label(m.runCounter, 6240, 1680, 735, 255, {.fore = 0x008080});
-    counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    counter->setFont(olive);
-    QLabel *of = label(m.runOfLabel, 6960, 1680, 1215, 255, {.fore = 0x008080});
-    of->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    of->setFont(olive);
+    for (auto [field, left, width, align] : {std::tuple{&m.runCounter, 6240, 735, Qt::AlignRight},
+                                             std::tuple{&m.runOfLabel, 6960, 1215, Qt::AlignLeft}}) {
+        QLabel *l = label(*field, left, 1680, width, 255, {.fore = 0x008080});
+        l->setAlignment(align | Qt::AlignVCenter);
+        l->setFont(classicBold(8.25));
+    }
     buildSecondsList(4560, 600);
     gridTitle(QStringLiteral("Anzeigetafel"), m.board, 4560, 2640 - 255);
     boardView = grid(m.board, m.boardClicked, QStringLiteral("Anzeigetafel"), 4560, 2640, 8880, 3720);
@@ -520,7 +503,10 @@ void AnalysisWindowView::Ui::build()
     }
     QLabel *wait = label(m.waitText, waitLeft, waitTop,
                          p.group == WindowGroup::Six || p.group == WindowGroup::Twelve ? 4560 : 4815, 285);
-    shrinkBoldToFit(wait, QString::fromUtf8(p.waitText));
+    // Bold, and smaller where the text would be cut at the label's edges.
+    QFont bold = wait->font();
+    bold.setBold(true);
+    wait->setFont(fittedFont(bold, QString::fromUtf8(p.waitText), wait->width() - 2, wait->height(), 6, 0.5));
     m.waitText.setVisible(false);
     // The grids the wheel reaches come first; the slots and other text boxes
     // fill its remaining places. The other grids and the seconds list lie

@@ -136,17 +136,6 @@ private:
     QTimer timer_;
 };
 
-// The first name at once, later ones at the repaint pace.
-void followName(QWidget *w, const QString &name, bool &named)
-{
-    if (!named) {
-        named = true;
-        w->setAccessibleName(name);
-    } else {
-        NameUpdates::set(w, name);
-    }
-}
-
 // What an edit shows between two changes, and whether the field is writing it.
 struct EditState {
     QString shown;
@@ -258,24 +247,27 @@ void bindLook(QWidget *widget, Field &field, LookDefaults defaults)
 
 void bindButton(QAbstractButton *button, Field &field)
 {
-    auto sync = [button, &field, last = std::make_shared<Look>(), named = std::make_shared<bool>(false)] {
-        followName(button, accessibleName(field, field.text()), *named);
+    auto sync = [button, &field, last = std::make_shared<Look>()] {
+        NameUpdates::set(button, accessibleName(field, field.text()));
         button->setText(field.text());
         applyLook(button, field, QPalette::Button, QPalette::ButtonText, *last);
     };
     QObject::connect(&field, &Field::changed, button, sync);
+    // The first name at once, later ones at the repaint pace.
+    button->setAccessibleName(accessibleName(field, field.text()));
     sync();
 }
 
 void bindLabel(QLabel *label, Field &field, LookDefaults defaults)
 {
-    auto sync = [label, &field, defaults, last = std::make_shared<Look>(), named = std::make_shared<bool>(false)] {
-        followName(label, accessibleName(field, field.text()), *named);
+    auto sync = [label, &field, defaults, last = std::make_shared<Look>()] {
+        NameUpdates::set(label, accessibleName(field, field.text()));
         label->setText(field.text());
         applyLook(label, field, QPalette::Window, QPalette::WindowText, *last, defaults);
         label->setAutoFillBackground(field.back() >= 0 || defaults.back >= 0);
     };
     QObject::connect(&field, &Field::changed, label, sync);
+    label->setAccessibleName(accessibleName(field, field.text()));
     sync();
 }
 

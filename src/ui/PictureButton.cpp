@@ -1,5 +1,7 @@
 #include "ui/PictureButton.h"
 
+#include "ui/Twips.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -27,16 +29,8 @@ QRect PictureButton::captionRect() const
 
 QFont PictureButton::captionFont() const
 {
-    QFont f = font();
     const QRect room = captionRect();
-    const QString t = text();
-    while (f.pointSizeF() > smallestPoints) {
-        const QFontMetricsF fm(f);
-        if (fm.horizontalAdvance(t) <= room.width() && fm.height() <= room.height() + 2)
-            break;
-        f.setPointSizeF(f.pointSizeF() - 0.25);
-    }
-    return f;
+    return fittedFont(font(), text(), room.width(), room.height() + 2, smallestPoints, 0.25);
 }
 
 void PictureButton::paintEvent(QPaintEvent *)
@@ -50,27 +44,27 @@ void PictureButton::paintEvent(QPaintEvent *)
     const QString t = text();
     const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
     const QIcon::State state = isChecked() ? QIcon::On : QIcon::Off;
+    // The caption's font, worked out once per paint.
+    const QFont captionFont = t.isEmpty() ? font() : this->captionFont();
+    const int captionHeight = QFontMetrics(captionFont).height();
+    p.setFont(captionFont);
     if (!icon().isNull()) {
         const QSize is = iconSize();
         QRect iconRect(QPoint(0, 0), is);
         if (t.isEmpty()) {
             iconRect.moveCenter(contents.center());
         } else {
-            const QFontMetrics fm(captionFont());
-            const int total = is.height() + gap + fm.height();
+            const int total = is.height() + gap + captionHeight;
             iconRect.moveTopLeft(QPoint(contents.center().x() - is.width() / 2 + 1,
                                         contents.top() + std::max(0, (contents.height() - total) / 2)));
         }
         icon().paint(&p, iconRect, Qt::AlignCenter, mode, state);
         if (!t.isEmpty()) {
-            p.setFont(captionFont());
-            const QRect textRect(contents.left(), iconRect.bottom() + 1 + gap, contents.width(),
-                                 QFontMetrics(p.font()).height());
+            const QRect textRect(contents.left(), iconRect.bottom() + 1 + gap, contents.width(), captionHeight);
             style()->drawItemText(&p, textRect, Qt::AlignHCenter | Qt::AlignTop, palette(), isEnabled(), t,
                                   QPalette::ButtonText);
         }
     } else if (!t.isEmpty()) {
-        p.setFont(captionFont());
         style()->drawItemText(&p, contents, Qt::AlignCenter, palette(), isEnabled(), t, QPalette::ButtonText);
     }
     if (hasFocus()) {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QWidget>
 
 #include <cmath>
@@ -31,6 +32,19 @@ inline QFont designFont()
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
                       QStringLiteral("DejaVu Sans")});
     font.setPointSizeF(8);
+    return font;
+}
+
+// The font made smaller, step points at a time down to smallest points,
+// until text fits width x height pixels.
+inline QFont fittedFont(QFont font, const QString &text, qreal width, qreal height, qreal smallest, qreal step)
+{
+    while (font.pointSizeF() > smallest) {
+        const QFontMetricsF fm(font);
+        if (fm.horizontalAdvance(text) <= width && fm.height() <= height)
+            break;
+        font.setPointSizeF(font.pointSizeF() - step);
+    }
     return font;
 }
 

@@ -40,10 +40,10 @@ FileStamp FileStamp::of(const QString &path)
 ReadResult CachedGridFile::read(const QString &path, GridModel &grid)
 {
     const FileStamp before = FileStamp::of(path);
-    if (kept_ && before.exists && path == path_ && before == stamp_)
+    if (before.exists && path == path_ && before == stamp_)
         return putGridFileCells(cells_, grid);
 
-    kept_ = false;
+    stamp_ = {};
     cells_ = {};
     ++diskReads_;
     TextBlock cells;
@@ -53,13 +53,11 @@ ReadResult CachedGridFile::read(const QString &path, GridModel &grid)
     // Kept only when nothing changed during the read and the last change is
     // old enough that a later one must move the change time.
     const FileStamp after = FileStamp::of(path);
-    const std::int64_t settleNs = std::int64_t(settle_.count()) * 1'000'000;
-    if (before.exists && after == before && after.changedNs <= nowNs() - settleNs
-        && after.modifiedNs <= nowNs() - settleNs) {
+    const std::int64_t settledBefore = nowNs() - std::int64_t(settle_.count()) * 1'000'000;
+    if (before.exists && after == before && after.changedNs <= settledBefore && after.modifiedNs <= settledBefore) {
         path_ = path;
         stamp_ = after;
         cells_ = std::move(cells);
-        kept_ = true;
         return putGridFileCells(cells_, grid);
     }
     return putGridFileCells(cells, grid);

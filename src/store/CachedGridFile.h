@@ -42,10 +42,10 @@ public:
 
 private:
     std::chrono::milliseconds settle_;
+    // The file whose cells are kept; an empty stamp keeps none.
     QString path_;
     FileStamp stamp_;
     TextBlock cells_;
-    bool kept_ = false;
     int diskReads_ = 0;
 };
 

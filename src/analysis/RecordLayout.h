@@ -51,6 +51,13 @@ struct RecordLayout {
     // Column of number k (1..numberCount).
     int numberColumn(int k) const { return firstNumber + k - 1; }
     int lastNumberColumn() const { return numberColumn(numberCount); }
+    // The win class whose count column c holds: 6 for "6 er" .. 3 for
+    // "3 er"; 0 for every other column.
+    int winClassAt(int c) const
+    {
+        const int s = c - totalColumn();
+        return s >= 1 && s <= 4 ? 7 - s : 0;
+    }
     // The header text of column 0: what a record guard sees on the header row.
     QString firstHeader() const;
     // The header row: the statistics captions, then "Z-1" .. "Z-n".

@@ -38,13 +38,12 @@ void writeRecordHeader(const WindowProfile &p, GridModel &g, std::int32_t sixFiv
     const QStringList header = layout.headerRow();
     for (int c = 0; c < header.size(); ++c)
         g.setText(0, c, header[c]);
-    const int total = layout.totalColumn();
     for (int s = 0; s < layout.statCount; ++s) {
         CellFormat f = g.format(0, s);
         f.align = CellAlign::Centre;
         f.fontSize = 8;
-        if (s > total)
-            f.fore = s <= total + 2 ? sixFiveColour : bgr::blue;
+        if (const int k = layout.winClassAt(s); k > 0)
+            f.fore = k >= 5 ? sixFiveColour : bgr::blue;
         g.setFormat(0, s, f);
     }
 }

@@ -20,22 +20,23 @@ namespace {
 // The record count leaves the current cell in this column.
 constexpr int countedColumn = 25;
 
-} // namespace
-
+// Format of statistics cell c of a new record: centred, the "6 er" and
+// "5 er" counts red, "4 er" and "3 er" blue; sized: at 11 points.
 CellFormat recordStatFormat(const RecordLayout &layout, int c, bool sized)
 {
     CellFormat f;
     f.align = CellAlign::Centre;
     if (sized)
         f.fontSize = 11;
-    const int s = c - layout.totalColumn();
-    if (s == 1 || s == 2)
+    if (const int k = layout.winClassAt(c); k >= 5)
         f.fore = bgr::red;
-    else if (s == 3 || s == 4)
+    else if (k >= 3)
         f.fore = bgr::blue;
     return f;
 }
 
+// The check's result as a record: the statistics ("Zahlenanzahl" in the
+// filter windows, "Gewinntreffer", "6 er" .. "3 er") and the slots.
 Record resultRecord(const AnalysisWindow &w)
 {
     Record rec;
@@ -47,6 +48,25 @@ Record resultRecord(const AnalysisWindow &w)
     for (const auto &slot : w.numberGroup)
         rec.numbers << slot->text();
     return rec;
+}
+
+} // namespace
+
+void insertResultRecord(AnalysisWindow &w, GridModel &g, bool sized)
+{
+    const RecordLayout &layout = w.profile().record;
+    MSFlexGrid_InsertRow(g, 1, 1);
+    layout.write(g, 1, resultRecord(w));
+    for (int c = 0; c < layout.statCount; ++c)
+        g.setFormat(1, c, recordStatFormat(layout, c, sized));
+}
+
+void emptyResultFields(AnalysisWindow &w)
+{
+    for (auto &f : w.recordStatCopies)
+        f->setText(QString());
+    for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.drawCounter})
+        f->setText(QString());
 }
 
 bool groupInvalid(const AnalysisWindow &w)
@@ -92,10 +112,7 @@ void AddResultToBoard(AnalysisWindow &w)
     // The total is the sum of the four counters, "0" when no draw was
     // compared: never a total that an earlier check or record left behind.
     SumWinCounts(w);
-    MSFlexGrid_InsertRow(g, 1, 1);
-    p.record.write(g, 1, resultRecord(w));
-    for (int c = 0; c < p.record.statCount; ++c)
-        g.setFormat(1, c, recordStatFormat(p.record, c, p.traits.largeRecordStatistics));
+    insertResultRecord(w, g, p.traits.largeRecordStatistics);
     if (p.isAuto()) {
         g.setRow(1);
         g.setCol(p.record.lastNumberColumn());
@@ -113,10 +130,7 @@ void ClearBoard(AnalysisWindow &w)
         return;
     if (!SelectedRecordGuard(w, w.board))
         return;
-    for (auto &f : w.recordStatCopies)
-        f->setText(QString());
-    for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.drawCounter})
-        f->setText(QString());
+    emptyResultFields(w);
     if (w.host().question(QString::fromUtf8(p.traits.clearBoardQuestion),
         QStringLiteral("Wenn ja , dann bestätigen Sie bitte mit OK")))
         ResetBoardRows(w);

@@ -4,7 +4,6 @@
 // leeren"). The board is never written to a file. The click highlight of a
 // board record is MarkBoardRow (ContainerRecords.h).
 
-#include "analysis/RecordLayout.h"
 #include "store/GridModel.h"
 
 #include <QString>
@@ -22,13 +21,15 @@ struct WindowProfile;
 // warns once the board holds RecordWarnCount of them.
 void AddResultToBoard(AnalysisWindow &w);
 
-// The check's result as a record: the statistics ("Zahlenanzahl" in the
-// filter windows, "Gewinntreffer", "6 er" .. "3 er") and the slots.
-Record resultRecord(const AnalysisWindow &w);
+// The check's result as a new row 1 of grid g: the statistics ("Zahlenanzahl"
+// in the filter windows, "Gewinntreffer", "6 er" .. "3 er") and the slots.
+// The statistics cells are centred, the "6 er" and "5 er" counts red, "4 er"
+// and "3 er" blue; sized: at 11 points.
+void insertResultRecord(AnalysisWindow &w, GridModel &g, bool sized);
 
-// Format of statistics cell c of a new record: centred, the "6 er" and
-// "5 er" counts red, "4 er" and "3 er" blue; sized: at 11 points.
-CellFormat recordStatFormat(const RecordLayout &layout, int c, bool sized);
+// Empties the record statistics copies, the four counters and the draw
+// counter.
+void emptyResultFields(AnalysisWindow &w);
 
 // True when a slot is empty or two slots hold the same text.
 bool groupInvalid(const AnalysisWindow &w);

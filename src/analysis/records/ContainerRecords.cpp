@@ -45,10 +45,9 @@ void tintNumbers(AnalysisWindow &w, GridModel &g, bool navyText)
 // unmarked record, from the last statistics column down to column 0.
 void paintUnmarkedRecord(const WindowProfile &p, GridModel &g, int r)
 {
-    const RecordLayout &layout = p.record;
-    for (int c = layout.statCount - 1; c >= 0; --c) {
-        const int s = c - layout.totalColumn();
-        const std::int32_t fore = s >= 3 ? bgr::blue : s >= 1 ? bgr::red : bgr::darkPurple;
+    for (int c = p.record.statCount - 1; c >= 0; --c) {
+        const int k = p.record.winClassAt(c);
+        const std::int32_t fore = k >= 5 ? bgr::red : k >= 3 ? bgr::blue : bgr::darkPurple;
         paintCell(g, r, c, unmarkedStatBack(p, c), fore);
     }
 }
@@ -72,9 +71,10 @@ void RecolourMarkedRecords(AnalysisWindow &w)
     const int markCol = p.record.markColumn;
     const int last = std::min(g.rows() - 1, MaxScanRows);
     for (int r = 1; r <= last; ++r) {
-        paintUnmarkedRecord(p, g, r);
-        if (g.text(r, markCol) == QLatin1String("X"))
+        if (g.textRef(r, markCol) == QLatin1String("X"))
             paintMarkedRecord(p, g, r);
+        else
+            paintUnmarkedRecord(p, g, r);
     }
     g.setRow(std::max(last, 0));
     g.setCol(restingColumn);

@@ -27,10 +27,7 @@ void addBoardRecord(AnalysisWindow &w)
     if (!SelectedRecordGuard(w, w.board))
         return;
     scope.showHourglass();
-    for (auto &f : w.recordStatCopies)
-        f->setText(QString());
-    for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.drawCounter})
-        f->setText(QString());
+    emptyResultFields(w);
 
     const RecordLayout &layout = w.profile().record;
     const Record rec = layout.read(w.board, w.board.row());
@@ -53,15 +50,11 @@ void addAutomaticRecord(AnalysisWindow &w)
 {
     if (!TakeBoardRowToInputs(w))
         return;
-    const RecordLayout &layout = w.profile().record;
     GridModel &g = w.container;
-    MSFlexGrid_InsertRow(g, 1, 1);
+    insertResultRecord(w, g, true);
     noteContainerRowInserted(w);
-    layout.write(g, 1, resultRecord(w));
-    for (int c = 0; c < layout.statCount; ++c)
-        g.setFormat(1, c, recordStatFormat(layout, c, true));
     g.setRow(1);
-    g.setCol(layout.lastNumberColumn());
+    g.setCol(w.profile().record.lastNumberColumn());
     SaveContainerGrid(w);
 }
 

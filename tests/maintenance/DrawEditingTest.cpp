@@ -1,5 +1,5 @@
-// Deleting the selected draw: the question, the bytes written, both Saturday
-// grids or neither, and no limit on the number of draws.
+// Deleting the selected draw: the question, the bytes written, a draw one
+// Saturday file lacks, and no limit on the number of draws.
 
 #include "MaintenanceFixture.h"
 
@@ -66,25 +66,25 @@ TEST_F(DrawDelete, CancelChangesNothing)
     EXPECT_EQ(m->wednesday.rememberedDrawRow, 1);
 }
 
-TEST_F(DrawDelete, SaturdayDeleteChangesBothGridsOrNeither)
+TEST_F(DrawDelete, ADrawThe1955FileLacksGoesFromThe2000FileAlone)
 {
     write("LottoSam2000.dat", historyBytes(saturdayHead, {draw0718, draw0711}));
     write("LottoSam1955_2.dat", historyBytes(saturdayHead, {draw0718}));
     open();
     ActivateMaintenanceWindow(*m);
     click(Game::Saturday, 2);
-    // The 1955 grid has no row 2: it neither follows nor is marked.
+    // The 1955 grid does not hold the draw: it neither follows nor is marked.
     EXPECT_EQ(m->saturday1955Grid.model.row(), 0);
     EXPECT_EQ(m->saturday1955Grid.model.format(1, 0).back, -1);
 
     host.answers = {true};
     m->saturday.deleteButton.click();
 
-    EXPECT_EQ(host.messageTexts(),
-              QStringList{"Die Ziehung steht nicht in \"LottoSam1955_2.dat\". Es wird nichts gelöscht."});
-    EXPECT_EQ(m->saturday2000Grid.model.rows(), 3);
+    EXPECT_EQ(host.messageTexts(), QStringList{"Die Ziehung vom 11.07.2026 stand nicht in \"LottoSam1955_2.dat\"; sie "
+                                               "wurde nur aus \"LottoSam2000.dat\" gelöscht."});
+    EXPECT_EQ(m->saturday2000Grid.model.rows(), 2);
     EXPECT_EQ(m->saturday1955Grid.model.rows(), 2);
-    EXPECT_EQ(read("LottoSam2000.dat"), historyBytes(saturdayHead, {draw0718, draw0711}));
+    EXPECT_EQ(read("LottoSam2000.dat"), historyBytes(saturdayHead, {draw0718}));
     EXPECT_EQ(read("LottoSam1955_2.dat"), historyBytes(saturdayHead, {draw0718}));
 }
 

@@ -168,17 +168,19 @@ TEST_P(UnreadableFile, IsReportedAndNeverOverwrittenUntilAGoodRead)
     EXPECT_EQ(m->saturday2000Grid.model.rows(), 1);
     EXPECT_EQ(m->saturday2000Grid.model.text(0, 1), QStringLiteral("Z-1"));
 
-    // The add saves the 1955 file and refuses the unreadable one.
+    // The add refuses the unreadable file and so the 1955 file too.
     host.messages.clear();
+    const QByteArray before1955 = read("LottoSam1955_2.dat");
     type(m->saturday.manual, "25.07.2026", {"2", "9", "13", "21", "30", "44"});
     host.answers = {true};
     m->saturday.manual.addButton.click();
     EXPECT_EQ(host.messageTexts(),
               QStringList{"Fehler beim Speichern!\nDie Datei \"LottoSam2000.dat\" konnte nicht gelesen werden "
-                          "und wird nicht überschrieben."});
+                          "und wird nicht überschrieben.\nDie Dateien \"LottoSam2000.dat\" und "
+                          "\"LottoSam1955_2.dat\" bleiben, wie sie waren."});
     EXPECT_EQ(fingerprint(), before);
-    EXPECT_EQ(read("LottoSam1955_2.dat"),
-              historyBytes(saturdayHead, {"25.07.2026\t2\t9\t13\t21\t30\t44\t", draw0718, draw0711, draw0704}));
+    EXPECT_EQ(read("LottoSam1955_2.dat"), before1955);
+    EXPECT_EQ(m->saturday1955Grid.model.text(1, 0), QStringLiteral("18.07.2026"));
 
     // Once the file reads again, saving works again.
     if (GetParam() == Damage::Directory) {
@@ -207,34 +209,46 @@ TEST_F(HistoryGrids, AnEmptyFileCountsAsMissing)
     EXPECT_FALSE(m->wednesdayGrid.unreadable);
 }
 
-TEST_F(HistoryGrids, FailedSavesKeepTheOldFilesAndBothAreTried)
+TEST_F(HistoryGrids, AFailedFirstSaveWritesNeitherFileAndTheDrawWaits)
 {
     writeHistory();
     open();
     const QByteArray sat2000 = read("LottoSam2000.dat");
     const QByteArray sat1955 = read("LottoSam1955_2.dat");
-    type(m->saturday.manual, "25.07.2026", {"2", "9", "13", "21", "30", "44"});
-    host.answers = {true};
-    {
+    const QByteArray wednesday = read("LottoMit1999.dat");
+    // An add of the side's manual row while no file may grow beyond 50 bytes.
+    auto addOnAFullDisk = [&](Game game, const QString &date) {
+        type(m->side(game).manual, date, {"2", "9", "13", "21", "30", "44"});
+        host.answers = {true};
         FileSizeLimit limit(50);
-        m->saturday.manual.addButton.click();
-    }
-    ASSERT_EQ(host.messages.size(), 2u);
-    for (const auto &box : host.messages) {
-        EXPECT_TRUE(box.title.isEmpty());
-        EXPECT_TRUE(box.text.startsWith(QStringLiteral("Fehler beim Speichern!\n"))) << box.text.toStdString();
-        EXPECT_GT(box.text.size(), QStringLiteral("Fehler beim Speichern!\n1 ").size());
-    }
+        m->side(game).manual.addButton.click();
+    };
+
+    addOnAFullDisk(Game::Saturday, "25.07.2026");
+    ASSERT_EQ(host.messages.size(), 1u);
+    const ScriptedHost::Box &box = host.messages[0];
+    EXPECT_TRUE(box.title.isEmpty());
+    EXPECT_TRUE(box.text.startsWith(QStringLiteral("Fehler beim Speichern!\n27 "))) << box.text.toStdString();
+    EXPECT_TRUE(box.text.endsWith(QStringLiteral(
+        "\nDie Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" bleiben, wie sie waren.")))
+        << box.text.toStdString();
     EXPECT_EQ(read("LottoSam2000.dat"), sat2000);
     EXPECT_EQ(read("LottoSam1955_2.dat"), sat1955);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
-    // The draw stands in both grids, and the entry rows are empty.
-    EXPECT_EQ(m->saturday2000Grid.model.text(1, 0), QStringLiteral("25.07.2026"));
-    EXPECT_EQ(m->saturday1955Grid.model.text(1, 0), QStringLiteral("25.07.2026"));
-    EXPECT_EQ(m->saturday.manual.date.text(), QString());
+    // The grids are as the files; the draw waits in its row.
+    EXPECT_EQ(m->saturday2000Grid.model.text(1, 0), QStringLiteral("18.07.2026"));
+    EXPECT_EQ(m->saturday1955Grid.model.text(1, 0), QStringLiteral("18.07.2026"));
+    EXPECT_EQ(m->saturday.manual.date.text(), QStringLiteral("25.07.2026"));
+
+    // The same on the Wednesday side.
+    addOnAFullDisk(Game::Wednesday, "29.07.2026");
+    EXPECT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(read("LottoMit1999.dat"), wednesday);
+    EXPECT_EQ(m->wednesdayGrid.model.rows(), 3);
+    EXPECT_EQ(m->wednesday.manual.date.text(), QStringLiteral("29.07.2026"));
 }
 
-TEST_F(HistoryGrids, TheSecondSaturdayFileIsWrittenWhenTheFirstFails)
+TEST_F(HistoryGrids, SaturdayGridsAreSavedBothOrNeither)
 {
     writeHistory();
     open();
@@ -242,8 +256,14 @@ TEST_F(HistoryGrids, TheSecondSaturdayFileIsWrittenWhenTheFirstFails)
     ASSERT_TRUE(QFile::remove(path("LottoSam1955_2.dat")));
     ASSERT_TRUE(QDir(dir.path()).mkdir("LottoSam2000.dat"));
     EXPECT_FALSE(SaveSaturdayGrids(*m));
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_TRUE(host.messages[0].text.startsWith(QStringLiteral("Fehler beim Speichern!\n")));
+    EXPECT_EQ(host.messageTexts(),
+              QStringList{"Fehler beim Speichern!\nDie Datei \"LottoSam2000.dat\" kann nicht gelesen werden. Unter "
+                          "dem Namen der Datei steht ein Ordner.\nDie Dateien \"LottoSam2000.dat\" und "
+                          "\"LottoSam1955_2.dat\" bleiben, wie sie waren."});
+    EXPECT_FALSE(QFile::exists(path("LottoSam1955_2.dat")));
+
+    ASSERT_TRUE(QDir(dir.path()).rmdir("LottoSam2000.dat"));
+    EXPECT_TRUE(SaveSaturdayGrids(*m));
     EXPECT_EQ(read("LottoSam1955_2.dat"), historyBytes(saturdayHead, {draw0718, draw0711, draw0704}));
 }
 

@@ -1,12 +1,13 @@
 // The maintenance window end to end: a draw typed into the "Manuell" row and
 // added, then checked against in an analysis window; clicks and double clicks
-// on the grids.
+// on the grids; a delete on Saturday files out of step.
 
 #include "MaintenanceShellFixture.h"
 
 #include "analysis/AnalysisWindow.h"
 #include "analysis/WindowProfile.h"
 #include "maintenance/MaintenanceWindow.h"
+#include "maintenance/core/HistoryGrids.h"
 #include "maintenance/core/MaintenanceState.h"
 #include "ui/AnalysisWindowView.h"
 #include "ui/GridView.h"
@@ -123,6 +124,55 @@ TEST_F(MaintenanceWidget, GridClicksSelectDoubleClicksEditAndTheDeleteFollows)
     const QByteArray left = "2,8;  Ziehung\tZ-1\tZ-2\tZ-3\tZ-4\tZ-5\tZ-6\t\r18.07.2026\t5\t17\t33\t35\t39\t47\t";
     EXPECT_EQ(data("LottoSam2000.dat"), left);
     EXPECT_EQ(data("LottoSam1955_2.dat"), left);
+}
+
+TEST_F(MaintenanceWidget, OnFilesOutOfStepAClickAndADeleteActOnTheClickedDraw)
+{
+    // The 2000 file has a draw on top that the 1955 file lacks, as a
+    // download that fetched only the 2000 file leaves them.
+    const QByteArray head = "  Ziehung\tZ-1\tZ-2\tZ-3\tZ-4\tZ-5\tZ-6\t";
+    const QByteArray draw0725 = "25.07.2026\t2\t9\t13\t21\t30\t44\t";
+    const QByteArray draw0718 = "18.07.2026\t5\t17\t33\t35\t39\t47\t";
+    const QByteArray draw0711 = "11.07.2026\t1\t4\t6\t20\t41\t48\t";
+    writeData("LottoSam2000.dat", "4,8;" + head + "\r" + draw0725 + "\r" + draw0718 + "\r" + draw0711);
+    LoadHistoryDatabases(maintenance->state());
+    settle();
+    MaintenanceState &m = maintenance->state();
+    GridView *grid2000 = maintenance->gridView(m.saturday2000Grid);
+    ASSERT_NE(grid2000, nullptr);
+    auto clickRow = [&](int r) {
+        QTest::mouseClick(grid2000->viewport(), Qt::LeftButton, {}, grid2000->cellRect(r, 3).center());
+        settle();
+    };
+    auto marked1955 = [&](int r) { return m.saturday1955Grid.model.format(r, 0).back == markBack; };
+
+    // 25.07.2026: nothing in the 1955 grid follows or is marked.
+    clickRow(1);
+    EXPECT_EQ(m.saturday1955Grid.model.row(), 0);
+    EXPECT_FALSE(marked1955(1));
+    EXPECT_FALSE(marked1955(2));
+    // 18.07.2026: the 1955 grid follows to the same draw, one row higher.
+    clickRow(2);
+    EXPECT_EQ(m.saturday1955Grid.model.row(), 1);
+    EXPECT_TRUE(marked1955(1));
+    EXPECT_FALSE(marked1955(2));
+
+    host.answers = {true};
+    QTest::mouseClick(child<QPushButton>("saturdayDelete"), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(data("LottoSam2000.dat"), "3,8;" + head + "\r" + draw0725 + "\r" + draw0711);
+    EXPECT_EQ(data("LottoSam1955_2.dat"), "2,8;" + head + "\r" + draw0711);
+
+    // 25.07.2026 goes from the 2000 file alone, and the message says so.
+    clickRow(1);
+    host.answers = {true};
+    QTest::mouseClick(child<QPushButton>("saturdayDelete"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(host.messageTexts(), QStringList{"Die Ziehung vom 25.07.2026 stand nicht in \"LottoSam1955_2.dat\"; "
+                                               "sie wurde nur aus \"LottoSam2000.dat\" gelöscht."});
+    EXPECT_EQ(data("LottoSam2000.dat"), "2,8;" + head + "\r" + draw0711);
+    EXPECT_EQ(data("LottoSam1955_2.dat"), "2,8;" + head + "\r" + draw0711);
 }
 
 TEST_F(MaintenanceWidget, AbbrechenLadenOpensAFreshWindow)

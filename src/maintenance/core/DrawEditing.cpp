@@ -4,6 +4,10 @@
 #include "maintenance/core/HistoryGrids.h"
 #include "maintenance/core/MaintenanceState.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace zq {
 
 void EditDrawCell(MaintenanceState &m, int row, int col)
@@ -14,8 +18,16 @@ void EditDrawCell(MaintenanceState &m, int row, int col)
         return;
     const std::optional<QString> answer =
         m.host().inputBox(QStringLiteral("Neue Zahl"), QStringLiteral("Neue Zahl hinzufügen"), g.text(row, col));
-    if (answer)
-        g.setText(row, col, *answer);
+    if (!answer)
+        return;
+    // An edit of the clicked draw keeps it found in this grid; the 1955 grid
+    // keeps its copy as it was.
+    DrawSide &side = m.saturday;
+    const bool clickedDraw = row == side.rememberedDrawRow && !side.rememberedDraw.empty()
+                             && drawCells(g, row) == side.rememberedDraw.front();
+    g.setText(row, col, *answer);
+    if (clickedDraw)
+        side.rememberedDraw.front() = drawCells(g, row);
 }
 
 void ConfirmDeleteDraw(MaintenanceState &m, Game game)
@@ -29,25 +41,73 @@ void ConfirmDeleteDraw(MaintenanceState &m, Game game)
 void DeleteSelectedDraw(MaintenanceState &m, Game game)
 {
     DrawSide &side = m.side(game);
-    const int r = side.rememberedDrawRow;
-    if (r < 1)
+    if (side.rememberedDrawRow < 1 || side.rememberedDraw.size() != side.grids.size())
         return;
-    for (const HistoryGrid *h : side.grids) {
-        if (r > h->model.rows() - 1) {
-            m.host().message(QStringLiteral("Die Ziehung steht nicht in \"%1\". Es wird nichts gelöscht.")
-                                 .arg(QString::fromUtf8(h->fileName)));
-            return;
-        }
+    // The clicked draw, found by its cells in each grid of the side.
+    std::vector<int> rows;
+    for (size_t i = 0; i < side.grids.size(); ++i)
+        rows.push_back(findDrawRow(side.grids[i]->model, side.rememberedDraw[i], side.rememberedDrawRow));
+    if (rows.front() < 1) {
+        m.host().message(QStringLiteral("Die ausgewählte Ziehung steht nicht mehr in \"%1\". Es wird nichts gelöscht.")
+                             .arg(QString::fromUtf8(side.grids.front()->fileName)));
+        return;
     }
     MaintenanceState::RunScope run(m, true);
-    for (HistoryGrid *h : side.grids) {
+    struct Removed {
+        HistoryGrid *grid;
+        int row;
+        std::vector<QString> texts;
+        std::vector<CellFormat> formats;
+    };
+    std::vector<Removed> removed;
+    QStringList missing;
+    for (size_t i = 0; i < side.grids.size(); ++i) {
+        HistoryGrid *h = side.grids[i];
         GridModel &g = h->model;
+        const int r = rows[i];
+        if (r < 1) {
+            missing << QString::fromUtf8(h->fileName);
+            continue;
+        }
+        Removed gone{h, r, {}, {}};
+        for (int c = 0; c < g.cols(); ++c) {
+            gone.texts.push_back(g.text(r, c));
+            gone.formats.push_back(g.format(r, c));
+        }
         const int last = g.rows() - 1;
         g.moveRow(r, last);
         g.setRows(last);
+        removed.push_back(std::move(gone));
     }
-    side.rememberedDrawRow = 0;
-    saveSideGrids(m, game);
+    std::vector<HistoryGrid *> changed;
+    for (const Removed &gone : removed)
+        changed.push_back(gone.grid);
+    const std::vector<HistoryGrid *> saved = saveGridsTogether(m, side.grids, changed);
+    if (saved.size() < changed.size()) {
+        // A grid whose file stays as it was gets its draw back.
+        for (const Removed &gone : removed) {
+            if (std::find(saved.begin(), saved.end(), gone.grid) != saved.end())
+                continue;
+            GridModel &g = gone.grid->model;
+            g.insertRows(gone.row, 1);
+            for (int c = 0; c < int(gone.texts.size()); ++c) {
+                g.setText(gone.row, c, gone.texts[size_t(c)]);
+                g.setFormat(gone.row, c, gone.formats[size_t(c)]);
+            }
+        }
+        if (!saved.empty())
+            forgetDrawRow(side);
+        return;
+    }
+    if (!missing.isEmpty()) {
+        QStringList deletedFrom;
+        for (const HistoryGrid *h : changed)
+            deletedFrom << QStringLiteral("\"%1\"").arg(QString::fromUtf8(h->fileName));
+        m.host().message(QStringLiteral("Die Ziehung vom %1 stand nicht in \"%2\"; sie wurde nur aus %3 gelöscht.")
+                             .arg(side.rememberedDraw.front()[0], missing.join(QStringLiteral("\", \"")),
+                                  deletedFrom.join(QStringLiteral(", "))));
+    }
+    forgetDrawRow(side);
 }
 
 } // namespace zq

@@ -5,6 +5,8 @@
 #include "maintenance/core/online/DrawText.h"
 #include "store/GridFile.h"
 
+#include <algorithm>
+
 namespace zq {
 namespace {
 
@@ -26,7 +28,15 @@ void addDraw(MaintenanceState &m, Game game, EntryKind kind)
         for (int k = 0; k < 6; ++k)
             g.setText(1, k + 1, row.numbers[size_t(k)].text());
     }
-    side.rememberedDrawRow = 0;
+    forgetDrawRow(side);
+}
+
+// Takes the draw an add put on top out of the grid again.
+void removeTopDraw(GridModel &g)
+{
+    const int last = g.rows() - 1;
+    g.moveRow(1, last);
+    g.setRows(last);
 }
 
 } // namespace
@@ -49,12 +59,27 @@ void ValidateAndAddDraw(MaintenanceState &m, Game game, EntryKind kind)
     if (!host.question(QStringLiteral("Der Datensatz ist unvollständig!"),
                        QStringLiteral("Soll der Datensatz übernommen werden ? Wenn ja ,bestätigen Sie bitte mit OK")))
         return;
+    // Both Saturday files get the draw, or neither: a grid whose file stays
+    // as it was loses the draw again, and the rows keep it for another try.
+    DrawSide &side = m.side(game);
+    const int rememberedRow = side.rememberedDrawRow;
+    const std::vector<DrawCells> rememberedDraw = side.rememberedDraw;
     if (game == Game::Saturday)
         AddSaturdayDraw(m, kind);
     else
         AddWednesdayDraw(m, kind);
-    saveSideGrids(m, game);
-    ClearEntryRows(m, game);
+    const std::vector<HistoryGrid *> saved = saveGridsTogether(m, side.grids, side.grids);
+    if (saved.size() == side.grids.size()) {
+        ClearEntryRows(m, game);
+        return;
+    }
+    for (HistoryGrid *h : side.grids)
+        if (std::find(saved.begin(), saved.end(), h) == saved.end())
+            removeTopDraw(h->model);
+    if (saved.empty()) {
+        side.rememberedDrawRow = rememberedRow;
+        side.rememberedDraw = rememberedDraw;
+    }
 }
 
 void AddSaturdayDraw(MaintenanceState &m, EntryKind kind)

@@ -4,7 +4,12 @@
 #include "maintenance/core/MaintenanceState.h"
 #include "store/GridFile.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <optional>
 
 namespace zq {
 namespace {
@@ -52,6 +57,76 @@ void readHistoryGrid(MaintenanceState &m, HistoryGrid &h)
     writeHeader(h);
 }
 
+// What a file held before a change: its bytes, or nothing when there was no file.
+struct FileBefore {
+    HistoryGrid *grid;
+    std::optional<QByteArray> bytes;
+};
+
+QString quoted(const HistoryGrid *h)
+{
+    return QStringLiteral("\"%1\"").arg(QString::fromUtf8(h->fileName));
+}
+
+// "Die Dateien "A" und "B" bleiben, wie sie waren." for the files of a change.
+QString unchangedText(const std::vector<HistoryGrid *> &grids)
+{
+    QStringList names;
+    for (const HistoryGrid *h : grids)
+        names << quoted(h);
+    if (names.size() == 1)
+        return QStringLiteral("Die Datei %1 bleibt, wie sie war.").arg(names.front());
+    const QString last = names.takeLast();
+    return QStringLiteral("Die Dateien %1 und %2 bleiben, wie sie waren.").arg(names.join(QStringLiteral(", ")), last);
+}
+
+// The file's bytes as they are now; nothing and a reason when it exists
+// but cannot be read.
+std::optional<FileBefore> readBefore(MaintenanceState &m, HistoryGrid *h, QString &reason)
+{
+    const QFileInfo info(m.dataPath(h->fileName));
+    if (!info.exists() && !info.isSymLink())
+        return FileBefore{h, std::nullopt};
+    if (info.isDir()) {
+        reason = QStringLiteral("Unter dem Namen der Datei steht ein Ordner.");
+        return std::nullopt;
+    }
+    if (info.size() > maxFileBytes) {
+        reason = QStringLiteral("Die Datei ist größer als %1 MB.").arg(maxFileBytes / (1024 * 1024));
+        return std::nullopt;
+    }
+    QFile f(info.filePath());
+    if (!f.open(QIODevice::ReadOnly)) {
+        reason = f.errorString();
+        return std::nullopt;
+    }
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        reason = f.errorString();
+        return std::nullopt;
+    }
+    return FileBefore{h, std::move(bytes)};
+}
+
+// Puts a file back as it was, through a temporary file and a rename.
+std::optional<SaveError> putBack(MaintenanceState &m, const FileBefore &before)
+{
+    const QString path = m.dataPath(before.grid->fileName);
+    errno = 0;
+    if (!before.bytes) {
+        QFile f(path);
+        if (f.remove())
+            return std::nullopt;
+        return SaveError{errno, f.errorString()};
+    }
+    QSaveFile f(path);
+    if (f.open(QIODevice::WriteOnly) && f.write(*before.bytes) == before.bytes->size() && f.commit())
+        return std::nullopt;
+    const SaveError e{errno, f.errorString()};
+    f.cancelWriting();
+    return e;
+}
+
 void markRow(GridModel &g, int r)
 {
     for (int c = 0; c <= 6; ++c) {
@@ -77,38 +152,102 @@ void LoadHistoryDatabases(MaintenanceState &m)
         m.reloadWhenIdle();
         return;
     }
-    m.saturday.rememberedDrawRow = 0;
-    m.wednesday.rememberedDrawRow = 0;
+    forgetDrawRow(m.saturday);
+    forgetDrawRow(m.wednesday);
     for (HistoryGrid *h : m.loadOrder())
         readHistoryGrid(m, *h);
 }
 
+std::vector<HistoryGrid *> saveGridsTogether(MaintenanceState &m, const std::vector<HistoryGrid *> &mustRead,
+                                             const std::vector<HistoryGrid *> &grids)
+{
+    for (const auto *list : {&mustRead, &grids}) {
+        for (const HistoryGrid *h : *list) {
+            if (h->unreadable) {
+                m.host().message(QStringLiteral("Fehler beim Speichern!\nDie Datei %1 konnte nicht gelesen werden "
+                                                "und wird nicht überschrieben.\n%2")
+                                     .arg(quoted(h), unchangedText(grids)));
+                return {};
+            }
+        }
+    }
+    std::vector<FileBefore> before;
+    for (HistoryGrid *h : grids) {
+        QString reason;
+        std::optional<FileBefore> b = readBefore(m, h, reason);
+        if (!b) {
+            m.host().message(QStringLiteral("Fehler beim Speichern!\nDie Datei %1 kann nicht gelesen werden. %2\n%3")
+                                 .arg(quoted(h), reason, unchangedText(grids)));
+            return {};
+        }
+        before.push_back(std::move(*b));
+    }
+    for (size_t i = 0; i < grids.size(); ++i) {
+        const std::optional<SaveError> error = FlexGrid_Save(m.dataPath(grids[i]->fileName), grids[i]->model);
+        if (!error)
+            continue;
+        // Put back what this change wrote so far, newest first.
+        QString text = saveErrorMessage(*error);
+        std::vector<HistoryGrid *> kept;
+        bool allBack = true;
+        for (size_t k = i; k-- > 0;) {
+            if (const std::optional<SaveError> e = putBack(m, before[k])) {
+                text += QStringLiteral("\n%1 konnte nicht wiederhergestellt werden: %2 %3")
+                            .arg(quoted(grids[k]))
+                            .arg(e->number)
+                            .arg(e->text);
+                kept.push_back(grids[k]);
+                allBack = false;
+            } else {
+                text += QStringLiteral("\n%1 wurde wiederhergestellt.").arg(quoted(grids[k]));
+            }
+        }
+        if (allBack)
+            text += (i > 0 ? QStringLiteral(" ") : QStringLiteral("\n")) + unchangedText(grids);
+        m.host().message(text);
+        return kept;
+    }
+    return grids;
+}
+
 bool SaveHistoryGrid(MaintenanceState &m, HistoryGrid &h)
 {
-    if (h.unreadable) {
-        m.host().message(QStringLiteral("Fehler beim Speichern!\nDie Datei \"%1\" konnte nicht gelesen "
-                                        "werden und wird nicht überschrieben.")
-                             .arg(QString::fromUtf8(h.fileName)));
-        return false;
-    }
-    if (const auto error = FlexGrid_Save(m.dataPath(h.fileName), h.model)) {
-        m.host().message(saveErrorMessage(*error));
-        return false;
-    }
-    return true;
+    return !saveGridsTogether(m, {}, {&h}).empty();
 }
 
 bool SaveSaturdayGrids(MaintenanceState &m)
 {
-    bool all = true;
-    for (HistoryGrid *h : m.saturday.grids)
-        all = SaveHistoryGrid(m, *h) && all;
-    return all;
+    return saveGridsTogether(m, {}, m.saturday.grids).size() == m.saturday.grids.size();
 }
 
-bool saveSideGrids(MaintenanceState &m, Game game)
+DrawCells drawCells(const GridModel &g, int row)
 {
-    return game == Game::Saturday ? SaveSaturdayGrids(m) : SaveHistoryGrid(m, m.wednesdayGrid);
+    DrawCells cells;
+    for (int c = 0; c < int(cells.size()); ++c)
+        cells[size_t(c)] = g.textRef(row, c);
+    return cells;
+}
+
+int findDrawRow(const GridModel &g, const DrawCells &cells, int hint)
+{
+    const auto holds = [&](int r) {
+        for (int c = 0; c < int(cells.size()); ++c)
+            if (g.textRef(r, c) != cells[size_t(c)])
+                return false;
+        return true;
+    };
+    if (hint >= 1 && hint < g.rows() && holds(hint))
+        return hint;
+    for (int r = 1; r < g.rows(); ++r)
+        if (holds(r))
+            return r;
+    return 0;
+}
+
+void forgetDrawRow(DrawSide &side)
+{
+    side.rememberedDrawRow = 0;
+    side.rememberedDraw.clear();
 }
 
 void SelectDrawRow(MaintenanceState &m, Game game)
@@ -120,14 +259,17 @@ void SelectDrawRow(MaintenanceState &m, Game game)
         return;
     side.deleteButton.setEnabled(true);
     side.rememberedDrawRow = r;
+    const DrawCells cells = drawCells(clicked, r);
+    side.rememberedDraw.assign(side.grids.size(), cells);
     markRow(clicked, r);
     for (size_t i = 1; i < side.grids.size(); ++i) {
         GridModel &follower = side.grids[i]->model;
-        if (r > follower.rows() - 1)
+        const int f = findDrawRow(follower, cells, r);
+        if (f < 1)
             continue;
-        follower.setRow(r);
-        follower.scrollIntoView(r);
-        markRow(follower, r);
+        follower.setRow(f);
+        follower.scrollIntoView(f);
+        markRow(follower, f);
     }
     if (side.grids.size() > 1)
         clicked.setCol(0);

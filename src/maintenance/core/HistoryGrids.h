@@ -3,11 +3,11 @@
 // files, saving them, and the row a click selects.
 
 #include "analysis/WindowProfile.h"
+#include "maintenance/core/MaintenanceState.h"
+
+#include <vector>
 
 namespace zq {
-
-class MaintenanceState;
-struct HistoryGrid;
 
 // Window load: each grid one row and eight columns, then LoadHistoryDatabases.
 void LoadMaintenanceWindow(MaintenanceState &m);
@@ -18,16 +18,31 @@ void LoadMaintenanceWindow(MaintenanceState &m);
 // delete runs, the reload waits until it is done.
 void LoadHistoryDatabases(MaintenanceState &m);
 
+// Writes the grids to their files as one change: all of them or none. When
+// a grid of mustRead (or of grids) could not be read, or a file cannot be
+// read now, nothing is written; when a file cannot be written, those written
+// before it are put back byte for byte (or removed when there was none). The
+// message says why and what stayed. Answers the grids whose files hold them
+// now: all of grids, none, or those that could not be put back.
+std::vector<HistoryGrid *> saveGridsTogether(MaintenanceState &m, const std::vector<HistoryGrid *> &mustRead,
+                                             const std::vector<HistoryGrid *> &grids);
 // Writes one grid to its file; a message when it cannot. True when written.
 bool SaveHistoryGrid(MaintenanceState &m, HistoryGrid &grid);
-// "LottoSam2000.dat", then "LottoSam1955_2.dat", the second also when the
-// first failed. True when both were written.
+// "LottoSam2000.dat", then "LottoSam1955_2.dat", both or neither. True when
+// both were written.
 bool SaveSaturdayGrids(MaintenanceState &m);
-// The game's files: SaveSaturdayGrids, or the Wednesday grid's file.
-bool saveSideGrids(MaintenanceState &m, Game game);
 
-// A click on the side's first grid: remembers and marks the current row; on
-// the Saturday side the 1955 grid follows to the same row when it has one.
+// Cells 0..6 of a row.
+DrawCells drawCells(const GridModel &g, int row);
+// The draw row of the grid holding exactly these cells: the hint row when it
+// does, else the first from the top; 0 when none does.
+int findDrawRow(const GridModel &g, const DrawCells &cells, int hint);
+// The side forgets its clicked draw.
+void forgetDrawRow(DrawSide &side);
+
+// A click on the side's first grid: remembers and marks the current row and
+// its draw; on the Saturday side the 1955 grid follows to the same draw when
+// it holds it (the same row when that holds it, else the first from the top).
 void SelectDrawRow(MaintenanceState &m, Game game);
 
 // The window became active: the Saturday delete can be used from now on.

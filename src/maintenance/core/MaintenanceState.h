@@ -31,6 +31,9 @@ struct HistoryGrid {
 
 enum class EntryKind { Online, Manual };
 
+// A draw as a grid row holds it: the date and the six numbers.
+using DrawCells = std::array<QString, 7>;
+
 // The day, month and two-digit year of a draw handed over by an update window.
 struct OnlineDateParts {
     QString day, month, year;
@@ -66,6 +69,10 @@ struct DrawSide {
     // The draw row last clicked on this side, 0 for none. Every add, delete
     // and reload of the side forgets it.
     int rememberedDrawRow = 0;
+    // The clicked draw's cells as each grid of the side holds it, in the
+    // order of grids: what a delete looks for. An edit of the clicked draw's
+    // cell changes the first grid's copy only.
+    std::vector<DrawCells> rememberedDraw;
 
     MaintenanceEntryRow &entryRow(EntryKind kind) { return kind == EntryKind::Online ? online : manual; }
 };

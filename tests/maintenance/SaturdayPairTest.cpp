@@ -1,0 +1,308 @@
+// The two Saturday files out of step, as a partial download, an add while
+// one of them cannot be read, or a hard end between the two saves of an add
+// leave them: a click and a delete act on the clicked draw, found by its
+// cells, in each file that holds it; an add or a delete writes both files or
+// neither.
+
+#include "MaintenanceFixture.h"
+#include "SystemLimits.h"
+
+using namespace zq;
+using namespace zq::test;
+
+namespace {
+
+const QByteArray draw0725 = "25.07.2026\t2\t9\t13\t21\t30\t44\t";
+const QStringList numbers0725 = {"2", "9", "13", "21", "30", "44"};
+const QString file1955 = QStringLiteral("LottoSam1955_2.dat");
+
+class SaturdayPair : public MaintenanceFixture {
+protected:
+    // The fixture's history files, open and active.
+    void openHistory()
+    {
+        writeHistory();
+        open();
+        ActivateMaintenanceWindow(*m);
+    }
+    // A click on the draw of that date in the 2000 grid.
+    void clickDraw(const QString &date)
+    {
+        const GridModel &g = m->saturday2000Grid.model;
+        for (int r = 1; r < g.rows(); ++r) {
+            if (g.text(r, 0) == date) {
+                click(Game::Saturday, r);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no draw of " << date.toStdString();
+    }
+    // The rows of the 1955 grid that carry the mark.
+    QList<int> marked1955() const
+    {
+        QList<int> out;
+        const GridModel &g = m->saturday1955Grid.model;
+        for (int r = 1; r < g.rows(); ++r)
+            if (g.format(r, 0).back == markBack)
+                out << r;
+        return out;
+    }
+    void confirmDelete()
+    {
+        host.answers = {true};
+        m->saturday.deleteButton.click();
+    }
+};
+
+// The state a history download leaves when only "LottoSam2000.dat" arrived,
+// and the one a hard end between the two saves of an add leaves: the 2000
+// file has a draw on top that the 1955 file lacks.
+struct OutOfStepCase {
+    const char *name;
+    const char *clicked;
+    QList<int> marked1955;            // after the click
+    QList<QByteArray> left2000;       // after the delete
+    QList<QByteArray> left1955;
+    QStringList messages;
+};
+
+void PrintTo(const OutOfStepCase &c, std::ostream *os) { *os << c.name; }
+
+class OutOfStep : public SaturdayPair, public ::testing::WithParamInterface<OutOfStepCase> {};
+
+TEST_P(OutOfStep, TheDeleteRemovesTheClickedDrawFromEachFileThatHoldsIt)
+{
+    const OutOfStepCase &c = GetParam();
+    write("LottoSam2000.dat", historyBytes(saturdayHead, {draw0725, draw0718, draw0711}));
+    write("LottoSam1955_2.dat", historyBytes(saturdayHead, {draw0718, draw0711, draw0704}));
+    open();
+    ActivateMaintenanceWindow(*m);
+
+    clickDraw(QString::fromUtf8(c.clicked));
+    EXPECT_EQ(marked1955(), c.marked1955);
+    if (!c.marked1955.isEmpty()) {
+        EXPECT_EQ(m->saturday1955Grid.model.row(), c.marked1955.front());
+    }
+    confirmDelete();
+
+    EXPECT_EQ(read("LottoSam2000.dat"), historyBytes(saturdayHead, c.left2000));
+    EXPECT_EQ(read("LottoSam1955_2.dat"), historyBytes(saturdayHead, c.left1955));
+    EXPECT_EQ(host.messageTexts(), c.messages);
+    // The grids show what the files hold.
+    EXPECT_EQ(m->saturday2000Grid.model.rows(), c.left2000.size() + 1);
+    EXPECT_EQ(m->saturday1955Grid.model.rows(), c.left1955.size() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OutOfStep,
+    ::testing::Values(
+        // The download's new draw on top, which the 1955 file lacks: that
+        // file keeps every draw.
+        OutOfStepCase{"DownloadWithoutThe1955File", "25.07.2026", {},
+                      {draw0718, draw0711},
+                      {draw0718, draw0711, draw0704},
+                      {"Die Ziehung vom 25.07.2026 stand nicht in \"LottoSam1955_2.dat\"; sie wurde nur aus "
+                       "\"LottoSam2000.dat\" gelöscht."}},
+        // After a hard end between the saves of an add: a draw in both files,
+        // one row higher in the 1955 file.
+        OutOfStepCase{"HardEndBetweenTheSaves", "11.07.2026", {2},
+                      {draw0725, draw0718},
+                      {draw0718, draw0704},
+                      {}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+enum class Damage { BrokenHead, Directory };
+
+void PrintTo(Damage d, std::ostream *os) { *os << (d == Damage::BrokenHead ? "broken head" : "directory"); }
+
+class UnreadablePartner : public SaturdayPair, public ::testing::WithParamInterface<Damage> {
+protected:
+    void damage1955()
+    {
+        if (GetParam() == Damage::BrokenHead) {
+            write("LottoSam1955_2.dat", "3;8,  Ziehung\tZ-1");
+        } else {
+            ASSERT_TRUE(QFile::remove(path("LottoSam1955_2.dat")));
+            ASSERT_TRUE(QDir(dir.path()).mkdir("LottoSam1955_2.dat"));
+        }
+    }
+    void repair1955()
+    {
+        if (GetParam() == Damage::Directory) {
+            ASSERT_TRUE(QDir(dir.path()).rmdir("LottoSam1955_2.dat"));
+        }
+        write("LottoSam1955_2.dat", historyBytes(saturdayHead, {draw0718, draw0711, draw0704}));
+    }
+};
+
+TEST_P(UnreadablePartner, AnAddChangesNeitherFileThenADeleteHitsTheClickedDraw)
+{
+    writeHistory();
+    damage1955();
+    open();
+    ActivateMaintenanceWindow(*m);
+    const QByteArray before2000 = read("LottoSam2000.dat");
+    host.messages.clear();
+
+    type(m->saturday.manual, "25.07.2026", numbers0725);
+    host.answers = {true};
+    m->saturday.manual.addButton.click();
+
+    EXPECT_EQ(read("LottoSam2000.dat"), before2000);
+    EXPECT_EQ(host.messageTexts(),
+              QStringList{"Fehler beim Speichern!\nDie Datei \"LottoSam1955_2.dat\" konnte nicht gelesen werden und "
+                          "wird nicht überschrieben.\nDie Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" "
+                          "bleiben, wie sie waren."});
+    // Nothing was added anywhere; the typed draw waits in its row.
+    EXPECT_EQ(m->saturday2000Grid.model.rows(), 3);
+    EXPECT_EQ(m->saturday2000Grid.model.text(1, 0), QStringLiteral("18.07.2026"));
+    EXPECT_EQ(m->saturday.manual.date.text(), QStringLiteral("25.07.2026"));
+
+    // A delete with the 1955 file unreadable removes nothing either.
+    host.messages.clear();
+    clickDraw("18.07.2026");
+    confirmDelete();
+    EXPECT_EQ(read("LottoSam2000.dat"), before2000);
+    EXPECT_EQ(m->saturday2000Grid.model.rows(), 3);
+    EXPECT_EQ(host.messages.size(), 1u);
+
+    // The 1955 file reads again: the delete hits the clicked draw in both.
+    repair1955();
+    LoadHistoryDatabases(*m);
+    host.messages.clear();
+    clickDraw("18.07.2026");
+    confirmDelete();
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(read("LottoSam2000.dat"), historyBytes(saturdayHead, {draw0711}));
+    EXPECT_EQ(read("LottoSam1955_2.dat"), historyBytes(saturdayHead, {draw0711, draw0704}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, UnreadablePartner, ::testing::Values(Damage::BrokenHead, Damage::Directory),
+                         [](const auto &info) {
+                             return std::string(info.param == Damage::BrokenHead ? "BrokenHead" : "Directory");
+                         });
+
+TEST_F(SaturdayPair, ASecondSaveThatFailsPutsTheFirstFileBackAndKeepsAPendingEdit)
+{
+    openHistory();
+    const QByteArray before2000 = read("LottoSam2000.dat");
+    const QByteArray before1955 = read("LottoSam1955_2.dat");
+    host.inputs = {QStringLiteral("18")};
+    EditDrawCell(*m, 2, 2);   // 11.07.2026: 4 becomes 18, not saved yet
+    const QByteArray new2000 =
+        historyBytes(saturdayHead, {draw0725, draw0718, "11.07.2026\t1\t18\t6\t20\t41\t48\t"});
+
+    type(m->saturday.manual, "25.07.2026", numbers0725);
+    host.answers = {true};
+    {
+        // The new 2000 file fits, the longer new 1955 file does not.
+        FileSizeLimit limit(rlim_t(new2000.size()));
+        m->saturday.manual.addButton.click();
+    }
+
+    EXPECT_EQ(read("LottoSam2000.dat"), before2000);
+    EXPECT_EQ(read("LottoSam1955_2.dat"), before1955);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+    ASSERT_EQ(host.messages.size(), 1u);
+    const QString &text = host.messages[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Fehler beim Speichern!\n27 "))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\n\"LottoSam2000.dat\" wurde wiederhergestellt. Die Dateien "
+                                             "\"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" bleiben, wie sie "
+                                             "waren.")))
+        << text.toStdString();
+    // The grids are as before the add, the edit included; the draw waits.
+    EXPECT_EQ(rowTexts(m->saturday2000Grid.model, 1), QString::fromLatin1(draw0718).split(u'\t'));
+    EXPECT_EQ(m->saturday2000Grid.model.text(2, 2), QStringLiteral("18"));
+    EXPECT_EQ(m->saturday1955Grid.model.rows(), 4);
+    EXPECT_EQ(m->saturday.manual.numbers[0].text(), QStringLiteral("2"));
+
+    // Without the limit the same add writes both, the edit with it.
+    host.messages.clear();
+    host.answers = {true};
+    m->saturday.manual.addButton.click();
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(read("LottoSam2000.dat"), new2000);
+    EXPECT_EQ(read("LottoSam1955_2.dat"), historyBytes(saturdayHead, {draw0725, draw0718, draw0711, draw0704}));
+}
+
+TEST_F(SaturdayPair, AFirstFileThatDidNotExistIsRemovedAgain)
+{
+    write("LottoSam1955_2.dat", historyBytes(saturdayHead, {draw0718, draw0711, draw0704}));
+    open();
+    type(m->saturday.manual, "25.07.2026", numbers0725);
+    host.answers = {true};
+    {
+        FileSizeLimit limit(rlim_t(historyBytes(saturdayHead, {draw0725}).size()));
+        m->saturday.manual.addButton.click();
+    }
+    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_FALSE(QFile::exists(path("LottoSam2000.dat")));
+    EXPECT_EQ(read("LottoSam1955_2.dat"), historyBytes(saturdayHead, {draw0718, draw0711, draw0704}));
+    EXPECT_EQ(m->saturday2000Grid.model.rows(), 1);
+}
+
+// The same draw twice in a grid: the one at the clicked row when it holds
+// the draw, else the first one from the top.
+struct TwinCase {
+    const char *name;
+    int clickedRow;
+    QList<int> marked1955;
+    QList<QByteArray> left1955;
+};
+
+void PrintTo(const TwinCase &c, std::ostream *os) { *os << c.name; }
+
+class TwinDraws : public SaturdayPair, public ::testing::WithParamInterface<TwinCase> {};
+
+TEST_P(TwinDraws, TheOccurrenceAtTheClickedRowElseTheFirst)
+{
+    const TwinCase &c = GetParam();
+    write("LottoSam2000.dat", historyBytes(saturdayHead, {draw0718, draw0711, draw0718}));
+    write("LottoSam1955_2.dat", historyBytes(saturdayHead, {draw0711, draw0718, draw0718, draw0704}));
+    open();
+    ActivateMaintenanceWindow(*m);
+    click(Game::Saturday, c.clickedRow);
+    EXPECT_EQ(marked1955(), c.marked1955);
+    confirmDelete();
+    QList<QByteArray> left2000{draw0718, draw0711, draw0718};
+    left2000.removeAt(c.clickedRow - 1);
+    EXPECT_EQ(read("LottoSam2000.dat"), historyBytes(saturdayHead, left2000));
+    EXPECT_EQ(read("LottoSam1955_2.dat"), historyBytes(saturdayHead, c.left1955));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TwinDraws,
+    ::testing::Values(TwinCase{"SameRowHoldsIt", 3, {3}, {draw0711, draw0718, draw0704}},
+                      TwinCase{"FirstFromTheTop", 1, {2}, {draw0711, draw0718, draw0704}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SaturdayPair, AnEditedDrawIsDeletedFromBothFiles)
+{
+    openHistory();
+    click(Game::Saturday, 2);
+    host.inputs = {QStringLiteral("9")};
+    EditDrawCell(*m, 2, 3);   // 11.07.2026: 6 becomes 9 in the 2000 grid only
+    confirmDelete();
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(read("LottoSam2000.dat"), historyBytes(saturdayHead, {draw0718}));
+    EXPECT_EQ(read("LottoSam1955_2.dat"), historyBytes(saturdayHead, {draw0718, draw0704}));
+}
+
+TEST_F(SaturdayPair, AClickedDrawNoLongerInThe2000GridDeletesNothing)
+{
+    openHistory();
+    const QByteArray before2000 = read("LottoSam2000.dat");
+    const QByteArray before1955 = read("LottoSam1955_2.dat");
+    click(Game::Saturday, 1);
+    // The row now holds another draw, as after a change the click missed.
+    m->saturday2000Grid.model.setText(1, 0, QStringLiteral("19.07.2026"));
+    confirmDelete();
+    EXPECT_EQ(host.messageTexts(),
+              QStringList{"Die ausgewählte Ziehung steht nicht mehr in \"LottoSam2000.dat\". Es wird nichts "
+                          "gelöscht."});
+    EXPECT_EQ(read("LottoSam2000.dat"), before2000);
+    EXPECT_EQ(read("LottoSam1955_2.dat"), before1955);
+    EXPECT_EQ(m->saturday1955Grid.model.rows(), 4);
+}
+
+} // namespace

@@ -205,7 +205,9 @@ void DrawUpdateWindow::ParseDrawText()
 {
     show_->setEnabled(false);
     const LatestDraw draw = zq::ParseDrawText(update_->wrappedTokenText());
-    showDraw(draw);
+    // A text without the whole draw is no update: nothing of it is shown.
+    shown_ = draw.wholeDraw ? draw : LatestDraw{};
+    showDraw(shown_);
     if (!draw.offersTransfer())
         shell().host().message(QStringLiteral("Noch kein Update verfügbar oder Sie sind nicht Online"));
     transfer_->setVisible(draw.offersTransfer());
@@ -232,6 +234,12 @@ void DrawUpdateWindow::showDraw(const LatestDraw &draw)
 
 void DrawUpdateWindow::TransferDrawToMaintenance()
 {
+    if (!shown_.validDraw) {
+        shell().host().message(QStringLiteral(
+            "Der abgerufene Text enthält keine gültige Ziehung: Die sechs Zahlen und die Zusatzzahl müssen von 01 "
+            "bis 49 gehen, Tag, Monat und Jahr ein gültiges Datum ergeben. Es wurde nichts übernommen."));
+        return;
+    }
     HandedOverDraw draw;
     for (size_t k = 0; k < draw.numbers.size(); ++k)
         draw.numbers[k] = display_.numbers[k]->text();

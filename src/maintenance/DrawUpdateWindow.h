@@ -59,7 +59,8 @@ public:
     // (when a draw came) and "Beenden".
     void ParseDrawText();
     // " Daten übernehmen": the shown draw into the maintenance window's
-    // "Online" row of this game; the window closes.
+    // "Online" row of this game; the window closes. A draw whose numbers or
+    // date cannot be a draw is refused with a message.
     void TransferDrawToMaintenance();
 
 private:
@@ -69,6 +70,7 @@ private:
     Game game_;
     DrawUpdate *update_;
     Display display_;
+    LatestDraw shown_;
     QPushButton *fetch_ = nullptr;
     QPushButton *wrap_ = nullptr;
     QPushButton *show_ = nullptr;

@@ -31,6 +31,11 @@ QStringList goodTokens(const QString &status = QStringLiteral("00"))
     return t;
 }
 
+// The example text of the README: 3 11 17 28 39 45, Zusatzzahl 7,
+// Superzahl 4, 25.07.26, prizes "XX", status "00".
+const QString exampleText = QStringLiteral("031117283945070400040901070302050801030006250726") + QString(78, u'X')
+                            + QStringLiteral("00");
+
 QString wrapped(const QStringList &lines)
 {
     return lines.join(crlf);
@@ -154,7 +159,7 @@ TEST(DrawTextTest, ParseTable)
          [](const LatestDraw &d) {
              EXPECT_EQ(d.numbers[2], "17");
              EXPECT_EQ(d.numbers[3], "");
-             EXPECT_TRUE(d.offersTransfer());
+             EXPECT_FALSE(d.offersTransfer());
          }},
         {"empty text", QString(),
          [](const LatestDraw &d) {
@@ -188,4 +193,67 @@ TEST(DrawTextTest, FetchedTextToFields)
     const LatestDraw d = ParseDrawText(TextWrap(file, drawTextWrapWidth));
     EXPECT_EQ(d.numbers[5], "45");
     EXPECT_EQ(d.status, 3);
+}
+
+TEST(DrawTextTest, ATextWithoutTheDrawsTwentyFourTokensIsNoUpdate)
+{
+    struct Case {
+        const char *name;
+        QString text;
+        bool update;
+    };
+    const QStringList tokens = goodTokens().mid(0, 24);
+    const std::vector<Case> cases{
+        {"cut after 7", exampleText.left(7), false},
+        {"cut after 30", exampleText.left(30), false},
+        {"cut after 47", exampleText.left(47), false},
+        {"the 24 tokens", exampleText.left(48), true},
+        {"whole", exampleText, true},
+        {"blanks between tokens", tokens.join(u' '), true},
+        {"CR LF between tokens", tokens.join(crlf), true},
+        {"a token of one character", (tokens.mid(0, 5) + QStringList{"7"} + tokens.mid(6)).join(crlf), false},
+        {"a stray NUL shifts the tokens", exampleText.left(1) + QChar(0) + exampleText.mid(1), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ParseDrawText(TextWrap(c.text, drawTextWrapWidth)).offersTransfer(), c.update);
+    }
+}
+
+TEST(DrawTextTest, OnlyADrawThatCanBeADrawIsValid)
+{
+    struct Case {
+        const char *name;
+        QString text;
+        bool valid;
+    };
+    auto withTokens = [](std::initializer_list<std::pair<int, const char *>> changes) {
+        QStringList t = goodTokens();
+        for (const auto &[line, token] : changes)
+            t[line - 1] = QString::fromUtf8(token);
+        return wrapped(t);
+    };
+    const std::vector<Case> cases{
+        {"well-formed", wrapped(goodTokens()), true},
+        {"only the 24 draw tokens", wrapped(goodTokens().mid(0, 24)), true},
+        {"49 and 01", withTokens({{1, "49"}, {7, "01"}}), true},
+        {"50 as a number", withTokens({{3, "50"}}), false},
+        {"00 as a number", withTokens({{6, "00"}}), false},
+        {"Zusatzzahl 50", withTokens({{7, "50"}}), false},
+        {"letters", withTokens({{2, "ab"}}), false},
+        {"a number with a blank", withTokens({{4, " 7"}}), false},
+        {"29 February of a leap year", withTokens({{22, "29"}, {23, "02"}, {24, "24"}}), true},
+        {"29 February of another year", withTokens({{22, "29"}, {23, "02"}, {24, "25"}}), false},
+        {"month 13", withTokens({{23, "13"}}), false},
+        {"day 00", withTokens({{22, "00"}}), false},
+        {"year with a letter", withTokens({{24, "2X"}}), false},
+        {"a NUL before the first token", QChar(0) + exampleText, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const LatestDraw d = ParseDrawText(TextWrap(c.text, drawTextWrapWidth));
+        // Each of these is shown with the hand-over; only a valid one goes.
+        EXPECT_TRUE(d.offersTransfer());
+        EXPECT_EQ(d.validDraw, c.valid);
+    }
 }

@@ -179,6 +179,63 @@ TEST_F(OnlineWidget, NoAnswerOffersNoHandOver)
     EXPECT_TRUE(maintenance->isVisible());
 }
 
+TEST_F(OnlineWidget, ATextCutShortIsNoUpdate)
+{
+    // No Content-Length: the answer ends where the server closes, after 7 bytes.
+    ScriptedHttpServer cut;
+    cut.answer.pieces = {"HTTP/1.1 200 OK\r\n\r\n" + drawText.left(7)};
+    LoopbackUpdateServer::use(cut.hostPort());
+    QPointer<DrawUpdateWindow> w = openUpdate(Game::Saturday);
+    ASSERT_TRUE(w);
+    fetchWrapShow(w);
+    EXPECT_EQ(w->update().fetchedDrawText(), "0311172");
+    EXPECT_EQ(host.messageTexts(), QStringList{"Noch kein Update verfügbar oder Sie sind nicht Online"});
+    EXPECT_EQ(texts(w->display().numbers).join(""), "");
+    EXPECT_FALSE(w->transferButton()->isVisible());
+    EXPECT_TRUE(w->quitButton()->isVisible());
+}
+
+TEST_F(OnlineWidget, ATextWithoutAValidDrawIsShownButNotHandedOver)
+{
+    struct Case {
+        const char *name;
+        QByteArray text;
+        QString firstNumbers;   // as shown
+    };
+    const QByteArray example = "031117283945070400040901070302050801030006250726" + QByteArray(78, 'X') + "00";
+    const std::vector<Case> cases{
+        // A NUL before the first token shifts every later one.
+        {"NUL", QByteArray(1, '\0') + example, "0 31 11"},
+        {"50 as a number", "031150283945070400040901070302050801030006250726", "3 11 50"},
+    };
+    MaintenanceState &m = maintenance->state();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.serve("current_version3.txt", c.text);
+        host.messages.clear();
+        QPointer<DrawUpdateWindow> w = openUpdate(Game::Saturday);
+        ASSERT_TRUE(w);
+        fetchWrapShow(w);
+        EXPECT_EQ(texts(w->display().numbers).mid(0, 3).join(" "), c.firstNumbers);
+        EXPECT_TRUE(host.messages.empty());
+        ASSERT_TRUE(w->transferButton()->isVisible());
+
+        QTest::mouseClick(w->transferButton(), Qt::LeftButton);
+        settle();
+        EXPECT_EQ(host.messageTexts(),
+                  QStringList{"Der abgerufene Text enthält keine gültige Ziehung: Die sechs Zahlen und die "
+                              "Zusatzzahl müssen von 01 bis 49 gehen, Tag, Monat und Jahr ein gültiges Datum "
+                              "ergeben. Es wurde nichts übernommen."});
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->isVisible());
+        for (const Field &f : m.saturday.online.numbers)
+            EXPECT_EQ(f.text(), QString());
+        EXPECT_EQ(m.saturday.online.onlineDate.day, QString());
+        w->close();
+        settle();
+    }
+}
+
 TEST_F(OnlineWidget, ClosingAbortsTheDownloadAndALateAnswerNeverReachesTheNextOpening)
 {
     ScriptedHttpServer slow;

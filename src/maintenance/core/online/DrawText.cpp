@@ -1,5 +1,9 @@
 #include "maintenance/core/online/DrawText.h"
 
+#include <QDate>
+
+#include <algorithm>
+
 namespace zq {
 namespace {
 
@@ -17,6 +21,28 @@ QString withoutLeadingZero(const QString &t, bool digit)
     if (t.size() == 2 && t[0] == u'0' && t[1] >= u'0' && t[1] <= u'9')
         return t[1] == u'0' && !digit ? t : t.right(1);
     return t;
+}
+
+// The value of a token of two ASCII digits, or -1.
+int twoDigits(const QString &t)
+{
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    return t.size() == 2 && digit(t[0]) && digit(t[1]) ? (t[0].unicode() - u'0') * 10 + (t[1].unicode() - u'0')
+                                                       : -1;
+}
+
+// "01".."49".
+bool isDrawNumber(const QString &t)
+{
+    const int n = twoDigits(t);
+    return n >= 1 && n <= 49;
+}
+
+// A day that month and year (20yy) have.
+bool isDrawDate(const QString &day, const QString &month, const QString &year)
+{
+    const int y = twoDigits(year);
+    return y >= 0 && QDate(2000 + y, twoDigits(month), twoDigits(day)).isValid();
 }
 
 } // namespace
@@ -92,11 +118,14 @@ std::optional<QString> tbGetLine(const QString &text, int n)
 LatestDraw ParseDrawText(const QString &wrappedText)
 {
     LatestDraw d;
+    std::array<QString, drawTokens> drawLines;
     for (int k = 1; k <= drawTextTokens; ++k) {
         const std::optional<QString> line = tbGetLine(wrappedText, k);
         if (!line)
             break;
         d.lines = k;
+        if (k <= drawTokens)
+            drawLines[size_t(k - 1)] = *line;
         const QString t = withoutControlChars(*line);
         if (k <= 6) {
             d.numbers[size_t(k - 1)] = withoutLeadingZero(t, false);
@@ -121,6 +150,10 @@ LatestDraw ParseDrawText(const QString &wrappedText)
                 d.status = t[1].unicode() - u'0';
         }
     }
+    d.wholeDraw = d.lines >= drawTokens
+                  && std::all_of(drawLines.begin(), drawLines.end(), [](const QString &t) { return t.size() == 2; });
+    d.validDraw = d.wholeDraw && std::all_of(drawLines.begin(), drawLines.begin() + 7, isDrawNumber)
+                  && isDrawDate(drawLines[21], drawLines[22], drawLines[23]);
     return d;
 }
 

@@ -13,6 +13,8 @@ namespace zq {
 
 // Lines of a wrapped text after which nothing is read.
 inline constexpr int drawTextTokens = 64;
+// Lines that make the draw: the numbers and extra numbers and the date.
+inline constexpr int drawTokens = 24;
 // Width of the wrap: one token per line.
 inline constexpr int drawTextWrapWidth = 2;
 
@@ -42,14 +44,21 @@ struct LatestDraw {
     QString day, month, year;        // as written: two digits, no century
     int status = -1;                 // 0..4; -1: no status text
     int lines = 0;                   // lines read, at most 64
+    // Lines 1..24 are there, each of two characters: a text cut short, or
+    // one whose tokens a stray character shifted, is no update.
+    bool wholeDraw = false;
+    // The six numbers and the Zusatzzahl are "01".."49", and day, month and
+    // year (20yy) make a real date: only such a draw is handed over.
+    bool validDraw = false;
 
     // A draw came: the hand-over is offered.
-    bool offersTransfer() const { return !numbers[0].isEmpty(); }
+    bool offersTransfer() const { return wholeDraw && !numbers[0].isEmpty(); }
 };
 
 // Reads lines 1..64 of the wrapped text into the fields; characters below
 // 0x20 are dropped from every line first. Leading zeros of the numbers and
 // digits go; day, month and year stay as written; line 64 picks the status.
+// Whether the draw is whole and valid is judged on the lines as they stand.
 LatestDraw ParseDrawText(const QString &wrappedText);
 
 } // namespace zq

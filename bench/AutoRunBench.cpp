@@ -32,7 +32,8 @@ public:
     void message(const QString &, const QString &) override {}
     bool question(const QString &, const QString &) override { return false; }
     std::optional<QString> inputBox(const QString &, const QString &, const QString &d) override { return d; }
-    void setHourglass(bool) override {}
+    void holdHourglass() override {}
+    void releaseHourglass() override {}
     bool yieldEvents() override
     {
         if (QCoreApplication::instance())

@@ -30,7 +30,8 @@ public:
     void message(const QString &, const QString &) override {}
     bool question(const QString &, const QString &) override { return answer; }
     std::optional<QString> inputBox(const QString &, const QString &, const QString &d) override { return d; }
-    void setHourglass(bool) override {}
+    void holdHourglass() override {}
+    void releaseHourglass() override {}
     bool yieldEvents() override { return true; }
     bool exiting() const override { return false; }
     QDateTime now() override { return {}; }

@@ -24,6 +24,7 @@ AnalysisWindow::AnalysisWindow(const WindowProfile &profile, Host &host, QString
 
 AnalysisWindow::~AnalysisWindow()
 {
+    setHourglass(false);
     if (registry_)
         registry_->remove(*this);
 }
@@ -284,8 +285,13 @@ bool AnalysisWindow::yieldEventsWhenDue()
 
 void AnalysisWindow::setHourglass(bool on)
 {
+    if (on == hourglass_)
+        return;
     hourglass_ = on;
-    host_.setHourglass(on);
+    if (on)
+        host_.holdHourglass();
+    else
+        host_.releaseHourglass();
 }
 
 AnalysisWindow::RunScope::RunScope(AnalysisWindow &w, RunOptions options) : w_(w)

@@ -155,8 +155,9 @@ public:
     // the run must stop now.
     bool yieldEventsWhenDue();
 
-    // Shows or removes the hourglass through the host; the window
-    // remembers whether it is shown.
+    // Shows or removes this window's hourglass: the window holds the host's
+    // hourglass once while it shows it, and gives it back when it removes it
+    // or goes away. Other windows' holds are not touched.
     void setHourglass(bool on);
     bool hourglassShown() const { return hourglass_; }
 

@@ -23,8 +23,12 @@ public:
     // The input box; the answer on OK (an empty one included), nothing on Cancel.
     virtual std::optional<QString> inputBox(const QString &prompt, const QString &title,
                                             const QString &defaultText) = 0;
-    // Shows or removes the hourglass pointer.
-    virtual void setHourglass(bool on) = 0;
+    // The hourglass pointer shows while at least one owner holds it. An
+    // owner (an analysis window, a run of the maintenance window, a file
+    // download) holds it at most once at a time and gives back each hold
+    // exactly once; the pointer returns when the last owner gives it back.
+    virtual void holdHourglass() = 0;
+    virtual void releaseHourglass() = 0;
     // Lets pending window events through. Returns false once the program is
     // ending, so that a run stops at that point.
     virtual bool yieldEvents() = 0;

@@ -28,6 +28,12 @@ void okBox(QMessageBox::Icon icon, const QString &text, const QString &title)
 
 QtHost::QtHost() = default;
 
+QtHost::~QtHost()
+{
+    if (hourglassHolders_ > 0)
+        QApplication::restoreOverrideCursor();
+}
+
 void QtHost::message(const QString &text, const QString &title)
 {
     okBox(QMessageBox::NoIcon, text, title);
@@ -63,14 +69,18 @@ std::optional<QString> QtHost::inputBox(const QString &prompt, const QString &ti
     return box.textValue();
 }
 
-void QtHost::setHourglass(bool on)
+void QtHost::holdHourglass()
 {
-    if (on == hourglass_)
-        return;
-    hourglass_ = on;
-    if (on)
+    if (hourglassHolders_++ == 0)
         QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    else
+}
+
+void QtHost::releaseHourglass()
+{
+    // A release without a hold changes nothing.
+    if (hourglassHolders_ == 0)
+        return;
+    if (--hourglassHolders_ == 0)
         QApplication::restoreOverrideCursor();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The Host on Qt: message boxes, questions, the input box, the wait cursor,
-// event yielding, the clock and a Mersenne-Twister random generator.
+// The Host on Qt: message boxes, questions, the input box, the wait cursor
+// (one override cursor while any owner holds it), event yielding, the clock
+// and a Mersenne-Twister random generator.
 
 #include "analysis/Host.h"
 
@@ -11,13 +12,17 @@ namespace zq {
 class QtHost : public Host {
 public:
     QtHost();
+    ~QtHost() override;
 
     void message(const QString &text, const QString &title = {}) override;
     void critical(const QString &text, const QString &title = {}) override;
     bool question(const QString &title, const QString &text) override;
     std::optional<QString> inputBox(const QString &prompt, const QString &title,
                                     const QString &defaultText) override;
-    void setHourglass(bool on) override;
+    void holdHourglass() override;
+    void releaseHourglass() override;
+    // Owners holding the hourglass now.
+    int hourglassHolders() const { return hourglassHolders_; }
     bool yieldEvents() override;
     bool exiting() const override;
     QDateTime now() override;
@@ -26,7 +31,7 @@ public:
 
 private:
     std::mt19937 random_;
-    bool hourglass_ = false;
+    int hourglassHolders_ = 0;
 };
 
 } // namespace zq

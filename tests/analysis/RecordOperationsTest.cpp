@@ -145,10 +145,10 @@ TEST(MarkRecords, MarkThenUnmarkGivesTheFileBackAndTheLoadRepaints)
 {
     struct Case {
         WindowId id;
-        std::vector<bool> hourglass; // around one command
+        std::vector<bool> hourglass; // held and given back around one command
     };
-    const Case cases[] = {{WindowId::Saturday6, {true, false}}, {WindowId::Year12, {false}},
-        {WindowId::Wednesday20, {false}}};
+    const Case cases[] = {{WindowId::Saturday6, {true, false}}, {WindowId::Year12, {}},
+        {WindowId::Wednesday20, {}}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.id);
         RecordWindow t(c.id, {}, {record("1", {"1"}), record("2", {"2"}), record("3", {"3"})});

@@ -1,8 +1,13 @@
+#include "CheckFixture.h"
+#include "analysis/check/Check.h"
 #include "SlotWindowFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 using namespace zq;
 using namespace zq::test;
@@ -66,6 +71,92 @@ TEST(RunScope, AnHourglassRemovedDuringTheRunIsNotRemovedAgain)
     w.setHourglass(true);
     { AnalysisWindow::RunScope scope(w); }
     EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true}));
+    EXPECT_EQ(t.host.hourglassHolders, 1);
+    w.setHourglass(true); // shown already: no second hold
+    EXPECT_EQ(t.host.hourglassHolders, 1);
+}
+
+// Two loaded windows over one host and one folder: a Saturday window over the
+// class draws and a Wednesday window over the same draws.
+struct TwoWindows {
+    CheckWindow a{WindowId::Saturday6, &classDraws};
+    std::unique_ptr<AnalysisWindow> b = makeWindow(WindowId::Wednesday6, a.host, a.folder.dir.path());
+    ScriptedHost &host = a.host;
+
+    TwoWindows()
+    {
+        writeFile(a.folder.path(b->profile().historyFile), gridBytes(historyRows(classDraws)));
+        bindOperations(*b);
+        LoadAnalysisWindow(*b);
+        a.setSlots(oneTo(6));
+        for (int k = 0; k < 6; ++k)
+            b->numberGroup[size_t(k)]->setText(QString::number(k + 1));
+        host.hourglass.clear();
+    }
+    // Runs the step once, at the first time window a's run lets events through.
+    void duringRunOfA(std::function<void()> step)
+    {
+        host.onYield = [this, step = std::move(step)]() mutable {
+            if (auto s = std::exchange(step, nullptr))
+                s();
+        };
+    }
+};
+
+// The hourglass is the program's: a check that starts and ends in another
+// window while a run goes leaves it shown until the run ends too.
+TEST(RunScope, AnotherWindowsCheckLeavesTheRunsHourglass)
+{
+    TwoWindows t;
+    ASSERT_EQ(t.host.hourglassHolders, 0);
+    int holdersAfterB = -1;
+    bool aShows = false;
+    t.duringRunOfA([&] {
+        t.b->checkButton.click();
+        holdersAfterB = t.host.hourglassHolders;
+        aShows = t.a.w->hourglassShown();
+    });
+    t.a.w->checkButton.click();
+
+    EXPECT_EQ(t.b->drawCounter.text(), "6") << "window b checked inside a's run";
+    EXPECT_EQ(holdersAfterB, 1) << "a's run still holds the hourglass";
+    EXPECT_TRUE(aShows);
+    EXPECT_EQ(t.a.w->drawCounter.text(), "6");
+    EXPECT_EQ(t.host.hourglassHolders, 0) << "the pointer returns when the last run ends";
+    EXPECT_FALSE(t.a.w->hourglassShown());
+    EXPECT_FALSE(t.b->hourglassShown());
+}
+
+// A window closed during its run (its run told to stop) gives its hourglass
+// back when the run stops, and a window that goes while it shows the
+// hourglass gives it back as it goes; the other window's hold stays.
+TEST(RunScope, AWindowClosedDuringItsRunGivesItsHourglassBack)
+{
+    TwoWindows t;
+    int holdersAfterB = -1;
+    bool bRuns = false, bStarted = false;
+    t.host.onYield = [&] {
+        if (bRuns) {
+            t.b->requestStop(); // as closing window b does
+            return;
+        }
+        if (std::exchange(bStarted, true))
+            return;
+        bRuns = true;
+        EXPECT_FALSE(CheckOnceLocked(*t.b)) << "b's run stopped";
+        bRuns = false;
+        holdersAfterB = t.host.hourglassHolders;
+        t.b.reset();
+        EXPECT_EQ(t.host.hourglassHolders, 1);
+    };
+    t.a.w->checkButton.click();
+    EXPECT_EQ(holdersAfterB, 1);
+    EXPECT_EQ(t.host.hourglassHolders, 0);
+
+    t.a.w->setHourglass(true);
+    ASSERT_EQ(t.host.hourglassHolders, 1);
+    t.a.w.reset();
+    EXPECT_EQ(t.host.hourglassHolders, 0);
 }
 
 } // namespace

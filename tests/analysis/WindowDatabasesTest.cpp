@@ -196,7 +196,7 @@ TEST_P(BoardLoad, ShowsRecordsWithHeadersWidthsAndFormats)
         EXPECT_EQ(g.colWidth(26), -1);
     }
     EXPECT_EQ(hourglassShown(host), tc.hourglass);
-    EXPECT_FALSE(host.hourglass.back()) << "the window load ends with the default pointer";
+    EXPECT_EQ(host.hourglassHolders, 0) << "the window load ends with the default pointer";
 }
 
 TEST_P(BoardLoad, MissingFileGivesHeaderRowOnly)
@@ -639,7 +639,9 @@ TEST(SaveContainer, WritesTheWholeGrid)
     EXPECT_TRUE(readFile(file).startsWith("2,26;Gewinntreffer\t6 er\t5 er\t4 er\t3 er\tZ-1\t"));
     EXPECT_EQ(w->container.row(), 1);
     EXPECT_EQ(w->container.col(), 7);
-    EXPECT_EQ(host.hourglass, std::vector<bool>{false});
+    // The window held no hourglass: it has none to give back.
+    EXPECT_TRUE(host.hourglass.empty());
+    EXPECT_EQ(host.hourglassHolders, 0);
     EXPECT_TRUE(host.messages.empty());
 }
 
@@ -660,7 +662,8 @@ TEST(SaveContainer, FailureShowsTheErrorBoxAndKeepsTheGrid)
               QStringLiteral("Fehler beim Speichern!\n%1 %2").arg(EISDIR).arg(qt_error_string(EISDIR)));
     EXPECT_TRUE(host.messages[0].title.isEmpty());
     EXPECT_EQ(w->container.rows(), 2);
-    EXPECT_EQ(host.hourglass, std::vector<bool>{false});
+    EXPECT_TRUE(host.hourglass.empty());
+    EXPECT_EQ(host.hourglassHolders, 0);
 }
 
 // ---- windows that share a container file -------------------------------

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace zq::test {
 
@@ -28,7 +29,8 @@ public:
     };
     std::vector<Prompt> inputPrompts;     // every input box, in order
     std::deque<std::optional<QString>> inputs; // answers of the input box; empty: Cancel
-    std::vector<bool> hourglass;          // every setHourglass call
+    std::vector<bool> hourglass;          // every hold (true) and release (false) of the hourglass
+    int hourglassHolders = 0;             // owners holding the hourglass now
     int yields = 0;
     int yieldInterval = 0;                // ms between yields of a run: 0, at every chance
     bool isExiting = false;
@@ -72,7 +74,19 @@ public:
             return std::nullopt;
         return answer;
     }
-    void setHourglass(bool on) override { hourglass.push_back(on); }
+    void holdHourglass() override
+    {
+        hourglass.push_back(true);
+        ++hourglassHolders;
+    }
+    void releaseHourglass() override
+    {
+        hourglass.push_back(false);
+        if (hourglassHolders == 0)
+            ADD_FAILURE() << "the hourglass was given back without being held";
+        else
+            --hourglassHolders;
+    }
     bool yieldEvents() override
     {
         ++yields;

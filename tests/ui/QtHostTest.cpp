@@ -1,8 +1,14 @@
 #include "DialogGuard.h"
+#include "UiSettle.h"
+#include "analysis/AnalysisWindow.h"
 #include "app/ProgramShell.h"
+#include "ui/AnalysisWindowView.h"
 #include "ui/QtHost.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 using namespace zq;
 using namespace zq::test;
@@ -19,18 +27,127 @@ namespace {
 
 // ---- Qt host ---------------------------------------------------------------
 
-TEST(QtHostTest, HourglassIsBalanced)
+// The wait cursor shows while any owner holds the hourglass and goes with
+// the last release; a release without a hold changes nothing.
+TEST(QtHostTest, HourglassShowsWhileAnyOwnerHoldsIt)
 {
-    QtHost host;
-    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
-    host.setHourglass(true);
-    host.setHourglass(true);
-    ASSERT_NE(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    host.setHourglass(false);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    host.setHourglass(false);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    {
+        QtHost host;
+        ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+        host.holdHourglass();
+        host.holdHourglass();
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        host.releaseHourglass();
+        ASSERT_NE(QApplication::overrideCursor(), nullptr) << "one owner still holds it";
+        EXPECT_EQ(host.hourglassHolders(), 1);
+        host.releaseHourglass();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        host.releaseHourglass();
+        EXPECT_EQ(host.hourglassHolders(), 0);
+        host.holdHourglass();
+        EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "a host that goes takes its cursor along";
+}
+
+// The host on Qt whose runs let events through at every chance; the step
+// given runs once, at the next time a run lets events through.
+class SteppedHost : public QtHost {
+public:
+    std::function<void()> atYield;
+    int yieldIntervalMs() const override { return 0; }
+    bool yieldEvents() override
+    {
+        if (auto step = std::exchange(atYield, nullptr))
+            step();
+        return QtHost::yieldEvents();
+    }
+};
+
+Qt::CursorShape pointer()
+{
+    const QCursor *c = QApplication::overrideCursor();
+    return c ? c->shape() : Qt::ArrowCursor;
+}
+
+// Two windows over the same history; their "prüfen" holds the hourglass.
+struct TwoWindows {
+    QTemporaryDir dir;
+    SteppedHost host;
+    std::unique_ptr<ProgramShell> shell;
+    QPointer<AnalysisWindowView> a, b;
+
+    TwoWindows()
+    {
+        for (WindowId id : {WindowId::Saturday6, WindowId::Wednesday6}) {
+            QFile f(QDir(dir.path()).filePath(QString::fromUtf8(profileOf(id).historyFile)));
+            if (f.open(QIODevice::WriteOnly))
+                f.write("4,8;  Ziehung\tZ-1\tZ-2\tZ-3\tZ-4\tZ-5\tZ-6\t\r"
+                        "06.01.2024\t1\t2\t3\t4\t5\t6\t\r"
+                        "30.12.2023\t1\t2\t3\t40\t41\t42\t\r"
+                        "23.12.2023\t40\t41\t42\t43\t44\t45\t");
+        }
+        shell = std::make_unique<ProgramShell>(host, dir.path());
+        a = qobject_cast<AnalysisWindowView *>(shell->showMenuEntryWindow(profileOf(WindowId::Saturday6).menuIndex));
+        b = qobject_cast<AnalysisWindowView *>(shell->showMenuEntryWindow(profileOf(WindowId::Wednesday6).menuIndex));
+        settle();
+        for (AnalysisWindowView *v : {a.data(), b.data()})
+            if (v)
+                for (int k = 0; k < 6; ++k)
+                    v->model().numberGroup[size_t(k)]->setText(QString::number(k + 1));
+    }
+    ~TwoWindows()
+    {
+        shell.reset();
+        settle();
+    }
+};
+
+// The pointer is one for the whole program: a check that starts and ends
+// in a second window while a run goes in the first leaves the hourglass
+// until the first run ends too.
+TEST(QtHostTest, HourglassStaysWhileAnotherWindowsRunHoldsIt)
+{
+    const DialogGuard guard;
+    TwoWindows t;
+    ASSERT_TRUE(t.a && t.b);
+    ASSERT_EQ(pointer(), Qt::ArrowCursor);
+    Qt::CursorShape inA = Qt::ArrowCursor, afterB = Qt::ArrowCursor;
+    QString bDraws;
+    t.host.atYield = [&] {
+        inA = pointer();
+        t.b->model().checkButton.click();
+        bDraws = t.b->model().drawCounter.text();
+        afterB = pointer();
+    };
+    t.a->model().checkButton.click();
+    EXPECT_EQ(bDraws, "3") << "the second window checked inside the first one's run";
+    EXPECT_EQ(inA, Qt::WaitCursor);
+    EXPECT_EQ(afterB, Qt::WaitCursor) << "the first window's run still goes";
+    EXPECT_EQ(pointer(), Qt::ArrowCursor);
+    EXPECT_EQ(t.a->model().drawCounter.text(), "3");
+}
+
+// A window closed during its run gives the hourglass back when its run
+// stops; the other window's run keeps it until it ends.
+TEST(QtHostTest, AWindowClosedDuringItsRunGivesTheHourglassBack)
+{
+    const DialogGuard guard;
+    TwoWindows t;
+    ASSERT_TRUE(t.a && t.b);
+    Qt::CursorShape afterClose = Qt::ArrowCursor;
+    t.host.atYield = [&] {
+        // Inside a's run b's run starts; b closes during it.
+        t.host.atYield = [&] { t.b->close(); };
+        t.b->model().checkButton.click();
+        afterClose = pointer();
+    };
+    t.a->model().checkButton.click();
+    settle();
+    EXPECT_TRUE(t.b.isNull()) << "the closed window went once its run stopped";
+    EXPECT_EQ(afterClose, Qt::WaitCursor) << "the first window's run still goes";
+    EXPECT_EQ(pointer(), Qt::ArrowCursor);
 }
 
 TEST(QtHostTest, RandomNumbersLieInTheUnitInterval)

@@ -54,13 +54,13 @@ MaintenanceState::RunScope::RunScope(MaintenanceState &m, bool hourglass) : m_(m
 {
     ++m_.busy_;
     if (hourglass_)
-        m_.host().setHourglass(true);
+        m_.host().holdHourglass();
 }
 
 MaintenanceState::RunScope::~RunScope()
 {
     if (hourglass_)
-        m_.host().setHourglass(false);
+        m_.host().releaseHourglass();
     if (--m_.busy_ == 0 && m_.reloadPending_) {
         m_.reloadPending_ = false;
         LoadHistoryDatabases(m_);

@@ -82,12 +82,12 @@ HistoryDownload::~HistoryDownload()
 
 HistoryDownload::FetchScope::FetchScope(Host &host) : host_(host)
 {
-    host_.setHourglass(true);
+    host_.holdHourglass();
 }
 
 HistoryDownload::FetchScope::~FetchScope()
 {
-    host_.setHourglass(false);
+    host_.releaseHourglass();
 }
 
 QString HistoryDownload::partFile() const

@@ -435,6 +435,9 @@ GridView::GridView(GridModel *model, QWidget *parent) : QAbstractScrollArea(pare
     refresh_.setSingleShot(true);
     refresh_.setInterval(RefreshMs);
     connect(&refresh_, &QTimer::timeout, this, &GridView::flush);
+    // The scroll bars take no wheel of their own either (see eventFilter).
+    verticalScrollBar()->installEventFilter(this);
+    horizontalScrollBar()->installEventFilter(this);
     setModel(model);
 }
 
@@ -905,6 +908,15 @@ void GridView::keyPressEvent(QKeyEvent *e)
 void GridView::wheelEvent(QWheelEvent *e)
 {
     e->ignore();
+}
+
+bool GridView::eventFilter(QObject *watched, QEvent *e)
+{
+    // A wheel over a scroll bar is swallowed here; the wheel hook, which
+    // filters the grid's scroll bars after this one, sees it first.
+    if (e->type() == QEvent::Wheel && (watched == verticalScrollBar() || watched == horizontalScrollBar()))
+        return true;
+    return QAbstractScrollArea::eventFilter(watched, e);
 }
 
 void GridView::focusInEvent(QFocusEvent *e)

@@ -12,8 +12,9 @@
 // scroll position is the model's top row; horizontal scrolling goes by whole
 // columns (leftCol()).
 //
-// The wheel is left alone on purpose: the wheel hook of the active window
-// gives it to the grid (see WheelHook.h).
+// The wheel is left alone on purpose, over the cells and over the scroll
+// bars alike: only the wheel hook of the active window gives it to the grid
+// (see WheelHook.h), so a grid its window does not hook never scrolls by it.
 //
 // The model's visible and enabled flags switch the widget. The model's
 // height in twips is not applied here, because the owning window places the
@@ -91,6 +92,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
     void scrollContentsBy(int dx, int dy) override;

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -114,6 +115,14 @@ TEST_P(WindowLook, TheWheelScrollsExactlyTheGridsItReaches)
         EXPECT_EQ(m->topRow(), reached.at(id)[size_t(i)] ? 7 : 5);
         wheel(grid, awayFromUser);
         EXPECT_EQ(m->topRow(), reached.at(id)[size_t(i)] ? 6 : 5);
+        // Over the grid's own scroll bars the same: a grid out of reach does
+        // not move at all.
+        grid->flush();
+        ASSERT_GT(grid->verticalScrollBar()->maximum(), 7);
+        wheel(grid->verticalScrollBar(), towardsUser);
+        wheel(grid->horizontalScrollBar(), towardsUser);
+        grid->flush();
+        EXPECT_EQ(m->topRow(), reached.at(id)[size_t(i)] ? 8 : 5);
     }
 
     QComboBox *seconds = view->findChild<QComboBox *>();

@@ -164,6 +164,37 @@ TEST_F(WheelHookTest, GridTopRowStepsWithinItsBounds)
     EXPECT_EQ(model.topRow(), 8);
 }
 
+// A grid that its window does not hook has no wheel reaction at all: not
+// over its cells and not over either of its scroll bars.
+TEST_F(WheelHookTest, AGridWithoutHookIgnoresTheWheelOverItsScrollBars)
+{
+    QWidget window;
+    GridModel model(40, 30);
+    auto *grid = new GridView(&model, &window);
+    grid->resize(200, 100);
+    auto *edit = new QLineEdit(Text120, &window);
+    setWheelOrder(&window, {edit});   // the window hooks its text box only
+    window.show();
+    HookWindowWheel(&window);
+    ASSERT_EQ(hookedControls(), std::vector<QWidget *>{edit});
+    model.setTopRow(5);
+    grid->setLeftCol(3);
+    grid->flush();
+    ASSERT_GT(grid->verticalScrollBar()->maximum(), 0);
+    ASSERT_GT(grid->horizontalScrollBar()->maximum(), 0);
+
+    for (QWidget *part : {static_cast<QWidget *>(grid), static_cast<QWidget *>(grid->verticalScrollBar()),
+                          static_cast<QWidget *>(grid->horizontalScrollBar())})
+        for (Qt::Orientation o : {Qt::Vertical, Qt::Horizontal})
+            for (int delta : {Back, Forward, Forward}) {
+                wheel(part, delta, o);
+                grid->flush();
+            }
+    EXPECT_EQ(model.topRow(), 5);
+    EXPECT_EQ(grid->leftCol(), 3);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 5);
+}
+
 TEST_F(WheelHookTest, CaretMovesByFiftyWithinTheText)
 {
     const std::vector<std::function<QWidget *(QWidget *)>> makers = {

@@ -763,6 +763,24 @@ void GridView::paintEvent(QPaintEvent *)
     const Block sel = selectionOf(m);
     const QPalette &pal = palette();
     auto colour = [](std::int32_t bgr, const QColor &system) { return bgr >= 0 ? bgrColor(bgr) : system; };
+    // A cell's own colour: a BGR value, a system colour from the palette,
+    // or, by default, the grid's.
+    auto cellColour = [&pal](std::int32_t value, const QColor &grid) {
+        if (value >= 0)
+            return bgrColor(value);
+        if (isSystemColour(value)) {
+            switch (systemColourIndex(value)) {
+            case 8:
+                return pal.color(QPalette::Active, QPalette::WindowText);
+            case 14:
+                return pal.color(QPalette::Active, QPalette::HighlightedText);
+            default:
+                break;
+            }
+        }
+        return grid;
+    };
+    const QColor fixedBack = bgrColor(fixedBack_);
     const QColor highlight = colour(colours_.selection, pal.color(QPalette::Active, QPalette::Highlight));
     const QColor highlightText = colour(colours_.selectionText, pal.color(QPalette::Active, QPalette::HighlightedText));
     const QColor cellBack = colour(colours_.cells, pal.color(QPalette::Active, QPalette::Base));
@@ -785,8 +803,8 @@ void GridView::paintEvent(QPaintEvent *)
             const bool current = r == m.row() && c == m.col();
             const bool selected = focused && !fixed && !current && sel.contains(r, c);
 
-            QColor back = f.back >= 0 ? bgrColor(f.back) : fixed ? bgrColor(fixedBack_) : cellBack;
-            QColor fore = f.fore >= 0 ? bgrColor(f.fore) : fixed ? fixedFore : cellFore;
+            QColor back = cellColour(f.back, fixed ? fixedBack : cellBack);
+            QColor fore = cellColour(f.fore, fixed ? fixedFore : cellFore);
             if (selected) {
                 back = highlight;
                 fore = highlightText;

@@ -60,8 +60,9 @@ TEST(RowSelection, HistoryClickMarksTheDrawWhiteOnBlack)
     t.click(w.history, w.historyClicked, 3);
     for (int r : {2, 3}) {
         for (int c = 0; c <= 6; ++c) {
-            EXPECT_EQ(w.history.format(r, c).back, coverageBack);
-            EXPECT_EQ(w.history.format(r, c).fore, coverageFore);
+            // The system's window-text and highlighted-text colours.
+            EXPECT_EQ(w.history.format(r, c).back, std::int32_t(0x80000008u));
+            EXPECT_EQ(w.history.format(r, c).fore, std::int32_t(0x8000000Eu));
         }
     }
     EXPECT_EQ(w.history.format(2, 7).back, 0x00FFFF) << "the hit cell keeps its colour";

@@ -206,7 +206,7 @@ TEST(FilterRecheck, TheRecordsTestSetIsCheckedAsPruefenChecksIt)
     ASSERT_EQ(w.board.rows(), 3);
     EXPECT_EQ(w.board.text(1, 0), "6");
     EXPECT_EQ(numbersOf(w.board, 1, 1, 5), expectedStats(set, draws));
-    EXPECT_EQ(w.history.format(1, 0).back, 0x000000) << "covering: the draws with wins marked";
+    EXPECT_EQ(w.history.format(1, 0).back, windowTextColour) << "covering: the draws with wins marked";
     EXPECT_EQ(readFile(t.containerFile()), containerBefore);
     EXPECT_EQ(w.runCounter.text(), "1");
     EXPECT_TRUE(t.unlocked());

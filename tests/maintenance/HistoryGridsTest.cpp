@@ -52,8 +52,9 @@ TEST_F(HistoryGrids, AClickMarksTheRowAndThe1955GridFollows)
     EXPECT_EQ(m->saturday1955Grid.model.row(), 2);
     for (const GridModel *g : {&m->saturday2000Grid.model, &m->saturday1955Grid.model}) {
         for (int r : {1, 2}) {
-            EXPECT_EQ(g->format(r, 0).back, markBack);
-            EXPECT_EQ(g->format(r, 6).fore, markFore);
+            // The system's window-text and highlighted-text colours.
+            EXPECT_EQ(g->format(r, 0).back, std::int32_t(0x80000008u));
+            EXPECT_EQ(g->format(r, 6).fore, std::int32_t(0x8000000Eu));
             EXPECT_EQ(g->format(r, 7).back, -1);
         }
     }

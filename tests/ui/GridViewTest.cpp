@@ -111,6 +111,35 @@ TEST_F(GridViewTest, PaintsFixedCellsAndCellBackColours)
     EXPECT_EQ(pixelIn(0, 1), QColor(0, 255, 0));
 }
 
+// A cell coloured with system colours (0x80000000 plus the index) is painted
+// in the view's palette: back in the window-text colour, text in the
+// highlighted-text colour.
+TEST_F(GridViewTest, SystemColoursComeFromThePalette)
+{
+    QPalette pal = view.palette();
+    const QColor windowText(20, 90, 40), highlightedText(250, 200, 10);
+    pal.setColor(QPalette::WindowText, windowText);
+    pal.setColor(QPalette::HighlightedText, highlightedText);
+    view.setPalette(pal);
+    model.setText(3, 2, QStringLiteral("88"));
+    model.setAlign(3, 2, CellAlign::Left);
+    model.setFontSize(3, 2, 14);
+    model.setBold(3, 2, true);
+    model.setBack(3, 2, std::int32_t(0x80000008u));
+    model.setFore(3, 2, std::int32_t(0x8000000Eu));
+    view.flush();
+
+    EXPECT_EQ(pixelIn(3, 2), windowText);
+    const QImage img = view.viewport()->grab().toImage();
+    const QRect rect = view.cellRect(3, 2);
+    int lettering = 0;
+    for (int y = rect.top(); y < rect.bottom(); ++y)
+        for (int x = rect.left(); x < rect.right(); ++x)
+            lettering += img.pixelColor(x, y) == highlightedText;
+    EXPECT_GT(lettering, 10) << "the text in the highlighted-text colour";
+    EXPECT_EQ(pixelIn(3, 3), QColor(Qt::white)) << "a cell without colours of its own";
+}
+
 TEST_F(GridViewTest, FixedRowsAndColumnsStayWhileTheRestScrolls)
 {
     const int rh = view.rowHeightPx();

@@ -2,6 +2,8 @@
 // Selecting, painting and deleting the records of the board and the
 // container, and opening and closing the automatic-run windows' container.
 
+#include "store/GridColours.h"
+
 #include <QStringList>
 
 #include <cstdint>
@@ -65,8 +67,9 @@ void MarkHistoryRow(AnalysisWindow &w);     // the draw white on black
 void MarkBoardRow(AnalysisWindow &w);       // the numbers yellow
 void SelectContainerRow(AnalysisWindow &w); // remembers the row, numbers yellow
 
-// Colours of a marked history row (CoverageMarks): black with white text.
-inline constexpr int coverageBack = 0x000000;
-inline constexpr int coverageFore = 0xFFFFFF;
+// Colours of a marked history row (CoverageMarks): the system's window-text
+// colour with highlighted-text lettering, usually white on black.
+inline constexpr std::int32_t coverageBack = windowTextColour;
+inline constexpr std::int32_t coverageFore = highlightTextColour;
 
 } // namespace zq

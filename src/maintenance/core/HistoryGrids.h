@@ -48,8 +48,9 @@ void SelectDrawRow(MaintenanceState &m, Game game);
 // The window became active: the Saturday delete can be used from now on.
 void ActivateMaintenanceWindow(MaintenanceState &m);
 
-// Colours of a marked row (BGR).
-inline constexpr int markBack = 0x000000;
-inline constexpr int markFore = 0xFFFFFF;
+// Colours of a marked row: the system's window-text colour with
+// highlighted-text lettering, usually white on black.
+inline constexpr std::int32_t markBack = windowTextColour;
+inline constexpr std::int32_t markFore = highlightTextColour;
 
 } // namespace zq

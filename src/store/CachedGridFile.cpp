@@ -39,6 +39,13 @@ FileStamp FileStamp::of(const QString &path)
 
 ReadResult CachedGridFile::read(const QString &path, GridModel &grid)
 {
+    ReadResult result = readCells(path, grid);
+    lastStatus_ = result.status;
+    return result;
+}
+
+ReadResult CachedGridFile::readCells(const QString &path, GridModel &grid)
+{
     const FileStamp before = FileStamp::of(path);
     if (before.exists && path == path_ && before == stamp_)
         return putGridFileCells(cells_, grid);

@@ -37,16 +37,21 @@ public:
 
     // As FlexGrid_Read(path, grid).
     ReadResult read(const QString &path, GridModel &grid);
+    // How the last read went; Missing before the first.
+    ReadStatus lastStatus() const { return lastStatus_; }
     // Reads that went to the disk.
     int diskReads() const { return diskReads_; }
 
 private:
+    ReadResult readCells(const QString &path, GridModel &grid);
+
     std::chrono::milliseconds settle_;
     // The file whose cells are kept; an empty stamp keeps none.
     QString path_;
     FileStamp stamp_;
     TextBlock cells_;
     int diskReads_ = 0;
+    ReadStatus lastStatus_ = ReadStatus::Missing;
 };
 
 } // namespace zq

@@ -199,6 +199,40 @@ TEST(FilterCheck, CoveringWithoutADrawIsRefusedLikeThePlainCheck)
     }
 }
 
+// A history file that holds only its header row is there and readable: the
+// covering check says that it holds no draws, names it, and adds no record.
+// An unreadable file is still reported as missing or unreadable.
+TEST(FilterCheck, CoveringOverAHistoryWithoutDrawsSaysSo)
+{
+    const std::vector<Draw> none;
+    for (WindowId id : {WindowId::SaturdayFilter, WindowId::WednesdayFilter}) {
+        SCOPED_TRACE(id);
+        CheckWindow t(id, &none);
+        AnalysisWindow &w = *t.w;
+        t.setSlots(testSet({}));
+        w.coveringOff.setText({});
+        w.coveringOn.setText("1");
+        ASSERT_EQ(w.history.rows(), 1);
+
+        w.checkButton.click();
+
+        const QString file = QString::fromUtf8(t.profile().historyFile);
+        EXPECT_EQ(t.host.messageTexts(),
+                  QStringList{QStringLiteral("Die Ziehungsdatei \"%1\" enthält keine Ziehungen.").arg(file)});
+        EXPECT_EQ(w.board.rows(), 1);
+        EXPECT_TRUE(w.drawCounter.text().isEmpty());
+        EXPECT_TRUE(w.checkButton.enabled());
+
+        // The same window after a read that failed: the file cannot be read.
+        writeFile(t.historyPath(), "x,y;");
+        w.newHistoryButton.click();
+        t.host.messages.clear();
+        w.checkButton.click();
+        EXPECT_EQ(t.host.messageTexts(), QStringList{historyFileFailureText(t.profile().historyFile)});
+        EXPECT_EQ(w.board.rows(), 1);
+    }
+}
+
 TEST(FilterCheck, YearAnalysisWindowAlwaysChecksPlainly)
 {
     CheckWindow t(WindowId::YearFilter, &draws);

@@ -184,7 +184,7 @@ bool checkAutoWindow(AnalysisWindow &w)
     emptyCounters(w);
     w.drawCounter.setText(QStringLiteral("0"));
     if (!reloadHistory(w))
-        return reportMissingHistory(w);
+        return reportHistoryWithoutDraws(w);
     CopyInputsToLabels(w);
     CountLabelMatches(w);
     w.setHourglass(true);
@@ -198,17 +198,19 @@ bool checkAutoWindow(AnalysisWindow &w)
 
 } // namespace
 
-QString historyFileFailureText(const char *fileName)
+QString historyFileFailureText(const char *fileName, ReadStatus status)
 {
-    return QStringLiteral("Die Ziehungsdatei \"%1\" fehlt oder kann nicht gelesen werden.")
-        .arg(QString::fromUtf8(fileName));
+    const QString text = status == ReadStatus::Read
+                             ? QStringLiteral("Die Ziehungsdatei \"%1\" enthält keine Ziehungen.")
+                             : QStringLiteral("Die Ziehungsdatei \"%1\" fehlt oder kann nicht gelesen werden.");
+    return text.arg(QString::fromUtf8(fileName));
 }
 
-bool reportMissingHistory(AnalysisWindow &w)
+bool reportHistoryWithoutDraws(AnalysisWindow &w)
 {
     w.drawCounter.setText(QString());
     w.setHourglass(false);
-    w.host().message(historyFileFailureText(w.profile().historyFile));
+    w.host().message(historyFileFailureText(w.profile().historyFile, w.historyFile.lastStatus()));
     return false;
 }
 
@@ -227,7 +229,7 @@ bool reloadHistoryForRun(AnalysisWindow &w, int restHeight)
         return true;
     w.history.setHeightTwips(restHeight);
     w.waitText.setVisible(false);
-    return reportMissingHistory(w);
+    return reportHistoryWithoutDraws(w);
 }
 
 void insertWorkingRow(AnalysisWindow &w)

@@ -8,6 +8,8 @@
 // must stop here: the history file is missing or unreadable (the user has
 // been told), or the window is closing or the program ending.
 
+#include "store/GridFile.h"
+
 #include <QString>
 
 namespace zq {
@@ -43,8 +45,9 @@ void SumWinCounts(AnalysisWindow &w);
 // light orange, "3" black on cyan, any other text blue on light grey.
 void ApplyTrefferCellStyle(GridModel &history, int row);
 
-// The message of a history file that is missing or cannot be read.
-QString historyFileFailureText(const char *fileName);
+// Why a check found no draw in the history file, as the last read of the
+// file went: it is missing or cannot be read, or, read, it holds no draws.
+QString historyFileFailureText(const char *fileName, ReadStatus status = ReadStatus::Missing);
 
 // "prüfen" and "Anzeigetafel leeren".
 void bindCheckOperations(AnalysisWindow &w);

@@ -18,9 +18,10 @@ void beginHistoryRun(AnalysisWindow &w);
 bool reloadHistoryForRun(AnalysisWindow &w, int restHeight);
 
 // A run without draws ends here: the draw counter is emptied, the pointer
-// returns and the user is told that the history file is missing or cannot be
-// read. Answers false, as the run adds no record.
-bool reportMissingHistory(AnalysisWindow &w);
+// returns and the user is told why, as the last read of the history file
+// went: the file is missing or cannot be read, or it holds no draws.
+// Answers false, as the run adds no record.
+bool reportHistoryWithoutDraws(AnalysisWindow &w);
 
 // "Treffer" over column 7 and a blank working row at row 1.
 void insertWorkingRow(AnalysisWindow &w);

@@ -31,9 +31,10 @@ bool CheckGroupCovering(AnalysisWindow &w)
 {
     AnalysisWindow::RunScope scope(w);
     // The covering check scans the grid as it stands; without a draw in it
-    // the history file was missing or unreadable when it was last read.
+    // the history file was missing, unreadable or without draws when it was
+    // last read.
     if (w.history.rows() <= 1)
-        return reportMissingHistory(w);
+        return reportHistoryWithoutDraws(w);
     beginHistoryRun(w);
     CopyInputsToLabels(w);
     CountLabelMatches(w);

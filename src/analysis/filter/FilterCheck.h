@@ -17,7 +17,8 @@ bool CheckFilterOnceLocked(AnalysisWindow &w);
 // The covering check: the history grid as it stands, not read in again;
 // every draw with 3 to 6 hits is also marked, and the marks add up over
 // covering runs until the grid is next read in. A grid without a draw is
-// refused as a plain check refuses a missing history file.
+// refused with the reason its last read gives: the history file is missing
+// or unreadable, or it holds no draws.
 bool CheckGroupCovering(AnalysisWindow &w);
 
 // "Abdeckend prüfen" is selected and shown.

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -16,10 +17,43 @@ namespace {
 
 const QString programName = QStringLiteral("Zahlenquirl");
 
+QString boxTitle(const QString &title)
+{
+    return title.isEmpty() ? programName : title;
+}
+
+// Plain text as rich text that shows it unchanged: blanks kept, line
+// breaks kept, nothing taken for a tag.
+QString asShown(const QString &plain)
+{
+    QString html = plain.toHtmlEscaped();
+    html.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
+    html.replace(u'\n', QLatin1String("<br>"));
+    return html;
+}
+
+// The text of a box: its title again as the first line, in bold, so that a
+// desktop that draws no title on the box still shows it; then the text.
+QString boxText(const QString &title, const QString &text)
+{
+    QString html = QStringLiteral("<div style=\"white-space:pre-wrap\"><b>") + asShown(boxTitle(title))
+                   + QStringLiteral("</b>");
+    if (!text.isEmpty())
+        html += QStringLiteral("<br>") + asShown(text);
+    return html + QStringLiteral("</div>");
+}
+
+void setBoxText(QMessageBox &box, const QString &title, const QString &text)
+{
+    box.setWindowTitle(boxTitle(title));
+    box.setTextFormat(Qt::RichText);
+    box.setText(boxText(title, text));
+}
+
 void okBox(QMessageBox::Icon icon, const QString &text, const QString &title)
 {
-    QMessageBox box(icon, title.isEmpty() ? programName : title, text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(icon, QString(), QString(), QMessageBox::Ok, QApplication::activeWindow());
+    setBoxText(box, title, text);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
 }
@@ -46,8 +80,9 @@ void QtHost::critical(const QString &text, const QString &title)
 
 bool QtHost::question(const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::Question, title.isEmpty() ? programName : title, text,
-                    QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Ok | QMessageBox::Cancel,
+                    QApplication::activeWindow());
+    setBoxText(box, title, text);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
     box.setDefaultButton(QMessageBox::Ok);
@@ -59,8 +94,10 @@ std::optional<QString> QtHost::inputBox(const QString &prompt, const QString &ti
                                         const QString &defaultText)
 {
     QInputDialog box(QApplication::activeWindow());
-    box.setWindowTitle(title.isEmpty() ? programName : title);
-    box.setLabelText(prompt);
+    box.setWindowTitle(boxTitle(title));
+    box.setLabelText(boxText(title, prompt));
+    if (auto *label = box.findChild<QLabel *>())
+        label->setTextFormat(Qt::RichText);
     box.setTextValue(defaultText);
     box.setOkButtonText(QStringLiteral("OK"));
     box.setCancelButtonText(QStringLiteral("Abbrechen"));

@@ -1,5 +1,7 @@
 #pragma once
-// The Host on Qt: message boxes, questions, the input box, the wait cursor
+// The Host on Qt: message boxes, questions, the input box (each keeps its
+// title as the window title and shows it again, bold, as the first line of
+// its text, for desktops that draw no title on a box), the wait cursor
 // (one override cursor while any owner holds it), event yielding, the clock
 // and a Mersenne-Twister random generator.
 

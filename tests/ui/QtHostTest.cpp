@@ -10,9 +10,12 @@
 #include <QFile>
 #include <QPointer>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -24,6 +27,46 @@ using namespace zq;
 using namespace zq::test;
 
 namespace {
+
+// What the user reads in a box's text label: its lines, and whether the
+// first line is bold and the rest not.
+struct ShownText {
+    QStringList lines;
+    bool firstLineBold = false;
+    bool restPlain = true;
+};
+
+ShownText shownText(const QLabel *label)
+{
+    ShownText out;
+    if (!label)
+        return out;
+    QTextDocument doc;
+    const bool rich = label->textFormat() == Qt::RichText
+                      || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (rich)
+        doc.setHtml(label->text());
+    else
+        doc.setPlainText(label->text());
+    out.lines = doc.toPlainText().split(u'\n');
+    const int firstEnd = int(out.lines.first().size());
+    QTextCursor c(&doc);
+    out.firstLineBold = firstEnd > 0;
+    for (int pos = 1; pos <= doc.characterCount() - 1; ++pos) {
+        c.setPosition(pos); // the format of the character before pos
+        const bool bold = c.charFormat().fontWeight() >= QFont::Bold;
+        if (pos <= firstEnd)
+            out.firstLineBold = out.firstLineBold && bold;
+        else if (pos > firstEnd + 1 && bold)
+            out.restPlain = false;
+    }
+    return out;
+}
+
+QLabel *messageLabel(QWidget *box)
+{
+    return box ? box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")) : nullptr;
+}
 
 // ---- Qt host ---------------------------------------------------------------
 
@@ -210,13 +253,14 @@ TEST(QtHostTest, InputBoxTellsCancelFromAnEmptyAnswer)
         std::optional<QString> answer;
     };
     for (const Case &c : {Case{"", true, QString()}, Case{"17", true, QString("17")}, Case{"17", false, std::nullopt}}) {
-        QString title, label, offered, okText, cancelText;
+        QString title, offered, okText, cancelText;
+        ShownText label;
         const DialogGuard guard;
         QTimer::singleShot(0, [&] {
             auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             title = box->windowTitle();
-            label = box->labelText();
+            label = shownText(box->findChild<QLabel *>());
             offered = box->textValue();
             okText = box->okButtonText();
             cancelText = box->cancelButtonText();
@@ -233,10 +277,70 @@ TEST(QtHostTest, InputBoxTellsCancelFromAnEmptyAnswer)
             EXPECT_FALSE(answer->isNull());
         }
         EXPECT_EQ(title, "Neue Zahl hinzufügen");
-        EXPECT_EQ(label, "Neue Zahl");
+        EXPECT_EQ(label.lines, (QStringList{"Neue Zahl hinzufügen", "Neue Zahl"})) << "the title, then the prompt";
+        EXPECT_TRUE(label.firstLineBold);
         EXPECT_EQ(offered, "Z-1");
         EXPECT_EQ(okText, "OK");
         EXPECT_EQ(cancelText, "Abbrechen");
+    }
+}
+
+// A question box read as the user sees it where the desktop draws no title
+// on it: the question (the title) stands in the box too, bold, above the
+// text, and the title stays the window's title.
+TEST(QtHostTest, AQuestionBoxShowsItsTitleAsItsFirstLine)
+{
+    QtHost host;
+    QString title;
+    ShownText shown;
+    const DialogGuard guard;
+    QTimer::singleShot(0, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        shown = shownText(messageLabel(box));
+        box->close();
+    });
+    host.question("Soll der Datensatz wirklich gelöscht werden ?", "Wenn ja , dann bestätigen Sie bitte mit OK");
+    EXPECT_EQ(title, "Soll der Datensatz wirklich gelöscht werden ?");
+    EXPECT_EQ(shown.lines,
+              (QStringList{"Soll der Datensatz wirklich gelöscht werden ?", "Wenn ja , dann bestätigen Sie bitte mit OK"}));
+    EXPECT_TRUE(shown.firstLineBold);
+    EXPECT_TRUE(shown.restPlain);
+}
+
+// Titles and texts stay plain text: blanks, line breaks and anything that
+// looks like a tag show as they are written.
+TEST(QtHostTest, BoxTextsShowAsWritten)
+{
+    QtHost host;
+    struct Case {
+        bool critical;
+        QString title, text;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {false, "", "Sie haben keinen Datensatz ausgewählt", {"Zahlenquirl", "Sie haben keinen Datensatz ausgewählt"}},
+        {true, "a <b>b</b> &amp; c", "Fehler beim Speichern!\n13  <i>x</i>",
+         {"a <b>b</b> &amp; c", "Fehler beim Speichern!", "13  <i>x</i>"}},
+        {false, " Es fehlt  die 2.Zahl", "", {" Es fehlt  die 2.Zahl"}},
+    };
+    for (const Case &c : cases) {
+        ShownText shown;
+        const DialogGuard guard;
+        QTimer::singleShot(0, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            shown = shownText(messageLabel(box));
+            box->close();
+        });
+        if (c.critical)
+            host.critical(c.text, c.title);
+        else
+            host.message(c.text, c.title);
+        EXPECT_EQ(shown.lines, c.lines) << c.text.toStdString();
+        EXPECT_TRUE(shown.firstLineBold) << c.text.toStdString();
+        EXPECT_TRUE(shown.restPlain) << c.text.toStdString();
     }
 }
 

@@ -1,0 +1,63 @@
+#!/bin/bash
+# The program folder copied whole starts, and takes its own libraries from
+# the copy: every zq library the running copy maps lies in the copied folder,
+# and no run path names the build folder.
+# Usage: copied_folder_test.sh <program folder>
+set -u
+source_dir=$(cd "$1" && pwd -P) || exit 1
+work=$(mktemp -d) || exit 1
+pid=
+finish() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap finish EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+copy="$work/moved folder"
+# Files that other tests add or remove meanwhile may not copy; the program
+# and its libraries must.
+cp -a "$source_dir" "$copy" 2>/dev/null
+for f in zahlenquirl libzq_store.so libzq_analysis.so libzq_maintenance_core.so libzq_ui.so \
+         libzq_maintenance_ui.so libzq_app.so; do
+    [ -e "$copy/$f" ] || fail "$f was not copied"
+done
+rm -f "$copy/Zahlenquirl.lock"
+
+if command -v readelf >/dev/null; then
+    for f in "$copy/zahlenquirl" "$copy/make_history" "$copy"/libzq_*.so*; do
+        if readelf -d "$f" | grep -E 'R(UN)?PATH' | grep -qF "$source_dir"; then
+            fail "$(basename "$f") looks for libraries in $source_dir"
+        fi
+    done
+fi
+
+QT_QPA_PLATFORM=offscreen "$copy/zahlenquirl" >"$work/out.txt" 2>&1 &
+pid=$!
+
+# The loader maps every library before the program's own code runs; wait
+# until the top layer is mapped, or the program has ended.
+maps=
+for _ in $(seq 1 200); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid"
+        status=$?
+        pid=
+        fail "the copied program ended with status $status: $(cat "$work/out.txt")"
+    fi
+    maps=$(grep -o '/.*libzq_[a-z_]*\.so.*' "/proc/$pid/maps" 2>/dev/null | sort -u)
+    grep -q 'libzq_app\.so' <<<"$maps" && break
+    sleep 0.05
+done
+grep -q 'libzq_app\.so' <<<"$maps" || fail "the copied program mapped no zq library: $maps"
+
+count=0
+while IFS= read -r lib; do
+    count=$((count + 1))
+    case "$lib" in
+        "$copy"/*) ;;
+        *) fail "library mapped from outside the copy: $lib" ;;
+    esac
+done <<<"$maps"
+[ "$count" -ge 6 ] || fail "only $count zq libraries mapped: $maps"
+echo "the copied program runs on its own $count libraries"

@@ -5,11 +5,30 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
+#include <vector>
+
 namespace zq {
 namespace {
 
 constexpr double smallestPoints = 5.5;
 constexpr int gap = 2;   // between picture and caption
+
+// Styles keep the faces they draw under the palette's cache key, and every
+// palette a widget is given gets a new one: a button whose colours change
+// back and forth would leave new faces in the pixmap cache with each change.
+// Buttons paint with one palette per set of colours instead; there are only
+// as many as the windows have colourings of their buttons.
+QPalette sharedPalette(const QPalette &palette)
+{
+    static std::vector<QPalette> known;
+    auto it = std::find(known.begin(), known.end(), palette);
+    if (it == known.end())
+        it = known.insert(known.end(), palette);
+    QPalette shared = *it;
+    shared.setCurrentColorGroup(palette.currentColorGroup());
+    return shared;
+}
 
 } // namespace
 
@@ -38,6 +57,7 @@ void PictureButton::paintEvent(QPaintEvent *)
     QStylePainter p(this);
     QStyleOptionButton opt;
     initStyleOption(&opt);
+    opt.palette = sharedPalette(opt.palette);
     p.drawControl(QStyle::CE_PushButtonBevel, opt);
 
     const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);

@@ -25,9 +25,7 @@ QPalette sharedPalette(const QPalette &palette)
     auto it = std::find(known.begin(), known.end(), palette);
     if (it == known.end())
         it = known.insert(known.end(), palette);
-    QPalette shared = *it;
-    shared.setCurrentColorGroup(palette.currentColorGroup());
-    return shared;
+    return *it;
 }
 
 } // namespace
@@ -57,7 +55,13 @@ void PictureButton::paintEvent(QPaintEvent *)
     QStylePainter p(this);
     QStyleOptionButton opt;
     initStyleOption(&opt);
-    opt.palette = sharedPalette(opt.palette);
+    if (!opt.palette.isCopyOf(ownPalette_)) {
+        ownPalette_ = opt.palette;
+        sharedPalette_ = sharedPalette(opt.palette);
+    }
+    const QPalette::ColorGroup group = opt.palette.currentColorGroup();
+    opt.palette = sharedPalette_;
+    opt.palette.setCurrentColorGroup(group);
     p.drawControl(QStyle::CE_PushButtonBevel, opt);
 
     const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);

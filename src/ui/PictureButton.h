@@ -20,6 +20,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *e) override;
+
+private:
+    // The button's palette when it was last painted, and the palette of the
+    // same colours that every button paints with.
+    QPalette ownPalette_;
+    QPalette sharedPalette_;
 };
 
 } // namespace zq

@@ -92,7 +92,32 @@ std::optional<SaveError> saveRefusal(const GridModel &g)
 
 } // namespace
 
-ReadResult readGridFileCells(const QString &path, TextBlock &cells)
+GridFit gridFit(QByteArrayView body, qint64 rows, qint64 cols)
+{
+    bool full = true;
+    qint64 r = 0, c = 0;
+    const char *p = body.data();
+    const char *const end = p + body.size();
+    for (; p != end; ++p) {
+        if (*p == '\t') {
+            if (++c >= cols)
+                return GridFit::ExtraCells;
+        } else if (*p == '\r') {
+            full = full && c == cols - 1;
+            if (++r >= rows) {
+                // After the last row only a line end may stand.
+                const QByteArrayView rest(p + 1, end - p - 1);
+                if (!rest.isEmpty() && rest != "\n")
+                    return GridFit::ExtraRows;
+                return full ? GridFit::Exact : GridFit::Short;
+            }
+            c = 0;
+        }
+    }
+    return full && c == cols - 1 && r == rows - 1 ? GridFit::Exact : GridFit::Short;
+}
+
+ReadResult readGridFileBytes(const QString &path, QByteArray &bytes)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -112,27 +137,51 @@ ReadResult readGridFileCells(const QString &path, TextBlock &cells)
                                                    + (err ? qt_error_string(err) : file.errorString()));
     }
     errno = 0;
-    const QByteArray bytes = file.readAll();
+    QByteArray read = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         const int err = errno;
         return refused(ReadStatus::Unreadable, QStringLiteral("Die Datei lässt sich nicht lesen: ")
                                                    + (err ? qt_error_string(err) : file.errorString()));
     }
-    file.close();
+    bytes = std::move(read);
+    return {ReadStatus::Read, {}};
+}
 
+ReadResult parseGridFile(const QByteArray &bytes, TextBlock &cells, GridFit *fit)
+{
     if (bytes.isEmpty())
         return refused(ReadStatus::NoGrid, QStringLiteral("Die Datei ist leer."));
+    // Without a head the file holds something else, which a save would replace.
     const qsizetype semi = bytes.indexOf(';');
     const qsizetype comma = semi < 0 ? -1 : QByteArrayView(bytes.constData(), semi).indexOf(',');
     if (comma < 0)
-        return refused(ReadStatus::NoGrid, QStringLiteral("Die Datei beginnt nicht mit Zeilen- und Spaltenzahl."));
+        return refused(ReadStatus::Unreadable,
+                       QStringLiteral("Die Datei beginnt nicht mit Zeilen- und Spaltenzahl."));
     const QByteArrayView head(bytes.constData(), semi);
     const qint64 fileRows = headCount(head.first(comma));
     const qint64 fileCols = headCount(head.sliced(comma + 1));
     if (const auto fault = headFault(fileRows, fileCols))
         return refused(ReadStatus::Unreadable, *fault);
+    // Rows or cells past the head's counts would be lost at the next save.
+    const GridFit shape = gridFit(QByteArrayView(bytes).sliced(semi + 1), fileRows, fileCols);
+    if (shape == GridFit::ExtraRows)
+        return refused(ReadStatus::Unreadable,
+                       QStringLiteral("Die Datei enthält mehr als die %1 Zeilen, die ihr Kopf nennt.").arg(fileRows));
+    if (shape == GridFit::ExtraCells)
+        return refused(ReadStatus::Unreadable,
+                       QStringLiteral("Eine Zeile der Datei enthält mehr als die %1 Zellen, die ihr Kopf nennt.")
+                           .arg(fileCols));
+    if (fit)
+        *fit = shape;
     cells = splitClipText(decodeCp1252(bytes.sliced(semi + 1)), int(fileRows), int(fileCols));
     return {ReadStatus::Read, {}};
+}
+
+ReadResult readGridFileCells(const QString &path, TextBlock &cells)
+{
+    QByteArray bytes;
+    const ReadResult read = readGridFileBytes(path, bytes);
+    return read.read() ? parseGridFile(bytes, cells) : read;
 }
 
 ReadResult putGridFileCells(const TextBlock &cells, GridModel &grid)
@@ -174,6 +223,29 @@ QByteArray gridFileBytes(const GridModel &grid)
     return out;
 }
 
+std::optional<SaveError> saveFileBytes(const QString &path, const QByteArray &bytes)
+{
+    // Unbuffered, so that a short write shows at once, with its errno.
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return systemError(errno, file, path);
+    for (qint64 done = 0; done < bytes.size();) {
+        errno = 0;
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            const SaveError e = systemError(errno, file, path);
+            file.cancelWriting();
+            return e;
+        }
+        done += n;
+    }
+    errno = 0;
+    if (!file.commit())
+        return systemError(errno, file, path);
+    return std::nullopt;
+}
+
 std::optional<SaveError> FlexGrid_Save(const QString &sFile, const GridModel &oGrid)
 {
     if (auto refusal = saveRefusal(oGrid))
@@ -182,26 +254,7 @@ std::optional<SaveError> FlexGrid_Save(const QString &sFile, const GridModel &oG
     if (bytes.size() > maxFileBytes)
         return SaveError{EFBIG, QStringLiteral("Die Datei würde größer als %1 MB. Die Datei bleibt, wie sie war.")
                                     .arg(maxFileBytes / (1024 * 1024))};
-
-    // Unbuffered, so that a short write shows at once, with its errno.
-    QSaveFile file(sFile);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return systemError(errno, file, sFile);
-    for (qint64 done = 0; done < bytes.size();) {
-        errno = 0;
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            const SaveError e = systemError(errno, file, sFile);
-            file.cancelWriting();
-            return e;
-        }
-        done += n;
-    }
-    errno = 0;
-    if (!file.commit())
-        return systemError(errno, file, sFile);
-    return std::nullopt;
+    return saveFileBytes(sFile, bytes);
 }
 
 void MSFlexGrid_InsertRow(GridModel &Grid, int nInsertPos, int nRows)

@@ -13,8 +13,17 @@ struct TextBlock;
 enum class ReadStatus {
     Read,        // the grid holds the file
     Missing,     // no such file: grid unchanged
-    NoGrid,      // empty, or no "rows,cols;" head at all: grid unchanged
-    Unreadable,  // a file that cannot be opened, or whose head cannot be trusted: grid unchanged
+    NoGrid,      // an empty file: grid unchanged
+    Unreadable,  // a file that cannot be opened, has no "rows,cols;" head, a head that cannot be
+                 // trusted, or more rows or cells than its head names: grid unchanged
+};
+
+// How the cells after a head fill the rows and columns it names.
+enum class GridFit {
+    Exact,       // every row and cell it names and nothing more, as the writer writes them
+    Short,       // fewer rows, or a row with fewer cells: the rest reads empty
+    ExtraRows,   // rows after the last one it names
+    ExtraCells,  // a row with more cells than it names columns
 };
 
 // How a read went; for every status but Read and Missing the reason, in
@@ -40,19 +49,31 @@ inline constexpr qint64 maxFileColumns = 256;
 inline constexpr qint64 maxFileBytes = 256LL * 1024 * 1024;
 
 // Reads a grid file. The counts of the head are read as decimal numbers:
-// leading blanks are skipped and whatever follows the digits is ignored.
+// leading blanks are skipped and whatever follows the digits is ignored. A
+// file with more rows or cells than its head names is refused, as the rest
+// would be lost at the next save; one line end at the very end is no row.
 ReadResult FlexGrid_Read(const QString &sFile, GridModel &oGrid);
 // The two halves of FlexGrid_Read: the file's cells as its head gives their
 // counts (on anything but Read, cells is left alone), and the cells into a
 // grid, which refuses a file that would grow it past maxFileCells.
 ReadResult readGridFileCells(const QString &path, TextBlock &cells);
 ReadResult putGridFileCells(const TextBlock &cells, GridModel &grid);
+// The parts of readGridFileCells: a file's bytes (Read, Missing, or
+// Unreadable with the reason), and the cells of a grid file's bytes, with
+// how they fill the head's counts when fit is given.
+ReadResult readGridFileBytes(const QString &path, QByteArray &bytes);
+ReadResult parseGridFile(const QByteArray &bytes, TextBlock &cells, GridFit *fit = nullptr);
+// How body, the text after a head, fills rows x cols.
+GridFit gridFit(QByteArrayView body, qint64 rows, qint64 cols);
 // Writes a temporary file beside the target and renames it over the old one;
 // a failed save keeps the old file. TAB, CR and LF inside a cell become blanks.
 // A grid the reader would refuse is not written. The grid's current cell and
 // selection stay as they were.
 std::optional<SaveError> FlexGrid_Save(const QString &sFile, const GridModel &oGrid);
 void MSFlexGrid_InsertRow(GridModel &Grid, int nInsertPos, int nRows);
+// Writes bytes as the whole file, through a temporary file renamed over the
+// old one; a failed write keeps the old file.
+std::optional<SaveError> saveFileBytes(const QString &path, const QByteArray &bytes);
 
 // "Fehler beim Speichern!", a line break, the error number, a blank and the text.
 QString saveErrorMessage(const SaveError &e);

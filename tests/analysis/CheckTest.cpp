@@ -426,7 +426,8 @@ TEST(Check, LoadHistoryGridAnswersHowTheReadWent)
         {"good", WindowId::Saturday20, 1, twoDraws, ReadStatus::Read, 3},
         {"header only", WindowId::Saturday6, 1, gridBytes(historyRows({})), ReadStatus::Read, 1},
         {"missing", WindowId::Saturday20, 0, {}, ReadStatus::Missing, 1},
-        {"no grid", WindowId::Saturday12, 1, "kein Gitter", ReadStatus::NoGrid, 1},
+        {"empty", WindowId::Saturday12, 1, "", ReadStatus::NoGrid, 1},
+        {"no head", WindowId::Saturday12, 1, "kein Gitter", ReadStatus::Unreadable, 1},
         {"folder", WindowId::Year20, 2, {}, ReadStatus::Unreadable, 1},
         // Automatic-run windows are not cut: the six draws read before leave
         // their rows, emptied by a good read, untouched by a failed one.

@@ -435,11 +435,7 @@ TEST(UnreadableFiles, EveryGridStartsAsWithoutAFileAndTheRecordFilesAreReported)
             EXPECT_EQ(w.container.text(0, 0), p.record.firstHeader());
             EXPECT_EQ(w.container.row(), 0);
             EXPECT_TRUE(w.recordCountField.text().isEmpty());
-            if (kind == Kind::Garbage) {
-                // A file without a head holds no grid, as an absent one.
-                EXPECT_TRUE(host.messages.empty());
-                continue;
-            }
+            // A file without a head is reported as one that cannot be read.
             EXPECT_EQ(unreadReports(host, p.boardFile).size(), 1u);
             EXPECT_EQ(unreadReports(host, p.containerFile).size(), 1u);
             EXPECT_EQ(host.messages.size(), 2u) << "the history file is told of by the check";
@@ -450,7 +446,7 @@ TEST(UnreadableFiles, EveryGridStartsAsWithoutAFileAndTheRecordFilesAreReported)
 // A container whose file exists but cannot be read starts empty, is reported
 // once, and refuses every save: the records in the file are never replaced
 // by a grid that did not come from them. A head with text after its counts
-// reads as the counts.
+// reads as the counts, and so does a file with a line end after its last row.
 TEST(UnreadableFiles, AContainerNotReadIsNeverWritten)
 {
     enum class Trick { None, Directory, NoReadPermission };
@@ -459,14 +455,24 @@ TEST(UnreadableFiles, AContainerNotReadIsNeverWritten)
         QByteArray head;  // replaces "12,27;" before the cells
         Trick trick;
         bool reads;
+        QByteArray tail = {};  // after the cells
     };
     const Case cases[] = {
         {"text after the counts", "12,27x;", Trick::None, true},
+        {"a line end at the end", "12,27;", Trick::None, true, "\r\n"},
         {"byte-order mark", "\xEF\xBB\xBF" "12,27;", Trick::None, false},
         {"more cells than a file may hold", "100000,27;", Trick::None, false},
         {"more columns than a file may hold", "12,300;", Trick::None, false},
         {"a folder under the file's name", {}, Trick::Directory, false},
         {"no read permission", "12,27;", Trick::NoReadPermission, false},
+        // No head: a point for the comma, a semicolon for it, nothing at all.
+        {"head with a point", "12.26;", Trick::None, false},
+        {"head with two semicolons", "12;26;", Trick::None, false},
+        {"no head", "", Trick::None, false},
+        // A head that names fewer rows or columns than the file holds.
+        {"head of three rows", "3,27;", Trick::None, false},
+        {"head of three rows and 26 columns", "3,26;", Trick::None, false},
+        {"head of 26 columns", "12,26;", Trick::None, false},
     };
     GridRows eleven{{}};
     for (int i = 1; i <= 11; ++i)
@@ -484,7 +490,7 @@ TEST(UnreadableFiles, AContainerNotReadIsNeverWritten)
         if (c.trick == Trick::Directory)
             ASSERT_TRUE(QDir(folder.dir.path()).mkpath(QString::fromUtf8(fileName)));
         else
-            writeFile(file, c.head + cells);
+            writeFile(file, c.head + cells + c.tail);
         const QByteArray before = readFile(file);
         bindOperations(*w);
         if (c.trick == Trick::NoReadPermission) {

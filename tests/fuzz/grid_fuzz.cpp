@@ -149,6 +149,29 @@ std::int64_t modelCount(const std::string &part)
     return v;
 }
 
+std::vector<std::string> split(const std::string &text, char separator)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            return parts;
+        start = end + 1;
+    }
+}
+
+// The rows of the text after a head of fr rows: one line end after the
+// last of them is none.
+std::vector<std::string> fileLines(const std::string &text, std::int64_t fr)
+{
+    std::vector<std::string> lines = split(text, '\r');
+    if (std::int64_t(lines.size()) == fr + 1 && (lines.back().empty() || lines.back() == "\n"))
+        lines.pop_back();
+    return lines;
+}
+
 struct Expect {
     bool read = false;
     bool headFound = false; // a head of "rows,cols;" stands in the file
@@ -175,10 +198,17 @@ Expect model(const std::string &bytes, std::int64_t oldRows, std::int64_t oldCol
     x.cols = std::max(oldCols, fc);
     if (x.rows * x.cols > oldRows * oldCols && x.rows * x.cols > maxFileCells)
         return x;
+    const std::string text = bytes.substr(semi + 1);
+    // Rows or cells past the head's counts: refused.
+    const std::vector<std::string> lines = fileLines(text, fr);
+    if (std::int64_t(lines.size()) > fr)
+        return x;
+    for (const std::string &line : lines)
+        if (std::count(line.begin(), line.end(), '\t') >= fc)
+            return x;
     x.read = true;
     x.fileRows = fr;
     x.fileCols = fc;
-    const std::string text = bytes.substr(semi + 1);
     std::size_t start = 0;
     for (std::int64_t r = 0; r < fr && start <= text.size(); ++r) {
         std::size_t end = text.find('\r', start);
@@ -281,8 +311,10 @@ bool checkOne(const std::string &input, const Expect &x, GridModel &g, const QSt
         return fail("grid grew past the cell limit");
     if (res == ReadStatus::Missing)
         return fail("an existing small file was not found");
-    if ((res == ReadStatus::NoGrid) == x.headFound)
-        return fail(x.headFound ? "a head was not found" : "found a head the model does not see");
+    if ((res == ReadStatus::NoGrid) != input.empty())
+        return fail(input.empty() ? "an empty file was not told as one" : "a file with bytes was told as empty");
+    if (!x.headFound && res == ReadStatus::Read)
+        return fail("read a file without a head");
     if ((res == ReadStatus::Read) != x.read)
         return fail(x.read ? "refused a head the model trusts" : "read a head the model refuses");
     if (res != ReadStatus::Read) {

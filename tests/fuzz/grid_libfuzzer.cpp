@@ -62,11 +62,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(qint64(g.rows()) * g.cols() <= zq::maxFileCells + oldCells);
     if (res != zq::ReadStatus::Read) {
         require(res == zq::ReadStatus::NoGrid || res == zq::ReadStatus::Unreadable);
+        // Only an empty file holds no grid; any other is refused with a reason.
+        require((res == zq::ReadStatus::NoGrid) == bytes.isEmpty());
+        require(!res.reason.isEmpty());
         require(g.text(0, 0) == QStringLiteral("old"));
         require(g.rows() == shape[0] && g.cols() == shape[1]);
         return 0;
     }
     require(g.row() == 0 && g.col() == 0 && g.rowSel() == 0 && g.colSel() == 0);
+    // What was read holds no row or cell past its head.
+    const qsizetype semi = bytes.indexOf(';');
+    require(semi >= 0);
+    zq::TextBlock cells;
+    zq::GridFit fit = zq::GridFit::ExtraRows;
+    require(zq::parseGridFile(bytes, cells, &fit).read());
+    require(fit == zq::GridFit::Exact || fit == zq::GridFit::Short);
     require(g.format(shape[0] - 1, shape[1] - 1) == zq::CellFormat{});
 
     require(writeFile(copy, zq::gridFileBytes(g)));

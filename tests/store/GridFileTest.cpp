@@ -416,9 +416,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GridFileSameAs,
     ::testing::Values(
         SameAs{"CrLfAtEnd", "2,2;a\tb\rc\td\r\n", "2,2;a\tb\rc\td"},
+        SameAs{"CrAtEnd", "2,2;a\tb\rc\td\r", "2,2;a\tb\rc\td"},
         SameAs{"BlanksInHead", " 2 , 3 ;a\tb\tc", "2,3;a\tb\tc"},
         SameAs{"LeadingZeros", "002,03;a\tb\tc", "2,3;a\tb\tc"},
-        SameAs{"SurplusRowsAndCellsDropped", "1,2;a\tb\tc\rd\te", "1,2;a\tb"},
         SameAs{"CutOffFile", "3,3;a\tb", "3,3;a\tb\t\r\t\t\r\t\t"},
         SameAs{"LeadingBlanksBeforeHead", "  2,1;a\rb", "2,1;a\rb"},
         // Whatever follows the digits of a count is ignored.
@@ -431,6 +431,74 @@ TEST_F(GridFileTest, OnlyCrAndTabSeparate)
 {
     EXPECT_EQ(readBack("2,1;a\r\nb"), (Rows{{"a"}, {"\nb"}}));
     EXPECT_EQ(readBack("2,2;a,b\tc;d\r;\t,"), (Rows{{"a,b", "c;d"}, {";", ","}}));
+}
+
+// How the text after a head fills the head's counts: what the reader refuses
+// (extra rows or cells) and what a download must match (exactly).
+TEST(GridFit, TellsExactShortAndSurplus)
+{
+    const struct {
+        QByteArray file;
+        GridFit fit;
+    } cases[] = {
+        {"2,3;a\tb\tc\rd\te\tf", GridFit::Exact},
+        {"2,3;a\tb\tc\rd\te\tf\r\n", GridFit::Exact},
+        {"2,3;a\tb\tc\rd\te\tf\r", GridFit::Exact},
+        {"2,3;\t\t\r\t\t", GridFit::Exact},
+        {"1,1;", GridFit::Exact},
+        // The last row of one empty cell: its CR is the writer's own.
+        {"3,1;a\rb\r", GridFit::Exact},
+        // An LF is cell text, not a row.
+        {"2,3;a\tb\tc\rd\te\tf\n", GridFit::Exact},
+        {"2,3;a\tb\tc\rd\te", GridFit::Short},
+        {"2,3;a\tb\tc", GridFit::Short},
+        {"2,3;a\tb\tc\r\n", GridFit::Short},
+        {"2,3;a\tb\rd\te\tf", GridFit::Short},
+        {"3,26;a", GridFit::Short},
+        {"2,3;a\tb\tc\rd\te\tf\r\n\r\n", GridFit::ExtraRows},
+        {"2,3;a\tb\tc\rd\te\tf\rg", GridFit::ExtraRows},
+        {"2,3;a\tb\tc\rd\te\tf\r\r", GridFit::ExtraRows},
+        {"2,3;a\tb\tc\rd\te\tf\t", GridFit::ExtraCells},
+        {"2,3;a\tb\tc\td\re\tf\tg", GridFit::ExtraCells},
+    };
+    for (const auto &c : cases) {
+        const qsizetype semi = c.file.indexOf(';');
+        const qsizetype comma = c.file.indexOf(',');
+        const qint64 rows = c.file.left(comma).toLongLong();
+        const qint64 cols = c.file.mid(comma + 1, semi - comma - 1).toLongLong();
+        EXPECT_EQ(gridFit(QByteArrayView(c.file).sliced(semi + 1), rows, cols), c.fit) << c.file.constData();
+        // The reader refuses the surplus, tells the rest, and the cells agree.
+        TextBlock cells;
+        GridFit fit = GridFit::ExtraRows;
+        const ReadResult read = parseGridFile(c.file, cells, &fit);
+        const bool surplus = c.fit == GridFit::ExtraRows || c.fit == GridFit::ExtraCells;
+        EXPECT_EQ(read.status, surplus ? ReadStatus::Unreadable : ReadStatus::Read) << c.file.constData();
+        if (!surplus) {
+            EXPECT_EQ(fit, c.fit) << c.file.constData();
+            EXPECT_EQ(cells.rows, rows);
+            EXPECT_EQ(cells.cols, cols);
+        }
+    }
+}
+
+// Every file the writer makes fits its head exactly.
+TEST_F(GridFileTest, WrittenFilesFitTheirHeadExactly)
+{
+    const std::vector<Rows> grids = {
+        {{""}},
+        {{"a"}, {"b"}, {""}},
+        {{"x", ""}, {"", ""}},
+        {{"  Ziehung", "Z-1", "Z-2", "Z-3", "Z-4", "Z-5", "Z-6", ""},
+         {"09.10.1955", "3", "12", "18", "30", "32", "49", ""}},
+    };
+    for (const Rows &rows : grids) {
+        GridModel g(1, 1);
+        fill(g, rows);
+        TextBlock cells;
+        GridFit fit = GridFit::Short;
+        ASSERT_TRUE(parseGridFile(gridFileBytes(g), cells, &fit).read());
+        EXPECT_EQ(fit, GridFit::Exact) << gridFileBytes(g).constData();
+    }
 }
 
 // --- files that change nothing ---------------------------------------------------
@@ -461,9 +529,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NoChange{"Missing", std::nullopt, ReadStatus::Missing},
         NoChange{"Empty", QByteArray(), ReadStatus::NoGrid},
-        NoChange{"OnlyDigits", "12", ReadStatus::NoGrid},
-        NoChange{"NoSemicolon", "2,2\ta\tb\rc\td", ReadStatus::NoGrid},
-        NoChange{"NoCommaBeforeSemicolon", "2;2,a\tb", ReadStatus::NoGrid},
+        // A file without a head is no empty grid: a save would replace it.
+        NoChange{"OnlyDigits", "12", ReadStatus::Unreadable},
+        NoChange{"NoSemicolon", "2,2\ta\tb\rc\td", ReadStatus::Unreadable},
+        NoChange{"NoCommaBeforeSemicolon", "2;2,a\tb", ReadStatus::Unreadable},
+        NoChange{"PointForComma", "2.2;a\tb\rc\td", ReadStatus::Unreadable},
+        NoChange{"LineEndOnly", "\r\n", ReadStatus::Unreadable},
+        // More rows or cells than the head names: a save would drop them.
+        NoChange{"MoreRows", "1,2;a\tb\rc\td", ReadStatus::Unreadable},
+        NoChange{"MoreCells", "2,2;a\tb\rc\td\te", ReadStatus::Unreadable},
+        NoChange{"MoreCellsInFirstRow", "2,2;a\tb\tx\rc\td", ReadStatus::Unreadable},
+        NoChange{"TwoLineEndsAtEnd", "2,2;a\tb\rc\td\r\n\r\n", ReadStatus::Unreadable},
+        NoChange{"TextAfterLineEnd", "2,2;a\tb\rc\td\r\nx", ReadStatus::Unreadable},
         // A head whose counts are missing, zero or past the bounds.
         NoChange{"HeadWithoutDigits", ",;a", ReadStatus::Unreadable},
         NoChange{"RowsZero", "0,3;a", ReadStatus::Unreadable},
@@ -489,6 +566,8 @@ TEST_F(GridFileTest, RefusalsSayWhy)
     } cases[] = {
         {"", "Die Datei ist leer."},
         {"kein Gitter", "Die Datei beginnt nicht mit Zeilen- und Spaltenzahl."},
+        {"3,2;a\tb\rc\td\re\tf\rg\th", "Die Datei enthält mehr als die 3 Zeilen, die ihr Kopf nennt."},
+        {"2,2;a\tb\rc\td\te", "Eine Zeile der Datei enthält mehr als die 2 Zellen, die ihr Kopf nennt."},
         {"\xEF\xBB\xBF" "12,26;a", "Der Kopf der Datei nennt keine Zeilenzahl."},
         {"12,x;a", "Der Kopf der Datei nennt keine Spaltenzahl."},
         {"1,2000000;Gewinntreffer", "Der Kopf der Datei nennt mehr als 256 Spalten."},
@@ -497,7 +576,9 @@ TEST_F(GridFileTest, RefusalsSayWhy)
     for (const auto &c : cases) {
         put("f.dat", c.bytes);
         GridModel g(1, 1);
-        EXPECT_EQ(FlexGrid_Read(path("f.dat"), g).reason, QString::fromUtf8(c.reason)) << c.bytes.constData();
+        const ReadResult r = FlexGrid_Read(path("f.dat"), g);
+        EXPECT_EQ(r.status, c.bytes.isEmpty() ? ReadStatus::NoGrid : ReadStatus::Unreadable) << c.bytes.constData();
+        EXPECT_EQ(r.reason, QString::fromUtf8(c.reason)) << c.bytes.constData();
     }
     GridModel g(1, 1);
     EXPECT_TRUE(FlexGrid_Read(path("none.dat"), g).reason.isEmpty());

@@ -48,6 +48,7 @@ DatabaseDownloadWindow::DatabaseDownloadWindow(Shell &shell, QWidget *owner)
         quit_->setEnabled(quit);
     });
     connect(download_, &HistoryDownload::fileArrived, this, &DatabaseDownloadWindow::reloadMaintenance);
+    connect(download_, &HistoryDownload::fileRestored, this, &DatabaseDownloadWindow::reloadMaintenance);
     connect(download_, &HistoryDownload::runEnded, this, &QWidget::close);
     LoadDownloadWindow();
 }
@@ -58,6 +59,16 @@ void DatabaseDownloadWindow::LoadDownloadWindow()
     wait_->hide();
     start_->setEnabled(true);
     quit_->setEnabled(true);
+}
+
+void DatabaseDownloadWindow::closeEvent(QCloseEvent *e)
+{
+    if (download_->abortRun()) {
+        auto *maintenance = qobject_cast<MaintenanceWindow *>(parentWidget());
+        if (maintenance && maintenance->isVisible())
+            LoadHistoryDatabases(maintenance->state());
+    }
+    ShellWindow::closeEvent(e);
 }
 
 void DatabaseDownloadWindow::reloadMaintenance()

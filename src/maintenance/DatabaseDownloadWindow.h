@@ -1,7 +1,8 @@
 #pragma once
 // The window "Download /  Datenbanken": "Download starten" fetches the three
 // history files from the update server into the program folder, and the
-// maintenance window reloads its grids after every file that arrives.
+// maintenance window reloads its grids after every file that arrives or is
+// put back.
 
 #include "ui/ShellWindow.h"
 
@@ -25,6 +26,11 @@ public:
     QLabel *waitLabel() const { return wait_; }
     QPushButton *startButton() const { return start_; }
     QPushButton *quitButton() const { return quit_; }
+
+protected:
+    // Closing ends a run; when that puts a file back, the open maintenance
+    // window reloads its grids.
+    void closeEvent(QCloseEvent *e) override;
 
 private:
     // An empty title, no wait text, both buttons on.

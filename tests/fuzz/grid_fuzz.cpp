@@ -1,12 +1,15 @@
 // Randomized test of the grid file reader: arbitrary byte strings go through a
 // file into FlexGrid_Read, and the grid must come out as a small model of the
 // format says, or untouched. A grid that was read must survive a write and a
-// second read.
+// second read. The same bytes, and history files with faults, go to the
+// download installer as a downloaded history file: it must write exactly what
+// a small model of its checks says, or leave the old file as it was.
 //
 //   grid_fuzz [seconds = 3] [seed]
 //
 // Exits non-zero at the first broken invariant, after printing the input.
 
+#include "maintenance/core/online/HistoryDownload.h"
 #include "store/Cp1252.h"
 #include "store/GridFile.h"
 #include "store/GridModel.h"
@@ -134,6 +137,64 @@ std::string mutated(Rng &rng)
         }
     }
     return s;
+}
+
+// A history file as the server would send it, now and then with a fault: a
+// head that does not fit, a cut, a cell blank or of control bytes, extra
+// line ends.
+std::string historyLike(Rng &rng)
+{
+    const std::size_t draws = rng.below(6);
+    std::size_t cols = rng.chance(85) ? 8 : 7;
+    if (rng.chance(5))
+        cols = rng.chance(50) ? 6 : 9;
+    // Half the files have no faulty cell.
+    const int faults = rng.chance(50) ? 0 : 4;
+    auto cell = [&](std::string text) {
+        if (rng.chance(faults))
+            return std::string(rng.chance(50) ? "" : " \xA0");
+        if (rng.chance(faults))
+            return std::string("\x01\x1b", 2) + (rng.chance(50) ? std::string(1, '\0') : text);
+        if (rng.chance(faults)) {
+            // Any control byte but the two separators.
+            char control = char(rng.below(0x20));
+            if (control == '\t' || control == '\r')
+                control = '\n';
+            text.insert(rng.below(text.size() + 1), 1, control);
+        }
+        return text;
+    };
+    std::string body;
+    for (std::size_t c = 0; c < cols; ++c) {
+        if (c)
+            body += '\t';
+        body += c == 0 ? cell("  Ziehung") : c <= 6 ? cell("Z-" + std::to_string(c)) : std::string();
+    }
+    for (std::size_t d = 0; d < draws; ++d) {
+        body += '\r';
+        for (std::size_t c = 0; c < cols; ++c) {
+            if (c)
+                body += '\t';
+            if (c == 0)
+                body += cell(std::to_string(10 + d) + ".07.2026");
+            else if (c <= 6)
+                body += cell(std::to_string(1 + rng.below(49)));
+        }
+    }
+    std::int64_t rows = std::int64_t(draws) + 1;
+    if (rng.chance(10))
+        rows += rng.chance(50) ? 1 : -1;
+    if (rng.chance(3))
+        rows = 5000;
+    std::string file = std::to_string(rows) + ',' + std::to_string(cols) + ';' + body;
+    switch (rng.below(8)) {
+    case 0: file += "\r\n"; break;
+    case 1: file += '\r'; break;
+    case 2: file += "\r\n\r\n"; break;
+    case 3: file.resize(rng.below(file.size() + 1)); break;
+    default: break;
+    }
+    return file;
 }
 
 // --- the model ----------------------------------------------------------------
@@ -357,6 +418,152 @@ bool checkOne(const std::string &input, const Expect &x, GridModel &g, const QSt
     return true;
 }
 
+// --- the installer -------------------------------------------------------------
+
+// More than blanks: no control byte, no blank, no no-break space.
+bool holdsText(const std::string &cell)
+{
+    return std::any_of(cell.begin(), cell.end(), [](char ch) {
+        const auto b = static_cast<unsigned char>(ch);
+        return b > 0x20 && b != 0xA0;
+    });
+}
+
+std::string withoutControls(std::string cell)
+{
+    cell.erase(std::remove_if(cell.begin(), cell.end(),
+                              [](char ch) { return static_cast<unsigned char>(ch) < 0x20; }),
+               cell.end());
+    return cell;
+}
+
+struct InstallExpect {
+    InstallResult result = InstallResult::Implausible;
+    std::string written;
+};
+
+// What the installer does with the input over a file of oldDraws draws (-1:
+// a file that cannot be read), and what it writes.
+InstallExpect modelInstall(const std::string &input, int oldDraws)
+{
+    InstallExpect e;
+    const Expect x = model(input, 1, 1);
+    if (!x.read || x.fileCols < 7 || x.fileCols > 8 || x.fileRows < 2)
+        return e;
+    const std::vector<std::string> lines = fileLines(input.substr(input.find(';') + 1), x.fileRows);
+    if (std::int64_t(lines.size()) != x.fileRows)
+        return e;
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string &line : lines) {
+        std::vector<std::string> cells = split(line, '\t');
+        if (std::int64_t(cells.size()) != x.fileCols)
+            return e;
+        for (std::string &c : cells)
+            c = withoutControls(c);
+        rows.push_back(cells);
+    }
+    if (std::none_of(rows[0].begin(), rows[0].end(), holdsText))
+        return e;
+    for (std::size_t r = 1; r < rows.size(); ++r)
+        for (std::size_t c = 0; c <= 6; ++c)
+            if (!holdsText(rows[r][c]))
+                return e;
+    if (oldDraws < 0) {
+        e.result = InstallResult::TargetUnreadable;
+        return e;
+    }
+    if (std::int64_t(rows.size()) - 1 < oldDraws) {
+        e.result = InstallResult::Shrinks;
+        return e;
+    }
+    e.result = InstallResult::Installed;
+    e.written = std::to_string(x.fileRows) + ',' + std::to_string(x.fileCols) + ';';
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (r)
+            e.written += '\r';
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            e.written += (c ? "\t" : "") + rows[r][c];
+    }
+    return e;
+}
+
+// The file a download replaces: none, empty, one that cannot be read, or a
+// history of some draws, now and then with empty rows at its end.
+struct Target {
+    std::optional<std::string> bytes;
+    int draws = 0; // -1: cannot be read
+};
+
+Target makeTarget(Rng &rng)
+{
+    switch (rng.below(6)) {
+    case 0: return {std::nullopt, 0};
+    case 1: return {std::string(), 0};
+    case 2: return {std::string("old file without a head"), -1};
+    default: break;
+    }
+    const int draws = int(rng.below(5));
+    const int empty = rng.chance(30) ? 2 : 0;
+    std::string s = std::to_string(1 + draws + empty) + ",8;  Ziehung\tZ-1\tZ-2\tZ-3\tZ-4\tZ-5\tZ-6\t";
+    for (int d = 0; d < draws; ++d)
+        s += "\r0" + std::to_string(1 + d) + ".01.2000\t1\t2\t3\t4\t5\t6\t";
+    for (int k = 0; k < empty; ++k)
+        s += "\r\t\t\t\t\t\t\t";
+    return {s, draws};
+}
+
+const char *resultName(InstallResult r)
+{
+    switch (r) {
+    case InstallResult::Installed: return "Installed";
+    case InstallResult::Implausible: return "Implausible";
+    case InstallResult::Shrinks: return "Shrinks";
+    case InstallResult::TargetUnreadable: return "TargetUnreadable";
+    case InstallResult::SaveFailed: return "SaveFailed";
+    }
+    return "?";
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The input as a downloaded history file over a target the generator picks.
+bool checkInstall(const std::string &input, Rng &rng, const QString &downloaded, const QString &target,
+                  long long &installed)
+{
+    const Target t = makeTarget(rng);
+    const QByteArray old = t.bytes ? QByteArray(t.bytes->data(), qsizetype(t.bytes->size())) : QByteArray();
+    QFile::remove(target);
+    if (t.bytes && !writeFile(target, old))
+        return fail("cannot write the target");
+    if (!writeFile(downloaded, QByteArray(input.data(), qsizetype(input.size()))))
+        return fail("cannot write the downloaded file");
+
+    const InstallExpect want = modelInstall(input, t.draws);
+    const HistoryInstall got = InstallHistoryFile(downloaded, target);
+
+    if (QFile::exists(downloaded))
+        return fail("the downloaded file was left behind");
+    if (got.result != want.result)
+        return fail(std::string("installer answered ") + resultName(got.result) + ", the model " +
+                    resultName(want.result) + " (old draws " + std::to_string(t.draws) + ")");
+    const QByteArray after = fileBytes(target);
+    if (want.result == InstallResult::Installed) {
+        if (after.toStdString() != want.written)
+            return fail("the installed file differs from the model");
+        if (got.before.existed != t.bytes.has_value() || got.before.bytes != old)
+            return fail("the installer kept another old file");
+        ++installed;
+        return true;
+    }
+    if (QFile::exists(target) != t.bytes.has_value() || after != old)
+        return fail("a refused download changed the target");
+    return true;
+}
+
 void dump(const std::string &input)
 {
     std::fprintf(stderr, "input (%zu bytes):", input.size());
@@ -381,11 +588,13 @@ int main(int argc, char **argv)
     }
     const QString file = dir.filePath(QStringLiteral("fuzz.dat"));
     const QString copy = dir.filePath(QStringLiteral("copy.dat"));
+    const QString downloaded = dir.filePath(QStringLiteral("LottoSam2000.dat.download"));
+    const QString target = dir.filePath(QStringLiteral("LottoSam2000.dat"));
 
     Rng rng(seed);
     QElapsedTimer clock;
     clock.start();
-    long long cases = 0, missing = 0, giants = 0;
+    long long cases = 0, missing = 0, giants = 0, installs = 0, installed = 0;
     const long long maxGiants = std::max(1LL, static_cast<long long>(seconds));
     while (clock.elapsed() < qint64(seconds * 1000) || cases == 0) {
         // Now and then, no file at all.
@@ -404,10 +613,12 @@ int main(int argc, char **argv)
             continue;
         }
         std::string input;
-        switch (rng.below(3)) {
+        const std::size_t kind = rng.below(4);
+        switch (kind) {
         case 0: input = randomBytes(rng); break;
         case 1: input = mutated(rng); break;
-        default: input = headed(rng); break;
+        case 2: input = headed(rng); break;
+        default: input = historyLike(rng); break;
         }
         GridModel g(1, 1);
         prepare(g, rng);
@@ -419,17 +630,21 @@ int main(int argc, char **argv)
                 continue;
             ++giants;
         }
-        if (!checkOne(input, x, g, file, copy)) {
+        const bool install = kind == 3 || rng.chance(25);
+        if (!checkOne(input, x, g, file, copy)
+            || (install && !checkInstall(input, rng, downloaded, target, installed))) {
             std::fprintf(stderr, "case %lld (seed 0x%llx): %s\n", cases,
                          static_cast<unsigned long long>(seed), fault.c_str());
             dump(input);
             std::printf("%lld passed, 1 failed\n", cases);
             return 1;
         }
+        installs += install ? 1 : 0;
         ++cases;
     }
-    std::printf("grid_fuzz: %lld inputs (%lld without a file, %lld huge) in %.1f s\n", cases, missing,
-                giants, clock.elapsed() / 1000.0);
+    std::printf("grid_fuzz: %lld inputs (%lld without a file, %lld huge; %lld downloads, %lld installed) in "
+                "%.1f s\n",
+                cases, missing, giants, installs, installed, clock.elapsed() / 1000.0);
     std::printf("%lld passed, 0 failed\n", cases);
     return 0;
 }

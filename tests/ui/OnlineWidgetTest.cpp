@@ -81,6 +81,13 @@ protected:
         EXPECT_NE(w, nullptr);
         return w;
     }
+    // "DB  Download ( online )": the download window it opens.
+    DatabaseDownloadWindow *openDownload()
+    {
+        maintenance->openDatabaseDownload();
+        settle();
+        return maintenance->findChild<DatabaseDownloadWindow *>(DatabaseDownloadWindow::form);
+    }
     // "Aktualisierung vorbereiten", the download's end, "weiter", "Anzeigen".
     void fetchWrapShow(DrawUpdateWindow *w)
     {
@@ -272,10 +279,7 @@ TEST_F(OnlineWidget, TheThreeHistoryFilesAreDownloadedAndTheGridsReloaded)
     server.serve("LottoSam1955_2.dat", newSaturday);
     server.serve("LottoMit1999.dat", newWednesday);
 
-    maintenance->openDatabaseDownload();
-    settle();
-    QPointer<DatabaseDownloadWindow> w =
-        maintenance->findChild<DatabaseDownloadWindow *>(DatabaseDownloadWindow::form);
+    QPointer<DatabaseDownloadWindow> w = openDownload();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "Download /  Datenbanken");
     EXPECT_EQ(w->titleLabel()->text(), "");
@@ -313,6 +317,42 @@ TEST_F(OnlineWidget, TheThreeHistoryFilesAreDownloadedAndTheGridsReloaded)
     EXPECT_EQ(QDir(dir.path()).entryList({"*.download"}, QDir::Files).size(), 0);
 }
 
+// The Saturday file since 1955 is missing on the server: the one since 2000
+// goes back as it was, and the grids show both Saturday files as before.
+TEST_F(OnlineWidget, ASaturdayFileThatDoesNotArriveTakesItsPartnerBack)
+{
+    const QByteArray newSaturday =
+        history("25.07.2026\t3\t11\t17\t28\t39\t45\t\r18.07.2026\t5\t17\t33\t35\t39\t47\t", 3);
+    server.serve("LottoSam2000.dat", newSaturday);
+    server.remove("LottoSam1955_2.dat");
+    server.serve("LottoMit1999.dat", wednesdayHistory);
+
+    QPointer<DatabaseDownloadWindow> w = openDownload();
+    ASSERT_TRUE(w);
+    MaintenanceState &m = maintenance->state();
+    QStringList shown;
+    host.onMessage = [&](const ScriptedHost::Box &) { shown << m.saturday2000Grid.model.text(1, 0); };
+    QTest::mouseClick(w->startButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !w; }, 20'000));
+    settle();
+
+    ASSERT_EQ(host.messages.size(), 3u);
+    EXPECT_TRUE(host.messages[1].critical);
+    EXPECT_TRUE(host.messages[1].text.endsWith(
+        "Die Datei \"LottoSam2000.dat\" ist wiederhergestellt, wie sie vor dem Download war, weil "
+        "\"LottoSam1955_2.dat\" nicht übernommen werden konnte."));
+    // The grids show the new file after its success, the old one again after
+    // the box that tells of the missing partner.
+    EXPECT_EQ(shown, QStringList({"18.07.2026", "25.07.2026", "18.07.2026"}));
+    EXPECT_EQ(data("LottoSam2000.dat"), saturdayHistory);
+    EXPECT_EQ(data("LottoSam1955_2.dat"), saturdayHistory);
+    EXPECT_EQ(m.saturday2000Grid.model.text(1, 0), "18.07.2026");
+    EXPECT_EQ(m.saturday1955Grid.model.text(1, 0), "18.07.2026");
+}
+
+// Closing the window ends the run: a file on its way stays out, and a first
+// Saturday file whose partner was still on its way is put back, the grids
+// with it. "Beenden" during the Wednesday file ends the program.
 TEST_F(OnlineWidget, ClosingOrQuittingDuringADownloadKeepsTheOldFiles)
 {
     ScriptedHttpServer slow;
@@ -320,20 +360,25 @@ TEST_F(OnlineWidget, ClosingOrQuittingDuringADownloadKeepsTheOldFiles)
     slow.answer.gapMs = 400;
     LoopbackUpdateServer::use(slow.hostPort());
 
-    for (bool quit : {false, true}) {
-        SCOPED_TRACE(quit ? "Beenden" : "window closed");
+    enum class End { CloseAtFirst, CloseAtSecond, QuitAtThird };
+    for (End end : {End::CloseAtFirst, End::CloseAtSecond, End::QuitAtThird}) {
+        const bool quit = end == End::QuitAtThird;
+        SCOPED_TRACE(quit                       ? "Beenden"
+                     : end == End::CloseAtFirst ? "closed at the first file"
+                                                : "closed at the second file");
         maintenance = MaintenanceWindow::showWindow(*shell);
-        maintenance->openDatabaseDownload();
-        settle();
-        QPointer<DatabaseDownloadWindow> w =
-            maintenance->findChild<DatabaseDownloadWindow *>(DatabaseDownloadWindow::form);
+        QPointer<DatabaseDownloadWindow> w = openDownload();
         ASSERT_TRUE(w);
         const size_t before = slow.requests.size();
         QTest::mouseClick(w->startButton(), Qt::LeftButton);
         // "Beenden" can be pressed again during the Wednesday file.
-        const size_t file = quit ? 3 : 1;
+        const size_t file = end == End::CloseAtFirst ? 1 : end == End::CloseAtSecond ? 2 : 3;
         ASSERT_TRUE(waitUntil([&] { return slow.requests.size() == before + file; }, 20'000));
         EXPECT_EQ(w->quitButton()->isEnabled(), quit);
+        if (end == End::CloseAtSecond) {
+            EXPECT_EQ(data("LottoSam2000.dat"), history("01.08.2026\t1\t2\t3\t4\t5\t6\t", 2));
+            EXPECT_EQ(maintenance->state().saturday2000Grid.model.text(1, 0), "01.08.2026");
+        }
         if (quit)
             QTest::mouseClick(w->quitButton(), Qt::LeftButton);
         else
@@ -344,8 +389,10 @@ TEST_F(OnlineWidget, ClosingOrQuittingDuringADownloadKeepsTheOldFiles)
         EXPECT_EQ(data("LottoMit1999.dat"), wednesdayHistory);
         if (!quit) {
             EXPECT_EQ(data("LottoSam2000.dat"), saturdayHistory);
+            EXPECT_EQ(data("LottoSam1955_2.dat"), saturdayHistory);
+            EXPECT_EQ(maintenance->state().saturday2000Grid.model.text(1, 0), "18.07.2026");
         }
-        EXPECT_EQ(host.messages.size(), quit ? 2u : 0u);
+        EXPECT_EQ(host.messages.size(), quit ? 2u : end == End::CloseAtSecond ? 1u : 0u);
         host.messages.clear();
         EXPECT_EQ(QDir(dir.path()).entryList({"*.download"}, QDir::Files).size(), 0);
         EXPECT_EQ(shell->openWindows().empty(), quit);

@@ -1,7 +1,10 @@
 #pragma once
 // The download of the three history files from the update server, one after
 // the other, into the program folder. A file replaces the old one only when
-// it arrived whole and reads as a history grid; otherwise the old file stays.
+// it arrived whole, is a history grid as it will be written, and holds no
+// fewer draws than the old one; otherwise the old file stays. The two
+// Saturday files change together: when the second does not arrive, the
+// first is put back as it was.
 
 #include "store/GridFile.h"
 
@@ -20,21 +23,38 @@ class HttpDownload;
 inline constexpr qint64 historyMaxBytes = 32LL * 1024 * 1024;
 
 enum class InstallResult {
-    Installed,    // the target holds the downloaded draws
-    Implausible,  // not a history grid: the target is unchanged
-    SaveFailed,   // the target could not be written: it is unchanged
+    Installed,         // the target holds the downloaded draws
+    Implausible,       // not a whole history grid: the target is unchanged
+    Shrinks,           // fewer draws than the target holds: it is unchanged
+    TargetUnreadable,  // the target exists but cannot be read: it is unchanged
+    SaveFailed,        // the target could not be written: it is unchanged
+};
+
+// A file as it was before it was replaced.
+struct FileBefore {
+    bool existed = false;
+    QByteArray bytes;
 };
 
 struct HistoryInstall {
     InstallResult result = InstallResult::Implausible;
-    SaveError error;  // when the save failed
+    SaveError error;    // SaveFailed: why
+    QString reason;     // Shrinks, TargetUnreadable: why, in German, naming the file
+    FileBefore before;  // Installed: the target as it was
 };
 
-// Reads the downloaded file as a grid file; when it has a head of at least
-// two rows (the header and one draw) and 7 or 8 columns and its first draw
-// row holds something, its cells, less any character below 0x20, are saved
-// over the target. The downloaded file is removed in every case.
+// Takes a downloaded history file over the target. Its cells, less any
+// character below 0x20, are what is written, and only when, so cleaned,
+// the file has a head of 7 or 8 columns, exactly as many rows and cells as
+// the head names, a header row that holds something, and below it at least
+// one draw and nothing but draws (a date and six numbers that are not
+// blank); and when it holds no fewer draws than the target (a missing or
+// empty target holds none; one that cannot be read is not replaced). The
+// downloaded file is removed in every case.
 HistoryInstall InstallHistoryFile(const QString &downloaded, const QString &target);
+// Puts a file back as it was before: its bytes written whole through a
+// temporary file, or, when there was none, the file removed.
+std::optional<SaveError> putFileBack(const QString &path, const FileBefore &before);
 
 class HistoryDownload : public QObject {
     Q_OBJECT
@@ -53,6 +73,10 @@ public:
     // while a run is on.
     void DownloadAllDatabases();
     bool running() const { return step_ >= 0; }
+    // Ends a run at once, without a box: a fetch is aborted, and a Saturday
+    // file that arrived without its partner is put back. True when a file was
+    // put back.
+    bool abortRun();
 
 signals:
     void titleChanged(const QString &title);
@@ -61,6 +85,8 @@ signals:
     void buttonsChanged(bool startEnabled, bool quitEnabled);
     // A file replaced its old copy: the history grids are reloaded.
     void fileArrived();
+    // A file was put back as it was: the history grids are reloaded.
+    void fileRestored();
     // The run is over: the window closes.
     void runEnded();
 
@@ -71,6 +97,11 @@ private:
     void nextStep();
     void showStep(int step);
     QString partFile() const;
+    QString targetFile(int step) const;
+    // When the first Saturday file arrived in this run and the second did
+    // not: the first put back, and a sentence that says so (empty when
+    // there was nothing to put back).
+    QString restoreSaturdayPair();
 
     // The hourglass while a file is fetched, taken back however the fetch
     // ends, also when the download is destroyed during it.
@@ -91,6 +122,9 @@ private:
     HttpDownload *download_;
     int step_ = -1; // the step being fetched; -1: no run
     std::optional<FetchScope> fetching_;
+    // The first Saturday file as it was before this run replaced it, until
+    // the second one has arrived too.
+    std::optional<FileBefore> saturdayBefore_;
 };
 
 } // namespace zq

@@ -237,7 +237,9 @@ TEST_F(HistoryDownloadTest, ADownloadNeverShrinksTheHistory)
         ASSERT_EQ(host.messages.size(), 3u);
         EXPECT_TRUE(host.messages[0].critical);
         EXPECT_EQ(host.messages[0].text, c.text);
-        EXPECT_EQ(arrivedAt.size(), 2);
+        // Without the first Saturday file the second stays as it was.
+        EXPECT_EQ(readFile(path(names[1])), old(names[1]));
+        EXPECT_EQ(arrivedAt, QStringList{HistoryDownload::steps[2].title});
     }
     // As many draws as before go in, and so does any file over an empty one.
     reset();
@@ -260,12 +262,14 @@ TEST_F(HistoryDownloadTest, AnAnswerCutShortIsNeverInstalled)
     run();
     for (const QString &n : names)
         EXPECT_EQ(readFile(path(n)), old(n)) << n.toStdString();
+    // The second Saturday file is not fetched without the first.
     ASSERT_EQ(host.messages.size(), 3u);
-    for (size_t i = 0; i < 3; ++i) {
+    for (size_t i : {0, 2}) {
         EXPECT_TRUE(host.messages[i].critical);
         EXPECT_EQ(host.messages[i].text, urlFault + "http://" + cut.hostPort() + "/UpdateKlarto1_1/" + names[int(i)]);
     }
-    EXPECT_EQ(cut.requests.size(), 3u);
+    EXPECT_FALSE(host.messages[1].critical);
+    EXPECT_EQ(cut.requests.size(), 2u);
     EXPECT_TRUE(arrivedAt.isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
 }
@@ -335,6 +339,38 @@ TEST_F(HistoryDownloadTest, ASecondSaturdayFileThatDoesNotGoInTakesTheFirstBack)
             EXPECT_EQ(arrivedAt.size(), 2);
             EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), oldFileThere ? 3 : 2);
         }
+    }
+}
+
+// When the first Saturday file does not go in, the second is not fetched:
+// both stay as they were, and the Wednesday file still arrives.
+TEST_F(HistoryDownloadTest, AFirstSaturdayFileThatDoesNotGoInKeepsItsPartner)
+{
+    ScriptedHttpServer first;
+    serveSteps({first.hostPort(), server.hostPort(), server.hostPort()});
+    const QString at2000 = "http://" + first.hostPort() + "/UpdateKlarto1_1/LottoSam2000.dat";
+    const QString skipped = QStringLiteral(
+        "Die Datei \"LottoSam1955_2.dat\" wird nicht heruntergeladen, weil \"LottoSam2000.dat\" nicht übernommen "
+        "werden konnte: Die beiden Dateien des Samstagslottos werden nur gemeinsam erneuert.");
+    const std::vector<std::pair<const char *, std::vector<QByteArray>>> answers{
+        {"not found", {"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"}},
+        {"cut without a length", {"HTTP/1.1 200 OK\r\n\r\n", history(3).left(60)}},
+    };
+    for (const auto &[name, pieces] : answers) {
+        SCOPED_TRACE(name);
+        reset();
+        first.answer.pieces = pieces;
+        run();
+        EXPECT_EQ(readFile(path(names[0])), old(names[0]));
+        EXPECT_EQ(readFile(path(names[1])), old(names[1]));
+        EXPECT_EQ(readFile(path(names[2])), history(3));
+        ASSERT_EQ(host.messages.size(), 3u);
+        EXPECT_TRUE(host.messages[0].critical);
+        EXPECT_EQ(host.messages[0].text, urlFault + at2000);
+        EXPECT_EQ(host.messages[1].text, skipped);
+        EXPECT_EQ(host.messages[2].text, "Download erfolgreich ausgeführt!");
+        EXPECT_EQ(arrivedAt, QStringList{HistoryDownload::steps[2].title});
+        EXPECT_EQ(restored, 0);
     }
 }
 

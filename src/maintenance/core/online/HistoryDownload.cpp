@@ -223,6 +223,7 @@ void HistoryDownload::DownloadAllDatabases()
         return;
     step_ = 0;
     saturdayBefore_.reset();
+    saturdayFirstMissed_ = false;
     showStep(0);
     if (IfOnline() == u"Offline") {
         QPointer<HistoryDownload> self(this);
@@ -273,8 +274,12 @@ void HistoryDownload::fileDone(bool arrived)
     emit waitingChanged(false);
     QPointer<HistoryDownload> self(this);
     const HistoryInstall install = arrived ? InstallHistoryFile(partFile(), targetFile(step_)) : HistoryInstall{};
-    if (install.result == InstallResult::Installed && step_ == 0)
-        saturdayBefore_ = install.before;
+    if (step_ == 0) {
+        if (install.result == InstallResult::Installed)
+            saturdayBefore_ = install.before;
+        else
+            saturdayFirstMissed_ = true;
+    }
     if (install.result == InstallResult::Installed && step_ == 1)
         saturdayBefore_.reset();
     // The first Saturday file goes back when the second did not come.
@@ -305,10 +310,25 @@ void HistoryDownload::fileDone(bool arrived)
         nextStep();
 }
 
+void HistoryDownload::skipSaturdayPartner()
+{
+    showStep(step_);
+    host_.message(QStringLiteral("Die Datei \"%1\" wird nicht heruntergeladen, weil \"%2\" nicht übernommen "
+                                 "werden konnte: Die beiden Dateien des Samstagslottos werden nur gemeinsam "
+                                 "erneuert.")
+                      .arg(steps[1].fileName, steps[0].fileName));
+}
+
 void HistoryDownload::nextStep()
 {
     while (++step_ < int(steps.size())) {
         QPointer<HistoryDownload> self(this);
+        if (step_ == 1 && saturdayFirstMissed_) {
+            skipSaturdayPartner();
+            if (!self || !running())
+                return;
+            continue;
+        }
         const bool online = SelectDatabaseDownload(step_);
         if (!self || !running())
             return;

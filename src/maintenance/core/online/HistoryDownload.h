@@ -102,6 +102,8 @@ private:
     // not: the first put back, and a sentence that says so (empty when
     // there was nothing to put back).
     QString restoreSaturdayPair();
+    // Step 2 without step 1's file: the box that says why it is left out.
+    void skipSaturdayPartner();
 
     // The hourglass while a file is fetched, taken back however the fetch
     // ends, also when the download is destroyed during it.
@@ -125,6 +127,9 @@ private:
     // The first Saturday file as it was before this run replaced it, until
     // the second one has arrived too.
     std::optional<FileBefore> saturdayBefore_;
+    // The first Saturday file did not go in this run: the second is not
+    // fetched, so that the two stay a pair.
+    bool saturdayFirstMissed_ = false;
 };
 
 } // namespace zq

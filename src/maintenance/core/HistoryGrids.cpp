@@ -43,10 +43,9 @@ void writeHeader(HistoryGrid &h)
 // file marks the grid unreadable.
 void readHistoryGrid(MaintenanceState &m, HistoryGrid &h)
 {
-    const QString path = m.dataPath(h.fileName);
     h.model.setRows(1);
-    const ReadResult read = FlexGrid_Read(path, h.model);
-    h.unreadable = read == ReadStatus::Unreadable || (read == ReadStatus::NoGrid && QFileInfo(path).size() > 0);
+    const ReadResult read = FlexGrid_Read(m.dataPath(h.fileName), h.model);
+    h.unreadable = read == ReadStatus::Unreadable;
     if (h.unreadable) {
         h.model.clear();
         m.host().message(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden. %2\n"

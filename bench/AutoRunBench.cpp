@@ -5,7 +5,7 @@
 
 #include "BenchApp.h"
 #include "analysis/AnalysisWindow.h"
-#include "analysis/Host.h"
+#include "kernel/Host.h"
 #include "analysis/WindowFrame.h"
 #include "analysis/entry/RandomGroup.h"
 #include "ui/AnalysisWindowView.h"
@@ -41,6 +41,7 @@ public:
         return true;
     }
     bool exiting() const override { return false; }
+    void programEnding() override {}
     QDateTime now() override
     {
         clock_ = clock_.addSecs(1);

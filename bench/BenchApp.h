@@ -3,7 +3,7 @@
 // with `new` and never destroyed: Qt's own statics may be gone by the time a
 // static application would be destroyed at exit.
 
-#include "analysis/Host.h"
+#include "kernel/Host.h"
 #include "analysis/WindowProfile.h"
 #include "app/ProgramShell.h"
 #include "ui/AnalysisWindowView.h"
@@ -34,6 +34,7 @@ public:
     void releaseHourglass() override {}
     bool yieldEvents() override { return true; }
     bool exiting() const override { return false; }
+    void programEnding() override {}
     QDateTime now() override { return {}; }
     double random() override { return 0.5; }
     void randomize() override {}

@@ -5,7 +5,7 @@
 
 #include "BenchApp.h"
 #include "analysis/AnalysisWindow.h"
-#include "analysis/Host.h"
+#include "kernel/Host.h"
 #include "analysis/WindowFrame.h"
 #include "analysis/check/Check.h"
 #include "analysis/records/BoardRecords.h"

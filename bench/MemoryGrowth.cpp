@@ -7,7 +7,7 @@
 
 #include "BenchApp.h"
 #include "analysis/AnalysisWindow.h"
-#include "analysis/Field.h"
+#include "kernel/Field.h"
 #include "app/ProgramShell.h"
 #include "ui/AnalysisWindowView.h"
 #include "ui/QtHost.h"

@@ -1,9 +1,10 @@
 # Fails when a source file includes a header of a layer above its own.
 # Run as: cmake -DSRC=<source dir>/src -P check_layers.cmake
 set(rules
-  "store|analysis/|ui/|app/|maintenance/"
+  "store|kernel/|analysis/|ui/|app/|maintenance/"
+  "kernel|store/|analysis/|ui/|app/|maintenance/"
   "analysis|ui/|app/|maintenance/"
-  "maintenance/core|ui/|app/|maintenance/[A-Za-z]+\\.h"
+  "maintenance/core|analysis/|ui/|app/|maintenance/[A-Za-z]+\\.h"
   "ui|app/|maintenance/"
   "maintenance|app/")
 set(bad "")

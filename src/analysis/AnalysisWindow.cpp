@@ -1,6 +1,6 @@
 #include "analysis/AnalysisWindow.h"
 
-#include "analysis/Host.h"
+#include "kernel/Host.h"
 #include "analysis/databases/ContainerRegistry.h"
 
 #include <QDir>

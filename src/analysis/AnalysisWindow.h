@@ -4,7 +4,7 @@
 // controls exist only as fields. Operations are free functions in the
 // subsystem folders, taking the window; views show the fields.
 
-#include "analysis/Field.h"
+#include "kernel/Field.h"
 #include "analysis/WindowProfile.h"
 #include "store/CachedGridFile.h"
 #include "store/GridModel.h"

@@ -1,7 +1,7 @@
 #include "analysis/WindowFrame.h"
 
 #include "analysis/AnalysisWindow.h"
-#include "analysis/Host.h"
+#include "kernel/Host.h"
 #include "analysis/databases/WindowDatabases.h"
 
 namespace zq {

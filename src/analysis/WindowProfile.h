@@ -3,6 +3,7 @@
 // place: every window group differs from another by these values only.
 
 #include "analysis/RecordLayout.h"
+#include "kernel/Game.h"
 #include "store/GridColours.h"
 
 #include <QString>
@@ -13,7 +14,6 @@
 namespace zq {
 
 enum class WindowGroup { Six, Twelve, Twenty, Filter, Auto };
-enum class Game { Saturday, Wednesday };
 
 // The fourteen analysis windows. Saturday: draws since 1955; Year: the
 // Saturday draws of the last year; Wednesday: the Wednesday draws.

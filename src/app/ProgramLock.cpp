@@ -1,6 +1,6 @@
 #include "app/ProgramLock.h"
 
-#include "analysis/Host.h"
+#include "kernel/Host.h"
 
 #include <QDir>
 

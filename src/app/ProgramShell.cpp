@@ -4,6 +4,7 @@
 #include "app/HelpWindows.h"
 #include "app/MainMenu.h"
 #include "app/WelcomeWindow.h"
+#include "kernel/Host.h"
 #include "maintenance/MaintenanceWindow.h"
 #include "ui/AnalysisWindowView.h"
 
@@ -92,8 +93,10 @@ QWidget *ProgramShell::findWindow(const QString &objectName) const
 void ProgramShell::exitProgram(bool forced)
 {
     const bool firstForced = forced && !exiting_;
-    if (forced)
+    if (forced) {
         exiting_ = true;
+        host_.programEnding();
+    }
     std::vector<QPointer<QWidget>> windows;
     for (QWidget *w : openWindows())
         windows.emplace_back(w);

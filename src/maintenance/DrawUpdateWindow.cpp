@@ -1,7 +1,7 @@
 #include "maintenance/DrawUpdateWindow.h"
 
-#include "analysis/Colours.h"
-#include "analysis/Host.h"
+#include "kernel/Colours.h"
+#include "kernel/Host.h"
 #include "maintenance/MaintenanceWindow.h"
 #include "maintenance/OnlineWidgets.h"
 #include "maintenance/core/DrawEntry.h"

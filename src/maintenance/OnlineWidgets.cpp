@@ -1,6 +1,6 @@
 #include "maintenance/OnlineWidgets.h"
 
-#include "analysis/Colours.h"
+#include "kernel/Colours.h"
 #include "ui/Twips.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "ui/FieldBinding.h"
 
 #include "analysis/AnalysisWindow.h"
-#include "analysis/Field.h"
+#include "kernel/Field.h"
 #include "analysis/entry/SlotEntry.h"
 #include "ui/GridView.h"
 #include "ui/Twips.h"

@@ -1,6 +1,5 @@
 #include "ui/QtHost.h"
 
-#include "ui/Shell.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -125,12 +124,6 @@ bool QtHost::yieldEvents()
 {
     QCoreApplication::processEvents();
     return !exiting();
-}
-
-bool QtHost::exiting() const
-{
-    const Shell *shell = Shell::instance();
-    return shell && shell->exiting();
 }
 
 QDateTime QtHost::now()

@@ -5,7 +5,7 @@
 // (one override cursor while any owner holds it), event yielding, the clock
 // and a Mersenne-Twister random generator.
 
-#include "analysis/Host.h"
+#include "kernel/Host.h"
 
 #include <random>
 
@@ -26,7 +26,8 @@ public:
     // Owners holding the hourglass now.
     int hourglassHolders() const { return hourglassHolders_; }
     bool yieldEvents() override;
-    bool exiting() const override;
+    bool exiting() const override { return exiting_; }
+    void programEnding() override { exiting_ = true; }
     QDateTime now() override;
     double random() override;
     void randomize() override;
@@ -34,6 +35,7 @@ public:
 private:
     std::mt19937 random_;
     int hourglassHolders_ = 0;
+    bool exiting_ = false;
 };
 
 } // namespace zq

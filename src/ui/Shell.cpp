@@ -1,26 +1,9 @@
 #include "ui/Shell.h"
 
 namespace zq {
-namespace {
 
-Shell *current = nullptr;
+Shell::Shell(QObject *parent) : QObject(parent) {}
 
-} // namespace
-
-Shell::Shell(QObject *parent) : QObject(parent)
-{
-    current = this;
-}
-
-Shell::~Shell()
-{
-    if (current == this)
-        current = nullptr;
-}
-
-Shell *Shell::instance()
-{
-    return current;
-}
+Shell::~Shell() = default;
 
 } // namespace zq

@@ -22,9 +22,6 @@ public:
     explicit Shell(QObject *parent = nullptr);
     ~Shell() override;
 
-    // The shell of the running program, or nullptr.
-    static Shell *instance();
-
     virtual Host &host() = 0;
     // The program folder with the data files.
     virtual const QString &folder() const = 0;

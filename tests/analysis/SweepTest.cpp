@@ -3,7 +3,7 @@
 // option ignored, failures and stops.
 
 #include "CheckFixture.h"
-#include "analysis/Colours.h"
+#include "kernel/Colours.h"
 #include "analysis/check/Check.h"
 #include "analysis/filter/FilterCheck.h"
 #include "analysis/filter/Sweeps.h"

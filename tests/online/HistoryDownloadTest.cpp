@@ -2,7 +2,7 @@
 // when it arrived whole, is a history grid as it will be written and holds no
 // fewer draws than the old one; the two Saturday files change together.
 
-#include "../analysis/DatabaseFixture.h"
+#include "GridFiles.h"
 #include "LoopbackServers.h"
 #include "ScriptedHost.h"
 #include "maintenance/core/online/HistoryDownload.h"

@@ -18,7 +18,7 @@ copy="$work/moved folder"
 # Files that other tests add or remove meanwhile may not copy; the program
 # and its libraries must.
 cp -a "$source_dir" "$copy" 2>/dev/null
-for f in zahlenquirl libzq_store.so libzq_analysis.so libzq_maintenance_core.so libzq_ui.so \
+for f in zahlenquirl libzq_store.so libzq_kernel.so libzq_analysis.so libzq_maintenance_core.so libzq_ui.so \
          libzq_maintenance_ui.so libzq_app.so; do
     [ -e "$copy/$f" ] || fail "$f was not copied"
 done
@@ -59,5 +59,5 @@ while IFS= read -r lib; do
         *) fail "library mapped from outside the copy: $lib" ;;
     esac
 done <<<"$maps"
-[ "$count" -ge 6 ] || fail "only $count zq libraries mapped: $maps"
+[ "$count" -ge 7 ] || fail "only $count zq libraries mapped: $maps"
 echo "the copied program runs on its own $count libraries"

@@ -2,7 +2,7 @@
 // A Host for tests: answers are queued, messages and questions recorded, the
 // clock and the random numbers are scripted.
 
-#include "analysis/Host.h"
+#include "kernel/Host.h"
 
 #include <QStringList>
 #include <deque>
@@ -96,6 +96,7 @@ public:
     }
     int yieldIntervalMs() const override { return yieldInterval; }
     bool exiting() const override { return isExiting; }
+    void programEnding() override { isExiting = true; }
     QDateTime now() override
     {
         const QDateTime t = clock;

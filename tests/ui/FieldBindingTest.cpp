@@ -1,6 +1,6 @@
 // Widgets that follow their fields.
 
-#include "analysis/Field.h"
+#include "kernel/Field.h"
 #include "ui/FieldBinding.h"
 #include "ui/GridView.h"
 

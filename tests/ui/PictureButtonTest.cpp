@@ -1,6 +1,6 @@
 // Picture buttons whose colours change while a run goes on.
 
-#include "analysis/Field.h"
+#include "kernel/Field.h"
 #include "ui/FieldBinding.h"
 #include "ui/PictureButton.h"
 #include "ui/Twips.h"

@@ -1,7 +1,7 @@
 #include "analysis/check/Check.h"
 
 #include "analysis/AnalysisWindow.h"
-#include "analysis/Host.h"
+#include "kernel/Host.h"
 #include "analysis/WindowFrame.h"
 #include "analysis/check/DrawHits.h"
 #include "analysis/check/HistoryScan.h"

@@ -1,8 +1,8 @@
 #include "analysis/databases/WindowDatabases.h"
 
 #include "analysis/AnalysisWindow.h"
-#include "analysis/Colours.h"
-#include "analysis/Host.h"
+#include "kernel/Colours.h"
+#include "kernel/Host.h"
 #include "analysis/Operations.h"
 #include "analysis/records/ContainerRecords.h"
 #include "store/GridFile.h"

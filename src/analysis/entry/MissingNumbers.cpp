@@ -1,7 +1,7 @@
 #include "analysis/entry/MissingNumbers.h"
 
 #include "analysis/AnalysisWindow.h"
-#include "analysis/Host.h"
+#include "kernel/Host.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #include "analysis/entry/Parking.h"
 
 #include "analysis/AnalysisWindow.h"
-#include "analysis/Host.h"
+#include "kernel/Host.h"
 #include "analysis/duplicates/DuplicateMarking.h"
 
 namespace zq {

@@ -1,7 +1,7 @@
 #include "analysis/entry/RandomGroup.h"
 
 #include "analysis/AnalysisWindow.h"
-#include "analysis/Host.h"
+#include "kernel/Host.h"
 #include "analysis/check/Check.h"
 #include "analysis/entry/RunCounter.h"
 #include "analysis/sort/BucketSort.h"

@@ -1,7 +1,7 @@
 #include "analysis/entry/SlotEntry.h"
 
 #include "analysis/AnalysisWindow.h"
-#include "analysis/Host.h"
+#include "kernel/Host.h"
 #include "analysis/check/DrawHits.h"
 #include "analysis/duplicates/DuplicateMarking.h"
 #include "store/TextNumber.h"

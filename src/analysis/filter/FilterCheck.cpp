@@ -1,8 +1,8 @@
 #include "analysis/filter/FilterCheck.h"
 
 #include "analysis/AnalysisWindow.h"
-#include "analysis/Colours.h"
-#include "analysis/Host.h"
+#include "kernel/Colours.h"
+#include "kernel/Host.h"
 #include "analysis/WindowFrame.h"
 #include "analysis/check/Check.h"
 #include "analysis/check/HistoryScan.h"

@@ -1,7 +1,7 @@
 #include "analysis/filter/Sweeps.h"
 
 #include "analysis/AnalysisWindow.h"
-#include "analysis/Colours.h"
+#include "kernel/Colours.h"
 #include "analysis/Operations.h"
 #include "analysis/WindowFrame.h"
 #include "analysis/check/Check.h"

@@ -1,8 +1,8 @@
 #include "analysis/records/BoardRecords.h"
 
 #include "analysis/AnalysisWindow.h"
-#include "analysis/Colours.h"
-#include "analysis/Host.h"
+#include "kernel/Colours.h"
+#include "kernel/Host.h"
 #include "analysis/check/Check.h"
 #include "analysis/filter/FilterCheck.h"
 #include "analysis/records/ContainerRecords.h"

@@ -1,8 +1,8 @@
 #include "analysis/records/ContainerRecords.h"
 
 #include "analysis/AnalysisWindow.h"
-#include "analysis/Colours.h"
-#include "analysis/Host.h"
+#include "kernel/Colours.h"
+#include "kernel/Host.h"
 #include "store/TextNumber.h"
 #include "analysis/databases/WindowDatabases.h"
 

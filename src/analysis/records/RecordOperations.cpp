@@ -1,8 +1,8 @@
 #include "analysis/records/RecordOperations.h"
 
 #include "analysis/AnalysisWindow.h"
-#include "analysis/Colours.h"
-#include "analysis/Host.h"
+#include "kernel/Colours.h"
+#include "kernel/Host.h"
 #include "analysis/Operations.h"
 #include "analysis/duplicates/DuplicateMarking.h"
 #include "analysis/records/BoardRecords.h"

@@ -1,6 +1,6 @@
 #include "maintenance/core/DrawEditing.h"
 
-#include "analysis/Host.h"
+#include "kernel/Host.h"
 #include "maintenance/core/HistoryGrids.h"
 #include "maintenance/core/MaintenanceState.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Editing a cell of the Saturday 2000 grid and deleting the selected draw.
 
-#include "analysis/WindowProfile.h"
+#include "kernel/Game.h"
 
 namespace zq {
 

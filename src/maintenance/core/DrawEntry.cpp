@@ -1,6 +1,6 @@
 #include "maintenance/core/DrawEntry.h"
 
-#include "analysis/Host.h"
+#include "kernel/Host.h"
 #include "maintenance/core/HistoryGrids.h"
 #include "maintenance/core/online/DrawText.h"
 #include "store/GridFile.h"

@@ -2,7 +2,7 @@
 // The entry rows "Online" and "Manuell" of each game and adding their draw on
 // top of the game's history grids.
 
-#include "analysis/WindowProfile.h"
+#include "kernel/Game.h"
 #include "maintenance/core/MaintenanceState.h"
 
 #include <QString>

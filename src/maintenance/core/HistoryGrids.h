@@ -2,7 +2,8 @@
 // The maintenance window's three history grids: loading them from their
 // files, saving them, and the row a click selects.
 
-#include "analysis/WindowProfile.h"
+#include "kernel/Game.h"
+#include "store/GridColours.h"
 #include "maintenance/core/MaintenanceState.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "maintenance/core/MaintenanceState.h"
 
-#include "analysis/Host.h"
+#include "kernel/Host.h"
 #include "maintenance/core/HistoryGrids.h"
 
 #include <QDir>

@@ -4,8 +4,8 @@
 // two delete buttons and the remembered draw row of each side. The window
 // shows it; the operations in this folder change it.
 
-#include "analysis/Field.h"
-#include "analysis/WindowProfile.h"
+#include "kernel/Field.h"
+#include "kernel/Game.h"
 #include "store/GridModel.h"
 
 #include <QString>

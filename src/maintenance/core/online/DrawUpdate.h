@@ -3,7 +3,7 @@
 // latest-draw text from the update server, keeps it, and wraps it into one
 // token per line for the parse.
 
-#include "analysis/WindowProfile.h"
+#include "kernel/Game.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "maintenance/core/online/HistoryDownload.h"
 
-#include "analysis/Host.h"
+#include "kernel/Host.h"
 #include "maintenance/core/online/DrawText.h"
 #include "maintenance/core/online/HttpDownload.h"
 #include "maintenance/core/online/UpdateServer.h"

@@ -1,6 +1,6 @@
 #include "maintenance/core/online/HttpDownload.h"
 
-#include "analysis/Host.h"
+#include "kernel/Host.h"
 #include "store/Cp1252.h"
 
 #include <QFile>

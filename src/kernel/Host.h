@@ -38,6 +38,8 @@ public:
     virtual int yieldIntervalMs() const { return 33; }
     // The program is ending (forced exit): no run may go on.
     virtual bool exiting() const = 0;
+    // The program has begun to end: from now on exiting() answers true.
+    virtual void programEnding() = 0;
     virtual QDateTime now() = 0;
     // Next number of the random generator, in [0, 1).
     virtual double random() = 0;

@@ -107,7 +107,8 @@ MainMenu::MainMenu(ProgramShell &shell, QWidget *owner)
     for (const Section &s : sections)
         whiteLabel(this, QString::fromUtf8(s.text), s.top, 285, 8.25);
 
-    // LoadMainMenu
+    // One text button per entry, the never shown ones hidden; a click runs
+    // its entry.
     for (const Entry &e : entries) {
         auto *b = new TextButton(QString::fromUtf8(e.text), entryLeft, e.top, entryWidth, this);
         b->setObjectName(QStringLiteral("Text1_%1").arg(e.index));

@@ -79,7 +79,7 @@ WelcomeWindow::WelcomeWindow(Shell &shell)
     QLabel *reg = makeLabel(this, QStringLiteral("®"), QRect(3960, 1200, 0, 0), navy, true);
     reg->adjustSize();
 
-    // LoadWelcomeWindow
+    // "Menü" and "Beenden"; a click runs its entry. Then the oval shape.
     entries_[0] = new TextButton(QStringLiteral("Menü"), 2520, 3720, 1455, this);
     entries_[1] = new TextButton(QStringLiteral("Beenden"), 2520, 4080, 1455, this);
     for (int i = 0; i < 2; ++i) {

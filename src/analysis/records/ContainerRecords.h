@@ -67,8 +67,8 @@ void MarkHistoryRow(AnalysisWindow &w);     // the draw white on black
 void MarkBoardRow(AnalysisWindow &w);       // the numbers yellow
 void SelectContainerRow(AnalysisWindow &w); // remembers the row, numbers yellow
 
-// Colours of a marked history row (CoverageMarks): the system's window-text
-// colour with highlighted-text lettering, usually white on black.
+// Colours of a marked history row: the system's window-text colour with
+// highlighted-text lettering, usually white on black.
 inline constexpr std::int32_t coverageBack = windowTextColour;
 inline constexpr std::int32_t coverageFore = highlightTextColour;
 

@@ -32,6 +32,15 @@
 
 namespace zq {
 
+// A block of cells: rows r0..r1, columns c0..c1.
+struct CellBlock {
+    int r0, r1, c0, c1;
+    bool contains(int r, int c) const { return r >= r0 && r <= r1 && c >= c0 && c <= c1; }
+};
+
+// The block between the model's current cell and its selection end.
+CellBlock selectedBlock(const GridModel &m);
+
 class GridView : public QAbstractScrollArea {
     Q_OBJECT
 public:

@@ -7,71 +7,26 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
-#include <QListView>
-#include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
-#include <QSlider>
-#include <QTableView>
-#include <QTextEdit>
 #include <QVariant>
 #include <QWheelEvent>
 
-#include <algorithm>
-#include <unordered_map>
+#include <optional>
 
 namespace zq {
-
-std::array<WheelHookEntry, WheelHookTableSize> WheelHookTable;
 
 namespace {
 
 // A closed combo box shows no list; its top index is kept on the control.
 constexpr char comboTopProperty[] = "zqWheelTopIndex";
 
-class WheelFilter : public QObject {
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Wheel)
-            return false;
-        auto *wheel = static_cast<QWheelEvent *>(event);
-        const int delta = wheel->angleDelta().y();
-        if (delta == 0)
-            return false;   // sideways wheel: not ours
-        QWidget *watchedWidget = watched->isWidgetType() ? static_cast<QWidget *>(watched) : nullptr;
-        for (int i = 0; i < WheelHookTableSize; ++i) {
-            const WheelHookEntry &entry = WheelHookTable[size_t(i)];
-            QWidget *control = entry.control.data();
-            if (!entry.hooked || !control)
-                continue;
-            if (control != watched && !(watchedWidget && control->isAncestorOf(watchedWidget)))
-                continue;
-            if (control->isEnabled())
-                ScrollByWheel(i, delta);
-            wheel->accept();
-            return true;
-        }
-        return false;
-    }
-};
-
-// Swallows the wheel events of the controls it is installed on.
+// Swallows the wheel events of the control it belongs to.
 class NoWheel : public QObject {
 public:
+    using QObject::QObject;
     bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::Wheel; }
 };
-
-WheelFilter &wheelFilter()
-{
-    static WheelFilter filter;
-    return filter;
-}
-
-std::unordered_map<QWidget *, std::vector<QPointer<QWidget>>> &wheelOrders()
-{
-    static std::unordered_map<QWidget *, std::vector<QPointer<QWidget>>> orders;
-    return orders;
-}
 
 // The control and the parts of it that receive its wheel events.
 template <typename F>
@@ -88,80 +43,14 @@ void forEachWheelTarget(QWidget *control, F &&f)
 }
 
 // True for widgets that belong to another control rather than to the window:
-// the scroll bars of a scroll area, the editor of a spin or combo box, and
-// anything inside a view or text box.
+// the editor of a spin or combo box, and anything inside a grid.
 bool isInternalPart(const QWidget *w, const QWidget *window)
 {
-    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
-        if (qobject_cast<const QAbstractSpinBox *>(p) || qobject_cast<const QComboBox *>(p))
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox *>(p) || qobject_cast<const QComboBox *>(p)
+            || qobject_cast<const GridView *>(p))
             return true;
-        if (auto *area = qobject_cast<const QAbstractScrollArea *>(p)) {
-            if (w == area->verticalScrollBar() || w == area->horizontalScrollBar())
-                return true;
-            if (qobject_cast<const QAbstractItemView *>(p) || qobject_cast<const QTextEdit *>(p)
-                || qobject_cast<const QPlainTextEdit *>(p) || qobject_cast<const GridView *>(p))
-                return true;
-        }
-    }
     return false;
-}
-
-std::vector<QWidget *> controlsInOrder(QWidget *window)
-{
-    std::vector<QWidget *> out;
-    const auto &orders = wheelOrders();
-    if (const auto it = orders.find(window); it != orders.end()) {
-        for (const QPointer<QWidget> &w : it->second)
-            if (w)
-                out.push_back(w.data());
-        return out;
-    }
-    QWidget *top = window->window();
-    for (QWidget *w : window->findChildren<QWidget *>())
-        if (w->window() == top && !isInternalPart(w, window))
-            out.push_back(w);
-    return out;
-}
-
-int listTopIndex(const QListView *list)
-{
-    const QModelIndex top = list->indexAt(QPoint(1, 1));
-    return top.isValid() ? top.row() : 0;
-}
-
-int caretOf(const QWidget *w, int *length)
-{
-    if (auto *edit = qobject_cast<const QLineEdit *>(w)) {
-        *length = int(edit->text().size());
-        return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    }
-    if (auto *edit = qobject_cast<const QTextEdit *>(w)) {
-        *length = edit->document()->characterCount() - 1;
-        return edit->textCursor().selectionStart();
-    }
-    if (auto *edit = qobject_cast<const QPlainTextEdit *>(w)) {
-        *length = edit->document()->characterCount() - 1;
-        return edit->textCursor().selectionStart();
-    }
-    *length = 0;
-    return 0;
-}
-
-void setCaret(QWidget *w, int pos)
-{
-    if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-        edit->setCursorPosition(pos);   // scrolls the text to the caret
-    } else if (auto *edit = qobject_cast<QTextEdit *>(w)) {
-        QTextCursor c = edit->textCursor();
-        c.setPosition(pos);
-        edit->setTextCursor(c);
-        edit->ensureCursorVisible();
-    } else if (auto *edit = qobject_cast<QPlainTextEdit *>(w)) {
-        QTextCursor c = edit->textCursor();
-        c.setPosition(pos);
-        edit->setTextCursor(c);
-        edit->ensureCursorVisible();
-    }
 }
 
 // One step of value within [lo, hi]: back lowers it only while above lo,
@@ -173,48 +62,156 @@ int boundedStep(int value, bool back, int lo, int hi, int step = 1)
     return value < hi ? value + step : value;
 }
 
+void scrollControl(QWidget *control, WheelKind kind, int delta)
+{
+    const bool back = delta > 0;
+    switch (kind) {
+    case WheelKind::ComboBox:
+        if (auto *combo = qobject_cast<QComboBox *>(control)) {
+            const int top = combo->property(comboTopProperty).toInt();
+            combo->setProperty(comboTopProperty, boundedStep(top, back, 0, combo->count() - 1));
+        }
+        break;
+    case WheelKind::Grid: {
+        auto *grid = qobject_cast<GridView *>(control);
+        if (GridModel *m = grid ? grid->model() : nullptr)
+            m->setTopRow(boundedStep(m->topRow(), back, 1, m->rows() - 1));
+        break;
+    }
+    case WheelKind::TextBox:
+        if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+            const int length = int(edit->text().size());
+            const int pos = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+            const int next = boundedStep(pos, back, TextWheelStep, length - TextWheelStep, TextWheelStep);
+            if (next != pos)
+                edit->setCursorPosition(next);   // scrolls the text to the caret
+        }
+        break;
+    case WheelKind::None:
+        break;
+    }
+}
+
+struct HookedControl {
+    QPointer<QWidget> control;   // null once the control is gone
+    WheelKind kind = WheelKind::None;
+};
+
+// A window's hook, owned by the window: its order of controls and, while the
+// window is hooked, the controls it hooked. It filters their wheel events.
+class WindowWheelHook : public QObject {
+public:
+    explicit WindowWheelHook(QWidget *window) : QObject(window), window_(window) {}
+
+    // The window's hook; made on first use when make is true.
+    static WindowWheelHook *of(QWidget *window, bool make)
+    {
+        for (QObject *child : window->children())
+            if (auto *hook = dynamic_cast<WindowWheelHook *>(child))
+                return hook;
+        return make ? new WindowWheelHook(window) : nullptr;
+    }
+
+    void setOrder(const std::vector<QWidget *> &controls) { order_.emplace(controls.begin(), controls.end()); }
+
+    void hook()
+    {
+        int counter = -1;
+        for (QWidget *w : controlsInOrder()) {
+            const WheelKind kind = wheelKindOf(w);
+            if (kind == WheelKind::None)
+                continue;
+            ++counter;
+            if (counter >= WheelHookCapacity)
+                continue;
+            places_.push_back({w, kind});
+            forEachWheelTarget(w, [this](QObject *target) { target->installEventFilter(this); });
+        }
+    }
+
+    void unhook()
+    {
+        for (const HookedControl &place : places_)
+            if (place.control)
+                forEachWheelTarget(place.control.data(), [this](QObject *target) { target->removeEventFilter(this); });
+        places_.clear();
+    }
+
+    const std::vector<HookedControl> &places() const { return places_; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Wheel)
+            return false;
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        const int delta = wheel->angleDelta().y();
+        if (delta == 0)
+            return false;   // sideways wheel: not ours
+        QWidget *watchedWidget = watched->isWidgetType() ? static_cast<QWidget *>(watched) : nullptr;
+        for (const HookedControl &place : places_) {
+            QWidget *control = place.control.data();
+            if (!control || (control != watched && !(watchedWidget && control->isAncestorOf(watchedWidget))))
+                continue;
+            if (control->isEnabled())
+                scrollControl(control, place.kind, delta);
+            wheel->accept();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::vector<QWidget *> controlsInOrder() const
+    {
+        std::vector<QWidget *> out;
+        if (order_) {
+            for (const QPointer<QWidget> &w : *order_)
+                if (w)
+                    out.push_back(w.data());
+            return out;
+        }
+        QWidget *top = window_->window();
+        for (QWidget *w : window_->findChildren<QWidget *>())
+            if (w->window() == top && !isInternalPart(w, window_))
+                out.push_back(w);
+        return out;
+    }
+
+    QWidget *window_;
+    std::optional<std::vector<QPointer<QWidget>>> order_;
+    std::vector<HookedControl> places_;
+};
+
+// The hook of the one window hooked now; null when none is.
+QPointer<WindowWheelHook> &hookedWindow()
+{
+    static QPointer<WindowWheelHook> hooked;
+    return hooked;
+}
+
 } // namespace
 
-QString WheelKindOf(const QWidget *w)
+WheelKind wheelKindOf(const QWidget *w)
 {
-    if (!w)
-        return QString();
     if (qobject_cast<const GridView *>(w))
-        return QStringLiteral("flexgrid");
-    if (qobject_cast<const QTableView *>(w))
-        return QStringLiteral("datagrid");
-    if (qobject_cast<const QListView *>(w))
-        return QStringLiteral("listbox");
+        return WheelKind::Grid;
     if (qobject_cast<const QComboBox *>(w))
-        return QStringLiteral("combobox");
-    if (qobject_cast<const QSlider *>(w))
-        return QStringLiteral("slider");
-    if (qobject_cast<const QScrollBar *>(w))
-        return QStringLiteral("scrollbar");
-    if (qobject_cast<const QTextEdit *>(w))
-        return QStringLiteral("richtext");
-    if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w))
-        return QStringLiteral("textbox");
-    return QString();
+        return WheelKind::ComboBox;
+    if (qobject_cast<const QLineEdit *>(w))
+        return WheelKind::TextBox;
+    return WheelKind::None;
 }
 
 void setWheelOrder(QWidget *window, std::vector<QWidget *> controls)
 {
-    if (!window)
-        return;
-    auto &orders = wheelOrders();
-    if (orders.find(window) == orders.end())
-        QObject::connect(window, &QObject::destroyed, &wheelFilter(),
-                         [window] { wheelOrders().erase(window); });
-    auto &order = orders[window];
-    order.assign(controls.begin(), controls.end());
+    if (window)
+        WindowWheelHook::of(window, true)->setOrder(controls);
 }
 
 void refuseOwnWheel(QWidget *control)
 {
-    static NoWheel noWheel;
     if (control)
-        control->installEventFilter(&noWheel);
+        control->installEventFilter(new NoWheel(control));
 }
 
 void HookMouseWheel(QWidget *window)
@@ -222,78 +219,35 @@ void HookMouseWheel(QWidget *window)
     if (!window)
         return;
     UnhookMouseWheel();
-    int counter = -1;
-    for (QWidget *w : controlsInOrder(window)) {
-        const QString kind = WheelKindOf(w);
-        if (kind.isEmpty())
-            continue;
-        ++counter;
-        if (counter >= WheelHookCapacity)
-            continue;
-        WheelHookEntry &entry = WheelHookTable[size_t(counter)];
-        entry.control = w;
-        entry.kind = kind;
-        entry.hooked = true;
-        forEachWheelTarget(w, [](QObject *target) { target->installEventFilter(&wheelFilter()); });
-    }
+    WindowWheelHook *hook = WindowWheelHook::of(window, true);
+    hook->hook();
+    hookedWindow() = hook;
 }
 
 void UnhookMouseWheel()
 {
-    for (WheelHookEntry &entry : WheelHookTable) {
-        if (entry.hooked && entry.control)
-            forEachWheelTarget(entry.control.data(),
-                               [](QObject *target) { target->removeEventFilter(&wheelFilter()); });
-        entry = WheelHookEntry{};
-    }
+    if (WindowWheelHook *hook = hookedWindow())
+        hook->unhook();
+    hookedWindow() = nullptr;
 }
 
-void ScrollByWheel(int entryIndex, int delta)
+std::vector<QWidget *> wheelHookedControls()
 {
-    if (entryIndex < 0 || entryIndex >= WheelHookTableSize)
-        return;
-    const WheelHookEntry &entry = WheelHookTable[size_t(entryIndex)];
-    QWidget *control = entry.control.data();
-    if (!control)
-        return;
-    const bool back = delta > 0;
-    const QString &kind = entry.kind;
+    std::vector<QWidget *> out;
+    if (const WindowWheelHook *hook = hookedWindow())
+        for (const HookedControl &place : hook->places())
+            out.push_back(place.control.data());
+    return out;
+}
 
-    if (kind == QLatin1String("slider") || kind == QLatin1String("scrollbar")) {
-        if (auto *slider = qobject_cast<QAbstractSlider *>(control))
-            slider->setValue(boundedStep(slider->value(), back, slider->minimum(), slider->maximum()));
-    } else if (kind == QLatin1String("listbox") || kind == QLatin1String("combobox")) {
-        if (auto *list = qobject_cast<QListView *>(control)) {
-            const int count = list->model() ? list->model()->rowCount(list->rootIndex()) : 0;
-            const int top = listTopIndex(list);
-            const int next = boundedStep(top, back, 0, count - 1);
-            if (next != top)
-                list->scrollTo(list->model()->index(next, list->modelColumn(), list->rootIndex()),
-                               QAbstractItemView::PositionAtTop);
-        } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
-            const int top = combo->property(comboTopProperty).toInt();
-            combo->setProperty(comboTopProperty, boundedStep(top, back, 0, combo->count() - 1));
-        }
-    } else if (kind == QLatin1String("flexgrid")) {
-        auto *grid = qobject_cast<GridView *>(control);
-        if (GridModel *m = grid ? grid->model() : nullptr)
-            m->setTopRow(boundedStep(m->topRow(), back, 1, m->rows() - 1));
-    } else if (kind == QLatin1String("datagrid")) {
-        auto *table = qobject_cast<QTableView *>(control);
-        if (table && table->model()) {
-            const int first = table->rowAt(0);
-            const QModelIndex target = table->model()->index(first + (back ? -1 : 1),
-                                                             std::max(0, table->columnAt(0)));
-            if (first >= 0 && target.isValid())
-                table->scrollTo(target, QAbstractItemView::PositionAtTop);
-        }
-    } else if (kind == QLatin1String("textbox") || kind == QLatin1String("richtext")) {
-        int length = 0;
-        const int pos = caretOf(control, &length);
-        const int next = boundedStep(pos, back, TextWheelStep, length - TextWheelStep, TextWheelStep);
-        if (next != pos)
-            setCaret(control, next);
-    }
+void ScrollByWheel(int place, int delta)
+{
+    const WindowWheelHook *hook = hookedWindow();
+    if (!hook || place < 0 || place >= int(hook->places().size()))
+        return;
+    const HookedControl &hooked = hook->places()[size_t(place)];
+    if (QWidget *control = hooked.control.data())
+        scrollControl(control, hooked.kind, delta);
 }
 
 void HookWindowWheel(QWidget *window) { HookMouseWheel(window); }

@@ -8,17 +8,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTextEdit>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 using namespace zq;
@@ -48,15 +44,6 @@ bool wheel(QWidget *w, int delta, Qt::Orientation o = Qt::Vertical)
     return ev.isAccepted();
 }
 
-std::vector<QWidget *> hookedControls()
-{
-    std::vector<QWidget *> out;
-    for (const WheelHookEntry &e : WheelHookTable)
-        if (e.hooked)
-            out.push_back(e.control.data());
-    return out;
-}
-
 const QString Text120(120, QLatin1Char('x'));
 
 class WheelHookTest : public ::testing::Test {
@@ -82,14 +69,12 @@ TEST_F(WheelHookTest, HooksTheFirst49EligibleControlsInCreationOrder)
     const auto edits = addEdits(&window, 60);
     HookWindowWheel(&window);
 
-    const auto hooked = hookedControls();
+    const auto hooked = wheelHookedControls();
     ASSERT_EQ(hooked.size(), size_t(WheelHookCapacity));
     for (int i = 0; i < WheelHookCapacity; ++i) {
-        EXPECT_EQ(WheelHookTable[size_t(i)].control, edits[size_t(i)]);
-        EXPECT_EQ(WheelHookTable[size_t(i)].kind, QStringLiteral("textbox"));
+        EXPECT_EQ(hooked[size_t(i)], edits[size_t(i)]);
+        EXPECT_EQ(wheelKindOf(hooked[size_t(i)]), WheelKind::TextBox);
     }
-    EXPECT_FALSE(WheelHookTable[WheelHookTableSize - 1].hooked);
-    EXPECT_TRUE(WheelHookTable[WheelHookTableSize - 1].control.isNull());
 
     for (size_t i = 0; i < edits.size(); ++i) {
         const bool swallowed = wheel(edits[i], Forward);
@@ -107,7 +92,7 @@ TEST_F(WheelHookTest, WindowOrderDecidesWhichControlsAreHooked)
     setWheelOrder(&window, order);
     HookWindowWheel(&window);
 
-    const auto hooked = hookedControls();
+    const auto hooked = wheelHookedControls();
     ASSERT_EQ(hooked.size(), size_t(WheelHookCapacity));
     EXPECT_EQ(hooked.front(), edits[59]);
     EXPECT_EQ(hooked.back(), edits[11]);
@@ -120,8 +105,6 @@ TEST_F(WheelHookTest, WindowOrderDecidesWhichControlsAreHooked)
 TEST_F(WheelHookTest, InternalPartsOfControlsAreNotCounted)
 {
     QWidget window;
-    auto *list = new QListWidget(&window);
-    list->addItems({QStringLiteral("a"), QStringLiteral("b")});
     new QSpinBox(&window);                  // its editor is no control of the window
     auto *combo = new QComboBox(&window);
     combo->setEditable(true);
@@ -132,15 +115,13 @@ TEST_F(WheelHookTest, InternalPartsOfControlsAreNotCounted)
     window.show();
     HookWindowWheel(&window);
 
-    const auto hooked = hookedControls();
+    const auto hooked = wheelHookedControls();
     ASSERT_EQ(hooked.size(), size_t(WheelHookCapacity));
-    EXPECT_EQ(hooked[0], list);
-    EXPECT_EQ(hooked[1], combo);
-    EXPECT_EQ(hooked[2], grid);
-    EXPECT_EQ(WheelHookTable[0].kind, QStringLiteral("listbox"));
-    EXPECT_EQ(WheelHookTable[1].kind, QStringLiteral("combobox"));
-    EXPECT_EQ(WheelHookTable[2].kind, QStringLiteral("flexgrid"));
-    EXPECT_EQ(hooked[48], edits[45]);
+    EXPECT_EQ(hooked[0], combo);
+    EXPECT_EQ(hooked[1], grid);
+    EXPECT_EQ(wheelKindOf(hooked[0]), WheelKind::ComboBox);
+    EXPECT_EQ(wheelKindOf(hooked[1]), WheelKind::Grid);
+    EXPECT_EQ(hooked[48], edits[46]);
 }
 
 TEST_F(WheelHookTest, GridTopRowStepsWithinItsBounds)
@@ -176,7 +157,7 @@ TEST_F(WheelHookTest, AGridWithoutHookIgnoresTheWheelOverItsScrollBars)
     setWheelOrder(&window, {edit});   // the window hooks its text box only
     window.show();
     HookWindowWheel(&window);
-    ASSERT_EQ(hookedControls(), std::vector<QWidget *>{edit});
+    ASSERT_EQ(wheelHookedControls(), std::vector<QWidget *>{edit});
     model.setTopRow(5);
     grid->setLeftCol(3);
     grid->flush();
@@ -197,11 +178,6 @@ TEST_F(WheelHookTest, AGridWithoutHookIgnoresTheWheelOverItsScrollBars)
 
 TEST_F(WheelHookTest, CaretMovesByFiftyWithinTheText)
 {
-    const std::vector<std::function<QWidget *(QWidget *)>> makers = {
-        [](QWidget *p) { return new QLineEdit(Text120, p); },
-        [](QWidget *p) { return new QPlainTextEdit(Text120, p); },
-        [](QWidget *p) { return new QTextEdit(Text120, p); },
-    };
     struct Case {
         int caret;
         int delta;
@@ -215,73 +191,31 @@ TEST_F(WheelHookTest, CaretMovesByFiftyWithinTheText)
         {69, Forward, 119},
         {70, Forward, 70},
     };
-    for (const auto &make : makers) {
-        QWidget window;
-        QWidget *box = make(&window);
-        HookWindowWheel(&window);
-        ASSERT_EQ(hookedControls(), std::vector<QWidget *>{box});
-        for (const Case &k : cases) {
-            int pos = 0;
-            if (auto *e = qobject_cast<QLineEdit *>(box)) {
-                e->setCursorPosition(k.caret);
-                wheel(e, k.delta);
-                pos = e->cursorPosition();
-            } else if (auto *e = qobject_cast<QTextEdit *>(box)) {
-                QTextCursor c = e->textCursor();
-                c.setPosition(k.caret);
-                e->setTextCursor(c);
-                wheel(e, k.delta);
-                pos = e->textCursor().position();
-            } else if (auto *e = qobject_cast<QPlainTextEdit *>(box)) {
-                QTextCursor c = e->textCursor();
-                c.setPosition(k.caret);
-                e->setTextCursor(c);
-                wheel(e, k.delta);
-                pos = e->textCursor().position();
-            }
-            EXPECT_EQ(pos, k.want) << box->metaObject()->className() << " from " << k.caret;
-        }
-        UnhookMouseWheel();
+    QWidget window;
+    auto *box = new QLineEdit(Text120, &window);
+    HookWindowWheel(&window);
+    ASSERT_EQ(wheelHookedControls(), std::vector<QWidget *>{box});
+    for (const Case &k : cases) {
+        box->setCursorPosition(k.caret);
+        wheel(box, k.delta);
+        EXPECT_EQ(box->cursorPosition(), k.want) << "from " << k.caret;
     }
 }
 
-TEST_F(WheelHookTest, SlidersListsAndComboBoxesStepByOne)
+// A combo box steps its top entry by one; the combo's own current entry
+// stays. A slider is no control the wheel hook knows.
+TEST_F(WheelHookTest, ComboBoxesStepByOne)
 {
     QWidget window;
     auto *slider = new QSlider(Qt::Horizontal, &window);
     slider->setRange(0, 10);
-    auto *bar = new QScrollBar(Qt::Vertical, &window);
-    bar->setRange(0, 10);
-    bar->setValue(10);
-    auto *list = new QListWidget(&window);
-    for (int i = 0; i < 30; ++i)
-        list->addItem(QString::number(i));
-    list->setGeometry(0, 0, 100, 80);
     auto *combo = new QComboBox(&window);
     combo->addItems({QStringLiteral("1"), QStringLiteral("2")});
     window.resize(300, 300);
     window.show();
     HookWindowWheel(&window);
-    ASSERT_EQ(hookedControls().size(), 4u);
-    const auto top = [&] { return list->indexAt(QPoint(1, 1)).row(); };
+    ASSERT_EQ(wheelHookedControls(), std::vector<QWidget *>{combo});
     const auto comboTop = [&] { return combo->property("zqWheelTopIndex").toInt(); };
-
-    wheel(slider, Back);
-    EXPECT_EQ(slider->value(), 0);
-    wheel(slider, -480);
-    EXPECT_EQ(slider->value(), 1);
-    wheel(bar, Forward);
-    EXPECT_EQ(bar->value(), 10);
-    wheel(bar, Back);
-    EXPECT_EQ(bar->value(), 9);
-
-    ASSERT_EQ(top(), 0);
-    wheel(list, Back);
-    EXPECT_EQ(top(), 0);
-    wheel(list, Forward);
-    EXPECT_EQ(top(), 1);
-    wheel(list, Back);
-    EXPECT_EQ(top(), 0);
 
     wheel(combo, Back);
     EXPECT_EQ(comboTop(), 0);
@@ -304,31 +238,53 @@ TEST_F(WheelHookTest, OnlyTheLastHookedWindowReacts)
     EXPECT_EQ(eb->cursorPosition(), 110);
 
     HookWindowWheel(&b);   // the same window again: the same entries
-    EXPECT_EQ(hookedControls(), std::vector<QWidget *>{eb});
+    EXPECT_EQ(wheelHookedControls(), std::vector<QWidget *>{eb});
 
     UnhookWindowWheel();
-    EXPECT_TRUE(hookedControls().empty());
+    EXPECT_TRUE(wheelHookedControls().empty());
     wheel(eb, Back);
     EXPECT_EQ(eb->cursorPosition(), 110);
 
     HookMouseWheel(nullptr);   // no window: nothing happens
-    EXPECT_TRUE(hookedControls().empty());
+    EXPECT_TRUE(wheelHookedControls().empty());
+}
+
+// The hook belongs to its window: a window that goes while hooked leaves
+// nothing hooked, and the next window is hooked as usual.
+TEST_F(WheelHookTest, AWindowThatGoesTakesItsHookAlong)
+{
+    auto *gone = new QWidget;
+    QLineEdit *first = addEdits(gone, 2)[1];
+    setWheelOrder(gone, {first});
+    HookWindowWheel(gone);
+    ASSERT_EQ(wheelHookedControls(), std::vector<QWidget *>{first});
+    delete gone;
+    EXPECT_TRUE(wheelHookedControls().empty());
+    UnhookWindowWheel();
+
+    QWidget next;
+    QLineEdit *edit = addEdits(&next, 1)[0];
+    HookWindowWheel(&next);
+    wheel(edit, Forward);
+    EXPECT_EQ(edit->cursorPosition(), 110);
 }
 
 TEST_F(WheelHookTest, OtherEventsAndGoneControlsAreUnaffected)
 {
     QWidget window;
     auto edits = addEdits(&window, 3);
-    auto *slider = new QSlider(Qt::Horizontal, &window);
-    slider->setRange(0, 10);
+    GridModel model(10, 3);
+    auto *grid = new GridView(&model, &window);
+    grid->resize(200, 100);
+    window.show();
     HookWindowWheel(&window);
 
     QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QApplication::sendEvent(edits[0], &press);
     EXPECT_EQ(edits[0]->text().size(), 121);
-    QKeyEvent up(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-    QApplication::sendEvent(slider, &up);
-    EXPECT_EQ(slider->value(), 1);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(grid, &down);
+    EXPECT_EQ(model.row(), 2);
     // A sideways wheel is the control's own business.
     EXPECT_FALSE(wheel(edits[1], Forward, Qt::Horizontal));
     EXPECT_EQ(edits[1]->cursorPosition(), 60);
@@ -339,12 +295,12 @@ TEST_F(WheelHookTest, OtherEventsAndGoneControlsAreUnaffected)
     EXPECT_EQ(edits[2]->cursorPosition(), 60);
 
     delete edits[1];
-    EXPECT_TRUE(WheelHookTable[1].control.isNull());
+    EXPECT_EQ(wheelHookedControls()[1], nullptr);
     ScrollByWheel(1, Forward);
-    wheel(slider, Forward);
-    EXPECT_EQ(slider->value(), 2);
+    wheel(grid, Forward);
+    EXPECT_EQ(model.topRow(), 2);
     UnhookMouseWheel();
-    EXPECT_TRUE(hookedControls().empty());
+    EXPECT_TRUE(wheelHookedControls().empty());
 }
 
 } // namespace

@@ -3,34 +3,24 @@
 // windows and the main menu at hand.
 
 #include "MouseInput.h"
-#include "ScriptedHost.h"
+#include "ShellFolderFixture.h"
 #include "UiSettle.h"
 #include "WindowIds.h"
 #include "app/MainMenu.h"
-#include "app/ProgramShell.h"
 #include "ui/TextButton.h"
 #include "ui/Twips.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace zq::test {
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public ShellFolderTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        shell = std::make_unique<ProgramShell>(host, dir.path());
+        openShell();
         QObject::connect(shell.get(), &Shell::programEnded, [this] { ++ended; });
-    }
-    void TearDown() override
-    {
-        shell.reset();
-        settle();
     }
 
     QStringList openNames() const
@@ -58,9 +48,6 @@ protected:
         settle();
     }
 
-    ScriptedHost host;
-    QTemporaryDir dir;
-    std::unique_ptr<ProgramShell> shell;
     int ended = 0;
 };
 

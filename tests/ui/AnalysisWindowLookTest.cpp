@@ -3,12 +3,11 @@
 
 #include "WindowIds.h"
 #include "UiSettle.h"
-#include "ScriptedHost.h"
+#include "ShellFolderFixture.h"
 #include "WidgetLookup.h"
 
 #include "analysis/AnalysisWindow.h"
 #include "analysis/WindowProfile.h"
-#include "app/ProgramShell.h"
 #include "ui/AnalysisWindowView.h"
 #include "ui/GridView.h"
 #include "ui/PictureButton.h"
@@ -23,7 +22,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -57,14 +55,13 @@ PictureButton *buttonWith(QWidget *view, const QString &textOrTooltip)
     return zq::test::buttonWith<PictureButton>(view, textOrTooltip);
 }
 
-class WindowLook : public ::testing::TestWithParam<WindowId> {
+class WindowLook : public test::ShellFolderTest, public ::testing::WithParamInterface<WindowId> {
 protected:
-    void SetUp() override { shell = std::make_unique<ProgramShell>(host, dir.path()); }
+    void SetUp() override { openShell(); }
     void TearDown() override
     {
         UnhookMouseWheel();
-        shell.reset();
-        settle();
+        ShellFolderTest::TearDown();
     }
 
     AnalysisWindowView *open()
@@ -73,10 +70,6 @@ protected:
         settle();
         return view;
     }
-
-    test::ScriptedHost host;
-    QTemporaryDir dir;
-    std::unique_ptr<ProgramShell> shell;
 };
 
 // Which grids the wheel scrolls: those among the first places of the

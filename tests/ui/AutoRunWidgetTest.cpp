@@ -7,25 +7,20 @@
 
 #include "WindowIds.h"
 #include "UiSettle.h"
-#include "ScriptedHost.h"
+#include "ShellFolderFixture.h"
 
 #include "analysis/AnalysisWindow.h"
 #include "ui/AnalysisWindowView.h"
 #include "ui/HoverHighlight.h"
-#include "app/ProgramShell.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 using namespace zq;
-using zq::test::ScriptedHost;
 
 namespace {
 
@@ -35,14 +30,9 @@ const QString stopText = QStringLiteral(
 using zq::test::settle;
 
 // A history of two draws, as a grid file.
-void writeHistory(const QString &path)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("3,8;  Ziehung\tZ-1\tZ-2\tZ-3\tZ-4\tZ-5\tZ-6\t\r"
-            "06.01.2024\t16\t20\t24\t28\t32\t35\t\r"
-            "30.12.2023\t1\t2\t3\t33\t34\t35\t");
-}
+const QByteArray twoDraws("3,8;  Ziehung\tZ-1\tZ-2\tZ-3\tZ-4\tZ-5\tZ-6\t\r"
+                          "06.01.2024\t16\t20\t24\t28\t32\t35\t\r"
+                          "30.12.2023\t1\t2\t3\t33\t34\t35\t");
 
 enum class End { CloseWindow, ExitProgram, SmallStopButton };
 
@@ -52,14 +42,13 @@ struct EndCase {
     End end;
 };
 
-class AutoRunEnd : public ::testing::TestWithParam<EndCase> {
+class AutoRunEnd : public test::ShellFolderTest, public ::testing::WithParamInterface<EndCase> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
         for (const char *file : {"LottoSam1955_2.dat", "LottoSam2000.dat", "LottoMit1999.dat"})
-            writeHistory(QDir(dir.path()).filePath(QString::fromUtf8(file)));
-        shell = std::make_unique<ProgramShell>(host, dir.path());
+            writeData(QString::fromUtf8(file), twoDraws);
+        openShell();
         host.clockStepMs = 1000; // one shuffle pass per group
         host.onYield = [this] {
             QCoreApplication::processEvents();
@@ -67,11 +56,6 @@ protected:
             if (atYield)
                 atYield();
         };
-    }
-    void TearDown() override
-    {
-        shell.reset();
-        settle();
     }
 
     QPushButton *button(const QString &text)
@@ -82,9 +66,6 @@ protected:
         return nullptr;
     }
 
-    ScriptedHost host;
-    QTemporaryDir dir;
-    std::unique_ptr<ProgramShell> shell;
     QPointer<AnalysisWindowView> view;
     std::function<void()> atYield;
 };
@@ -302,12 +283,12 @@ TEST_F(GoRunEnd, AGoRowStartedInAnotherWindowRunsWhole)
 
 namespace {
 
+using AutoRunHover = test::ShellFolderTest;
+
 // Only the automatic-run windows' container buttons light up under the pointer.
-TEST(AutoRunHover, ContainerButtonsLightUpUnderThePointer)
+TEST_F(AutoRunHover, ContainerButtonsLightUpUnderThePointer)
 {
-    ScriptedHost host;
-    QTemporaryDir dir;
-    ProgramShell shell(host, dir.path());
+    openShell();
     struct Case {
         WindowId id;
         QStringList lit;
@@ -320,7 +301,7 @@ TEST(AutoRunHover, ContainerButtonsLightUpUnderThePointer)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.id);
-        auto *view = new AnalysisWindowView(profileOf(c.id), shell);
+        auto *view = new AnalysisWindowView(profileOf(c.id), *shell);
         QStringList lit;
         for (QPushButton *b : view->findChildren<QPushButton *>()) {
             if (auto *h = b->findChild<ButtonHoverHighlight *>()) {

@@ -3,22 +3,18 @@
 
 #include "WindowIds.h"
 #include "UiSettle.h"
-#include "ScriptedHost.h"
+#include "ShellFolderFixture.h"
 #include "WidgetLookup.h"
 
 #include "analysis/AnalysisWindow.h"
 #include "analysis/WindowProfile.h"
 #include "ui/AnalysisWindowView.h"
 #include "ui/GridView.h"
-#include "app/ProgramShell.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -52,22 +48,9 @@ struct WidgetCase {
     const char *total;
 };
 
-class CheckWidget : public ::testing::TestWithParam<WidgetCase> {
+class CheckWidget : public test::ShellFolderTest, public ::testing::WithParamInterface<WidgetCase> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        shell = std::make_unique<ProgramShell>(host, dir.path());
-    }
-    void TearDown() override
-    {
-        shell.reset();
-        settle();
-    }
-
-    test::ScriptedHost host;
-    QTemporaryDir dir;
-    std::unique_ptr<ProgramShell> shell;
+    void SetUp() override { openShell(); }
 };
 
 TEST_P(CheckWidget, PruefenPutsTheResultOnTheBoard)
@@ -75,10 +58,7 @@ TEST_P(CheckWidget, PruefenPutsTheResultOnTheBoard)
     const WidgetCase &c = GetParam();
     const WindowProfile *p = &profileOf(c.id);
     ASSERT_NE(p, nullptr);
-    QFile f(QDir(dir.path()).filePath(QString::fromUtf8(p->historyFile)));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(historyFile());
-    f.close();
+    writeData(QString::fromUtf8(p->historyFile), historyFile());
 
     auto *view = qobject_cast<AnalysisWindowView *>(shell->showMenuEntryWindow(p->menuIndex));
     ASSERT_NE(view, nullptr);

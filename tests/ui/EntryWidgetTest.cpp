@@ -3,13 +3,12 @@
 
 #include "WindowIds.h"
 #include "UiSettle.h"
-#include "ScriptedHost.h"
+#include "ShellFolderFixture.h"
 
 #include "analysis/AnalysisWindow.h"
 #include "analysis/duplicates/DuplicateMarking.h"
 #include "analysis/entry/SlotEntry.h"
 #include "ui/AnalysisWindowView.h"
-#include "app/ProgramShell.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -17,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -25,24 +23,14 @@
 #include <map>
 
 using namespace zq;
-using zq::test::ScriptedHost;
 
 namespace {
 
 using zq::test::settle;
 
-class EntryWidgets : public ::testing::Test {
+class EntryWidgets : public test::ShellFolderTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        shell = std::make_unique<ProgramShell>(host, dir.path());
-    }
-    void TearDown() override
-    {
-        shell.reset(); // deletes the windows it holds
-        settle();
-    }
+    void SetUp() override { openShell(); }
 
     // Opens a window and finds its slot edits by the texts the model writes.
     void open(WindowId id)
@@ -112,9 +100,6 @@ protected:
     }
     QColor base(int k) { return edit(k)->palette().color(QPalette::Base); }
 
-    ScriptedHost host;
-    QTemporaryDir dir;
-    std::unique_ptr<ProgramShell> shell;
     AnalysisWindowView *view = nullptr;
     std::map<int, QLineEdit *> slotEdits;
 };

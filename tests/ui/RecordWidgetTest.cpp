@@ -3,21 +3,18 @@
 
 #include "WindowIds.h"
 #include "UiSettle.h"
-#include "ScriptedHost.h"
+#include "ShellFolderFixture.h"
 #include "WidgetLookup.h"
 
 #include "analysis/AnalysisWindow.h"
 #include "ui/AnalysisWindowView.h"
-#include "app/ProgramShell.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using namespace zq;
-using zq::test::ScriptedHost;
 
 namespace {
 
@@ -25,45 +22,43 @@ using zq::test::settle;
 
 using zq::test::buttonWith;
 
-TEST(RecordWidgets, CaptionsTooltipsAndAPressThatIsRefused)
+struct RecordCase {
+    WindowId id;
+    const char *unmarkCaption;
+    bool containerTooltip;
+};
+
+class RecordWidgets : public test::ShellFolderTest, public ::testing::WithParamInterface<RecordCase> {};
+
+TEST_P(RecordWidgets, CaptionsTooltipsAndAPressThatIsRefused)
 {
-    struct Case {
-        WindowId id;
-        const char *unmarkCaption;
-        bool containerTooltip;
-    };
-    const Case cases[] = {{WindowId::Year6, "Markierung entfernen", false},
-                          {WindowId::Saturday6, " Markierung entfernen", false},
-                          {WindowId::Saturday20, " Markierung entfernen", true},
-                          {WindowId::YearFilter, " Markierung entfernen", true}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.id);
-        ScriptedHost host;
-        QTemporaryDir dir;
-        {
-            ProgramShell shell(host, dir.path());
-            auto *view = new AnalysisWindowView(profileOf(c.id), shell);
-            view->show();
-            settle();
+    const RecordCase &c = GetParam();
+    openShell();
+    auto *view = new AnalysisWindowView(profileOf(c.id), *shell);
+    view->show();
+    settle();
 
-            QAbstractButton *toContainer = buttonWith(view, QStringLiteral("In den Sammelcontainer"));
-            QAbstractButton *mark = buttonWith(view, QStringLiteral("merken"));
-            QAbstractButton *unmark = buttonWith(view, QString::fromUtf8(c.unmarkCaption));
-            ASSERT_TRUE(toContainer && mark && unmark);
-            EXPECT_EQ(toContainer->toolTip(),
-                      c.containerTooltip ? QStringLiteral("Ausgewählter Datensatz wird in der Datenbank "
-                                                          "\"Sammelcontainer \" gespeichert.")
-                                         : QString());
-            EXPECT_EQ(mark->toolTip(),
-                      QStringLiteral("Ergebnisse der ausgewählten Datensätze werden blau markiert."));
-            EXPECT_EQ(unmark->toolTip(), QStringLiteral("Blaue Markierung wird entfernt."));
+    QAbstractButton *toContainer = buttonWith(view, QStringLiteral("In den Sammelcontainer"));
+    QAbstractButton *mark = buttonWith(view, QStringLiteral("merken"));
+    QAbstractButton *unmark = buttonWith(view, QString::fromUtf8(c.unmarkCaption));
+    ASSERT_TRUE(toContainer && mark && unmark);
+    EXPECT_EQ(toContainer->toolTip(),
+              c.containerTooltip ? QStringLiteral("Ausgewählter Datensatz wird in der Datenbank "
+                                                  "\"Sammelcontainer \" gespeichert.")
+                                 : QString());
+    EXPECT_EQ(mark->toolTip(), QStringLiteral("Ergebnisse der ausgewählten Datensätze werden blau markiert."));
+    EXPECT_EQ(unmark->toolTip(), QStringLiteral("Blaue Markierung wird entfernt."));
 
-            mark->click();
-            settle();
-            EXPECT_EQ(host.messageTexts(), QStringList{QStringLiteral("Sie haben keinen Datensatz ausgewählt")});
-        }
-        settle();
-    }
+    mark->click();
+    settle();
+    EXPECT_EQ(host.messageTexts(), QStringList{QStringLiteral("Sie haben keinen Datensatz ausgewählt")});
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, RecordWidgets,
+                         ::testing::Values(RecordCase{WindowId::Year6, "Markierung entfernen", false},
+                                           RecordCase{WindowId::Saturday6, " Markierung entfernen", false},
+                                           RecordCase{WindowId::Saturday20, " Markierung entfernen", true},
+                                           RecordCase{WindowId::YearFilter, " Markierung entfernen", true}),
+                         [](const auto &info) { return std::string(windowName(info.param.id)); });
 
 } // namespace

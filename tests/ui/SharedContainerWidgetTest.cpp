@@ -6,27 +6,22 @@
 
 #include "WindowIds.h"
 #include "UiSettle.h"
-#include "ScriptedHost.h"
+#include "ShellFolderFixture.h"
 #include "MouseInput.h"
 
 #include "analysis/AnalysisWindow.h"
-#include "app/ProgramShell.h"
 #include "store/GridFile.h"
 #include "store/GridModel.h"
 #include "ui/AnalysisWindowView.h"
 #include "ui/GridView.h"
 
-#include <QDir>
-#include <QFile>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 using namespace zq;
-using zq::test::ScriptedHost;
 using zq::test::settle;
 
 namespace {
@@ -71,43 +66,26 @@ QStringList totals(const GridModel &g)
     return out;
 }
 
-class SharedContainerWidgets : public ::testing::Test {
+class SharedContainerWidgets : public test::ShellFolderTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
         // Eleven kept records "1" .. "11", newest first.
         QList<QByteArray> kept;
         for (int i = 1; i <= 11; ++i)
             kept << recordLine(QString::number(i), {QString::number(i + 20)});
-        write(sharedFile, gridFile(kept));
+        writeData(sharedFile, gridFile(kept));
         // The automatic-run window's board: one record to keep.
-        write(QStringLiteral("SamNo6aus492.dat"), gridFile({recordLine("99", oneTo20())}));
+        writeData(QStringLiteral("SamNo6aus492.dat"), gridFile({recordLine("99", oneTo20())}));
 
-        shell = std::make_unique<ProgramShell>(host, dir.path());
+        openShell();
         generator = new AnalysisWindowView(profileOf(WindowId::Saturday20), *shell);
         automatic = new AnalysisWindowView(profileOf(WindowId::SaturdayAuto), *shell);
         generator->show();
         automatic->show();
         settle();
     }
-    void TearDown() override
-    {
-        shell.reset();
-        settle();
-    }
-
-    void write(const QString &name, const QByteArray &bytes)
-    {
-        QFile f(QDir(dir.path()).filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
-    QByteArray fileNow() const
-    {
-        QFile f(QDir(dir.path()).filePath(sharedFile));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray fileNow() const { return data(sharedFile); }
 
     static GridView *grid(QWidget *view, const QString &name)
     {
@@ -148,9 +126,6 @@ protected:
     }
     AnalysisWindow &gen() { return generator->model(); }
 
-    ScriptedHost host;
-    QTemporaryDir dir;
-    std::unique_ptr<ProgramShell> shell;
     QPointer<AnalysisWindowView> generator, automatic;
 };
 
@@ -181,7 +156,7 @@ TEST_F(SharedContainerWidgets, MarkAfterTheOtherWindowSavedMarksTheClickedRecord
     press(generator, QStringLiteral("merken"));
 
     GridModel onDisk(1, 1);
-    ASSERT_TRUE(FlexGrid_Read(QDir(dir.path()).filePath(sharedFile), onDisk).read());
+    ASSERT_TRUE(FlexGrid_Read(filePath(sharedFile), onDisk).read());
     ASSERT_EQ(totals(onDisk), afterKeep);
     for (int r = 1; r < onDisk.rows(); ++r)
         EXPECT_EQ(onDisk.text(r, 25), r == 3 ? QStringLiteral("X") : QString()) << "row " << r;

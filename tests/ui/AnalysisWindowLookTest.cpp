@@ -72,6 +72,11 @@ protected:
     }
 };
 
+// The windows of 6, 12 or 20 numbers: frame column, "1-49" and go rows.
+class NumberWindowLook : public WindowLook {};
+// The automatic-run windows.
+class AutoWindowLook : public WindowLook {};
+
 // Which grids the wheel scrolls: those among the first places of the
 // window's order of controls. The seconds list never changes by wheel.
 TEST_P(WindowLook, TheWheelScrollsExactlyTheGridsItReaches)
@@ -312,11 +317,9 @@ TEST_P(WindowLook, TheClearButtonStandsLeftOfTheFirstSlot)
 
 // The frame buttons lie inside the window at its opening size and cover no
 // slot column (the filter windows keep theirs in the right column).
-TEST_P(WindowLook, FrameButtonsAreInTheOpeningWindow)
+TEST_P(NumberWindowLook, FrameButtonsAreInTheOpeningWindow)
 {
     const WindowProfile &p = profileOf(GetParam());
-    if (p.isFilter() || p.isAuto())
-        GTEST_SKIP() << "no frame column beside slots";
     AnalysisWindowView *view = open();
     settle();
     const QRect client = view->rect();
@@ -374,11 +377,8 @@ TEST_P(WindowLook, TheDrawCounterStandsWhereItsGroupPutsIt)
 }
 
 // "1-49" stands in the window's top row.
-TEST_P(WindowLook, SlidingButtonAtTheTop)
+TEST_P(NumberWindowLook, SlidingButtonAtTheTop)
 {
-    const WindowProfile &p = profileOf(GetParam());
-    if (p.isFilter() || p.isAuto())
-        GTEST_SKIP() << "no sliding button";
     AnalysisWindowView *view = open();
     PictureButton *slide = buttonWith(view, QStringLiteral("1-49"));
     ASSERT_NE(slide, nullptr);
@@ -388,11 +388,8 @@ TEST_P(WindowLook, SlidingButtonAtTheTop)
 
 // The automatic-run windows' run counter: right-aligned at 6240, 1680, with
 // " von N " left-aligned beside it, both bold olive.
-TEST_P(WindowLook, RunCounterLabelsOfTheAutomaticWindows)
+TEST_P(AutoWindowLook, RunCounterLabelsOfTheAutomaticWindows)
 {
-    const WindowProfile &p = profileOf(GetParam());
-    if (!p.isAuto())
-        GTEST_SKIP() << "no visible run counter";
     AnalysisWindowView *view = open();
     view->model().runCounter.setText(QStringLiteral("37"));
     view->model().runOfLabel.setText(QStringLiteral(" von 50 "));
@@ -414,13 +411,12 @@ TEST_P(WindowLook, RunCounterLabelsOfTheAutomaticWindows)
 
 // While a go row runs its labels (row, both countdowns and their titles)
 // stand clear of every button, slot, grid and other caption of the window.
-TEST_P(WindowLook, GoRunLabelsStandClearOfTheControls)
+TEST_P(NumberWindowLook, GoRunLabelsStandClearOfTheControls)
 {
     const WindowProfile &p = profileOf(GetParam());
     AnalysisWindowView *view = open();
     AnalysisWindow &w = view->model();
-    if (w.goButtons.empty())
-        GTEST_SKIP() << "no go rows";
+    ASSERT_FALSE(w.goButtons.empty());
     w.goRowNumber.setText(QStringLiteral("12"));
     w.remainingChecks.setText(QStringLiteral("39"));
     w.remainingCombinations.setText(QStringLiteral("457"));
@@ -745,12 +741,14 @@ TEST_P(WindowLook, CaptionsAndTooltipsAreExact)
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WindowLook,
-                         ::testing::Values(WindowId::Saturday6, WindowId::Saturday12, WindowId::Saturday20,
-                                           WindowId::SaturdayFilter, WindowId::SaturdayAuto, WindowId::Year6,
-                                           WindowId::Year12, WindowId::Year20, WindowId::YearFilter,
-                                           WindowId::Wednesday6, WindowId::Wednesday12, WindowId::Wednesday20,
-                                           WindowId::WednesdayFilter, WindowId::WednesdayAuto),
-                         [](const auto &info) { return std::string(windowName(info.param)); });
+const auto windowNamed = [](const auto &info) { return std::string(windowName(info.param)); };
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowLook, ::testing::ValuesIn(test::allWindows()), windowNamed);
+INSTANTIATE_TEST_SUITE_P(Windows, NumberWindowLook,
+                         ::testing::ValuesIn(test::windowsOf({WindowGroup::Six, WindowGroup::Twelve,
+                                                              WindowGroup::Twenty})),
+                         windowNamed);
+INSTANTIATE_TEST_SUITE_P(Windows, AutoWindowLook, ::testing::ValuesIn(test::windowsOf({WindowGroup::Auto})),
+                         windowNamed);
 
 } // namespace

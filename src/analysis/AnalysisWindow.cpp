@@ -309,6 +309,16 @@ void AnalysisWindow::RunScope::showHourglass()
     w_.setHourglass(true);
 }
 
+void AnalysisWindow::RunScope::showHourglassForCaller()
+{
+    w_.setHourglass(true);
+}
+
+void AnalysisWindow::RunScope::hideHourglass()
+{
+    w_.setHourglass(false);
+}
+
 void AnalysisWindow::RunScope::lock()
 {
     if (locked_)

@@ -135,9 +135,6 @@ public:
 
     // Controls that a run disables, in window order (grids excluded).
     const std::vector<Field *> &lockedFields() const { return locked_; }
-    // Disables the locked set; not counted: one unlock undoes any number.
-    void LockControls();
-    void UnlockControls();
     // Number of visible controls in the locked set, the two record grids included.
     int lockedVisibleCount() const;
 
@@ -155,20 +152,21 @@ public:
     // the run must stop now.
     bool yieldEventsWhenDue();
 
-    // Shows or removes this window's hourglass: the window holds the host's
-    // hourglass once while it shows it, and gives it back when it removes it
-    // or goes away. Other windows' holds are not touched.
-    void setHourglass(bool on);
+    // The window shows the hourglass: it holds the host's hourglass once
+    // while it shows it, and gives it back when it removes it or goes away.
+    // Only a RunScope shows or removes it.
     bool hourglassShown() const { return hourglass_; }
 
     // Held by every run: a check, a run of many checks, the shuffle, an
-    // automatic run, the filter check, a record operation that locks or
-    // shows the hourglass, and the runs to come (go rows, chains, sweeps,
-    // re-checks, downloads). It marks the window busy, and with its options
-    // locks the controls and shows the hourglass. Everything it took is given
-    // back when it ends, on every path (done, refused, stopped, thrown): the
-    // controls unlock when the last locking scope ends; the hourglass it
-    // showed goes unless an operation has removed it already. Scopes nest.
+    // automatic run, the filter check, a record operation, a load or save of
+    // a record grid, the window's load, and the runs to come (go rows,
+    // chains, sweeps, re-checks, downloads). It marks the window busy, and
+    // with its options locks the controls and shows the hourglass; the lock
+    // and the window's hourglass are reached through it only. Everything it
+    // took is given back when it ends, on every path (done, refused,
+    // stopped, thrown): the controls unlock when the last locking scope ends;
+    // the hourglass it showed goes unless the run has given it back already.
+    // Scopes nest.
     class RunScope {
     public:
         explicit RunScope(AnalysisWindow &w, RunOptions options = {});
@@ -178,6 +176,13 @@ public:
         // Takes the hourglass or the lock from here on.
         void showHourglass();
         void lock();
+        // Shows the hourglass and leaves it shown when this scope ends: the
+        // caller gives it back (the window's load at its end, a check at
+        // its end, an automatic run when it ends).
+        void showHourglassForCaller();
+        // Gives the window's hourglass back now, whoever showed it: the run
+        // goes on, or ends, under the default pointer.
+        void hideHourglass();
     private:
         AnalysisWindow &w_;
         bool locked_ = false;
@@ -196,6 +201,13 @@ signals:
     void idle();
 
 private:
+    // Shows or removes the window's hourglass; reached through RunScope.
+    void setHourglass(bool on);
+    // Disables the locked set; not counted: one unlock undoes any number.
+    // Reached through RunScope.
+    void LockControls();
+    void UnlockControls();
+
     void buildControls();
     void buildGoRowLabels();
     Field *lockable(Field &f, const QString &text, const QString &tooltip = {});

@@ -11,6 +11,7 @@ const QString confirmText = QStringLiteral("Wenn ja , dann bestätigen Sie bitte
 
 void LoadAnalysisWindow(AnalysisWindow &w)
 {
+    AnalysisWindow::RunScope load(w);
     const WindowProfile &p = w.profile();
     w.seconds.setText(w.secondsItems.first());
     w.history.setRows(1);
@@ -33,7 +34,8 @@ void LoadAnalysisWindow(AnalysisWindow &w)
         w.coveringOn.setText(QString());
         w.coveringOff.setText(QStringLiteral("1"));
     }
-    w.setHourglass(false);
+    // The window opens under the default pointer.
+    load.hideHourglass();
 }
 
 void bindFrameOperations(AnalysisWindow &w)

@@ -30,17 +30,17 @@ TEST_P(LockedSet, LocksAndUnlocksExactlyItsControls)
     AnalysisWindow &w = *window;
     EXPECT_EQ(w.lockedVisibleCount(), GetParam().visibleLocked);
 
-    w.LockControls();
-    w.LockControls();
-    for (Field *f : w.lockedFields())
-        EXPECT_FALSE(f->enabled());
-    EXPECT_FALSE(w.board.enabled());
-    EXPECT_FALSE(w.container.enabled());
-    EXPECT_TRUE(w.history.enabled()) << "the history grid stays usable during a run";
-    EXPECT_TRUE(w.seconds.enabled());
-
     const QString textBefore = w.menuButton.text();
-    w.UnlockControls(); // one unlock undoes any number of locks
+    {
+        AnalysisWindow::RunScope run(w, {.lock = true});
+        AnalysisWindow::RunScope nested(w, {.lock = true});
+        for (Field *f : w.lockedFields())
+            EXPECT_FALSE(f->enabled());
+        EXPECT_FALSE(w.board.enabled());
+        EXPECT_FALSE(w.container.enabled());
+        EXPECT_TRUE(w.history.enabled()) << "the history grid stays usable during a run";
+        EXPECT_TRUE(w.seconds.enabled());
+    } // the last locking scope unlocks, however many locked
     for (Field *f : w.lockedFields())
         EXPECT_TRUE(f->enabled());
     EXPECT_TRUE(w.board.enabled());
@@ -60,7 +60,7 @@ TEST(LockedSet, AutomaticRunWindowsHaveNoLock)
     WindowFixture t(WindowId::SaturdayAuto);
     auto &[host, folder, window] = t;
     AnalysisWindow &w = *window;
-    w.LockControls();
+    AnalysisWindow::RunScope run(w, {.lock = true});
     for (auto &b : w.runButtons)
         EXPECT_TRUE(b->enabled());
     EXPECT_TRUE(w.quitButton.enabled());

@@ -62,17 +62,18 @@ TEST(RunScope, AnHourglassRemovedDuringTheRunIsNotRemovedAgain)
     {
         AnalysisWindow::RunScope scope(w);
         scope.showHourglass();
-        w.setHourglass(false); // as a save does at its end
+        scope.hideHourglass(); // as a save does at its end
     }
     EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false}));
 
     // A scope that did not show the hourglass leaves it to its owner.
     t.host.hourglass.clear();
-    w.setHourglass(true);
+    auto showForCaller = [&w] { AnalysisWindow::RunScope(w).showHourglassForCaller(); };
+    showForCaller();
     { AnalysisWindow::RunScope scope(w); }
     EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true}));
     EXPECT_EQ(t.host.hourglassHolders, 1);
-    w.setHourglass(true); // shown already: no second hold
+    showForCaller(); // shown already: no second hold
     EXPECT_EQ(t.host.hourglassHolders, 1);
 }
 
@@ -153,7 +154,7 @@ TEST(RunScope, AWindowClosedDuringItsRunGivesItsHourglassBack)
     EXPECT_EQ(holdersAfterB, 1);
     EXPECT_EQ(t.host.hourglassHolders, 0);
 
-    t.a.w->setHourglass(true);
+    AnalysisWindow::RunScope(*t.a.w).showHourglassForCaller();
     ASSERT_EQ(t.host.hourglassHolders, 1);
     t.a.w.reset();
     EXPECT_EQ(t.host.hourglassHolders, 0);

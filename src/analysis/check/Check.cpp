@@ -179,15 +179,15 @@ bool reloadHistory(AnalysisWindow &w) { return LoadHistoryGrid(w) == ReadStatus:
 
 // The automatic-run windows' run: no wait text, no working row, every row
 // below the header compared, the pointer left to the caller.
-bool checkAutoWindow(AnalysisWindow &w)
+bool checkAutoWindow(AnalysisWindow &w, AnalysisWindow::RunScope &run)
 {
     emptyCounters(w);
     w.drawCounter.setText(QStringLiteral("0"));
     if (!reloadHistory(w))
-        return reportHistoryWithoutDraws(w);
+        return reportHistoryWithoutDraws(w, run);
     CopyInputsToLabels(w);
     CountLabelMatches(w);
-    w.setHourglass(true);
+    run.showHourglassForCaller();
     emptyCounters(w);
     w.history.setText(0, trefferColumn, QStringLiteral("Treffer"));
     if (!scanHistory(w, 0, false))
@@ -206,10 +206,10 @@ QString historyFileFailureText(const char *fileName, ReadStatus status)
     return text.arg(QString::fromUtf8(fileName));
 }
 
-bool reportHistoryWithoutDraws(AnalysisWindow &w)
+bool reportHistoryWithoutDraws(AnalysisWindow &w, AnalysisWindow::RunScope &run)
 {
     w.drawCounter.setText(QString());
-    w.setHourglass(false);
+    run.hideHourglass();
     w.host().message(historyFileFailureText(w.profile().historyFile, w.historyFile.lastStatus()));
     return false;
 }
@@ -223,13 +223,13 @@ void beginHistoryRun(AnalysisWindow &w)
     w.drawCounter.setText(QStringLiteral("1"));
 }
 
-bool reloadHistoryForRun(AnalysisWindow &w, int restHeight)
+bool reloadHistoryForRun(AnalysisWindow &w, AnalysisWindow::RunScope &run, int restHeight)
 {
     if (reloadHistory(w))
         return true;
     w.history.setHeightTwips(restHeight);
     w.waitText.setVisible(false);
-    return reportHistoryWithoutDraws(w);
+    return reportHistoryWithoutDraws(w, run);
 }
 
 void insertWorkingRow(AnalysisWindow &w)
@@ -250,7 +250,7 @@ bool scanHistory(AnalysisWindow &w, int cursor, bool markWins)
     return HistoryScan(w, markWins).run(cursor);
 }
 
-void endHistoryRun(AnalysisWindow &w, int restHeight)
+void endHistoryRun(AnalysisWindow &w, AnalysisWindow::RunScope &run, int restHeight)
 {
     GridModel &g = w.history;
     g.setHeightTwips(restHeight);
@@ -263,7 +263,7 @@ void endHistoryRun(AnalysisWindow &w, int restHeight)
     w.drawCounter.setText(plainDecimal(numericValue(w.drawCounter.text()) - 1));
     g.setRow(g.rows() - 1);
     g.setCol(trefferColumn);
-    w.setHourglass(false);
+    run.hideHourglass();
 }
 
 bool CheckGroupAgainstHistory(AnalysisWindow &w)
@@ -271,12 +271,12 @@ bool CheckGroupAgainstHistory(AnalysisWindow &w)
     AnalysisWindow::RunScope scope(w);
     const WindowProfile &p = w.profile();
     if (p.isAuto())
-        return checkAutoWindow(w);
+        return checkAutoWindow(w, scope);
 
     if (p.traits.hourglass.checkStart)
         scope.showHourglass();
     beginHistoryRun(w);
-    if (!reloadHistoryForRun(w, p.historyRestHeight))
+    if (!reloadHistoryForRun(w, scope, p.historyRestHeight))
         return false;
     CopyInputsToLabels(w);
     CountLabelMatches(w);
@@ -286,7 +286,7 @@ bool CheckGroupAgainstHistory(AnalysisWindow &w)
     const bool completed = scanHistory(w, 1, false);
     if (completed)
         AddResultToBoard(w);
-    endHistoryRun(w, p.historyRestHeight);
+    endHistoryRun(w, scope, p.historyRestHeight);
     return completed;
 }
 

@@ -3,9 +3,9 @@
 // share: the start and end of a run over the history grid, the reload of the
 // history file, and the scan itself.
 
-namespace zq {
+#include "analysis/AnalysisWindow.h"
 
-class AnalysisWindow;
+namespace zq {
 
 // Grid 12000 twips high, wait text shown, the four counters and
 // "Gewinntreffer" emptied, the draw counter at "1".
@@ -13,15 +13,15 @@ void beginHistoryRun(AnalysisWindow &w);
 
 // Reads the history file in again. When it is missing or cannot be read, the
 // run ends here: the grid gets its resting height, the wait text goes, the
-// draw counter is emptied, the pointer returns and the user is told which
-// file failed. Answers whether the run can go on.
-bool reloadHistoryForRun(AnalysisWindow &w, int restHeight);
+// draw counter is emptied, the run gives the pointer back and the user is
+// told which file failed. Answers whether the run can go on.
+bool reloadHistoryForRun(AnalysisWindow &w, AnalysisWindow::RunScope &run, int restHeight);
 
-// A run without draws ends here: the draw counter is emptied, the pointer
-// returns and the user is told why, as the last read of the history file
-// went: the file is missing or cannot be read, or it holds no draws.
+// A run without draws ends here: the draw counter is emptied, the run gives
+// the pointer back and the user is told why, as the last read of the history
+// file went: the file is missing or cannot be read, or it holds no draws.
 // Answers false, as the run adds no record.
-bool reportHistoryWithoutDraws(AnalysisWindow &w);
+bool reportHistoryWithoutDraws(AnalysisWindow &w, AnalysisWindow::RunScope &run);
 
 // "Treffer" over column 7 and a blank working row at row 1.
 void insertWorkingRow(AnalysisWindow &w);
@@ -35,7 +35,7 @@ bool scanHistory(AnalysisWindow &w, int cursor, bool markWins);
 
 // Grid back to restHeight, wait text hidden, the working row and any rows
 // not compared cut off, the draw counter down to the number of draws
-// compared, the pointer back to normal.
-void endHistoryRun(AnalysisWindow &w, int restHeight);
+// compared; the run gives the pointer back.
+void endHistoryRun(AnalysisWindow &w, AnalysisWindow::RunScope &run, int restHeight);
 
 } // namespace zq

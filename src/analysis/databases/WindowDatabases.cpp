@@ -52,8 +52,8 @@ void writeRecordHeader(const WindowProfile &p, GridModel &g, std::int32_t sixFiv
 // cannot be read is reported once, until it has been read well again:
 // "Die Datei ... <of what> kann nicht gelesen werden.", the reason, then
 // what follows for the grid.
-void noteRead(AnalysisWindow &w, const ReadResult &read, QString &fault, const char *file, const QString &ofWhat,
-              const QString &consequence)
+void noteRead(AnalysisWindow::RunScope &load, AnalysisWindow &w, const ReadResult &read, QString &fault,
+              const char *file, const QString &ofWhat, const QString &consequence)
 {
     if (read.status != ReadStatus::Unreadable) {
         fault.clear();
@@ -64,14 +64,14 @@ void noteRead(AnalysisWindow &w, const ReadResult &read, QString &fault, const c
     if (known)
         return;
     // The load goes on under the default pointer, as its end sets it anyway.
-    if (w.hourglassShown())
-        w.setHourglass(false);
+    load.hideHourglass();
     w.host().message(QStringLiteral("Die Datei \"%1\" %2 kann nicht gelesen werden.\n%3\n%4")
                          .arg(QString::fromUtf8(file), ofWhat, read.reason, consequence));
 }
 
 void loadContainer(AnalysisWindow &w, bool pointer)
 {
+    AnalysisWindow::RunScope load(w);
     const WindowProfile &p = w.profile();
     GridModel &g = w.container;
     // Rows left from before must not outlive a reload as empty records.
@@ -81,11 +81,11 @@ void loadContainer(AnalysisWindow &w, bool pointer)
     if (!p.isAuto())
         g.setVisible(true);
     const ReadResult read = FlexGrid_Read(w.dataPath(p.containerFile), g);
-    noteRead(w, read, w.containerReadFault, p.containerFile, QStringLiteral("des Sammelcontainers"),
+    noteRead(load, w, read, w.containerReadFault, p.containerFile, QStringLiteral("des Sammelcontainers"),
              QStringLiteral("Der Sammelcontainer wird nicht gespeichert, solange die Datei nicht gelesen werden "
                             "kann; die Datensätze in der Datei bleiben erhalten."));
     if (pointer && p.traits.hourglass.containerLoad)
-        w.setHourglass(true);
+        load.showHourglassForCaller();
     setRecordWidths(p, g);
     writeRecordHeader(p, g, p.isAuto() ? bgr::darkRed : bgr::red);
     if (p.isAuto()) {
@@ -115,6 +115,7 @@ void CountGridRecords(AnalysisWindow &w, GridModel &g, int col)
 
 ReadResult LoadHistoryGrid(AnalysisWindow &w)
 {
+    AnalysisWindow::RunScope load(w);
     const WindowProfile &p = w.profile();
     GridModel &g = w.history;
     const bool autoRun = p.isAuto();
@@ -128,7 +129,7 @@ ReadResult LoadHistoryGrid(AnalysisWindow &w)
     g.setFixedRows(1);
     g.setFixedCols(1);
     if (p.traits.hourglass.historyLoad)
-        w.setHourglass(true);
+        load.showHourglassForCaller();
 
     g.setColWidth(0, 900);
     for (int k = 1; k <= 6; ++k)
@@ -149,14 +150,15 @@ ReadResult LoadHistoryGrid(AnalysisWindow &w)
 
 void LoadBoardGrid(AnalysisWindow &w)
 {
+    AnalysisWindow::RunScope load(w);
     const WindowProfile &p = w.profile();
     GridModel &g = w.board;
     g.setRows(1);
     shapeRecordGrid(p, g, p.record.boardColumnCount);
-    noteRead(w, FlexGrid_Read(w.dataPath(p.boardFile), g), w.boardReadFault, p.boardFile,
+    noteRead(load, w, FlexGrid_Read(w.dataPath(p.boardFile), g), w.boardReadFault, p.boardFile,
              QStringLiteral("der Anzeigetafel"), QStringLiteral("Die Anzeigetafel beginnt leer."));
     if (p.traits.hourglass.boardLoad)
-        w.setHourglass(true);
+        load.showHourglassForCaller();
     setRecordWidths(p, g);
     writeRecordHeader(p, g, bgr::red);
     g.setRow(0);
@@ -167,6 +169,7 @@ void LoadContainerGrid(AnalysisWindow &w) { loadContainer(w, true); }
 
 void SaveContainerGrid(AnalysisWindow &w)
 {
+    AnalysisWindow::RunScope save(w);
     const WindowProfile &p = w.profile();
     if (!w.containerReadFault.isEmpty()) {
         // The grid did not come from the file: a save would replace the
@@ -186,7 +189,7 @@ void SaveContainerGrid(AnalysisWindow &w)
         }
     }
     if (!p.isAuto())
-        w.setHourglass(false);
+        save.hideHourglass();
 }
 
 void CountRecordsContainer(AnalysisWindow &w)

@@ -34,7 +34,7 @@ bool CheckGroupCovering(AnalysisWindow &w)
     // the history file was missing, unreadable or without draws when it was
     // last read.
     if (w.history.rows() <= 1)
-        return reportHistoryWithoutDraws(w);
+        return reportHistoryWithoutDraws(w, scope);
     beginHistoryRun(w);
     CopyInputsToLabels(w);
     CountLabelMatches(w);
@@ -42,7 +42,7 @@ bool CheckGroupCovering(AnalysisWindow &w)
     const bool completed = scanHistory(w, 1, true);
     if (completed)
         AddResultToBoard(w);
-    endHistoryRun(w, coveringRestHeight);
+    endHistoryRun(w, scope, coveringRestHeight);
     return completed;
 }
 

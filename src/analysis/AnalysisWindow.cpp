@@ -107,8 +107,6 @@ void AnalysisWindow::buildControls()
     drawCounter.setVisible(!autoRun);
 
     if (autoRun) {
-        // The automatic-run windows have no lock: only the quit buttons and
-        // the run and container buttons.
         quitButton.setTooltip(QStringLiteral("Programm beenden"));
         quitButtonSmall.setText(QStringLiteral("Command2"));
         quitButtonSmall.setVisible(p.game == Game::Saturday);
@@ -135,10 +133,17 @@ void AnalysisWindow::buildControls()
         countButton.setEnabled(false);
         container.setVisible(false);
         runOfLabel.setText(QString());
+        // A run locks its run buttons, the container's opening, the count
+        // and the frame; the small stop button stays live, the grids usable.
+        for (auto &b : runButtons)
+            locked_.push_back(b.get());
+        for (Field *f : {&countButton, &openContainerButton, &quitButton, &menuButton, &closeButton})
+            locked_.push_back(f);
         return;
     }
 
-    // The locked set, in window order.
+    // The locked set, in window order, and the two record grids.
+    lockedGrids_ = {&board, &container};
     for (int k = 0; k < n; ++k) {
         // Empty at the start; the filter windows' counts read "49" and
         // empty all the same until their first check recounts them.
@@ -236,29 +241,23 @@ void AnalysisWindow::buildGoRowLabels()
 
 void AnalysisWindow::LockControls()
 {
-    if (profile_.isAuto())
-        return;
     for (Field *f : locked_)
         f->setEnabled(false);
-    board.setEnabled(false);
-    container.setEnabled(false);
+    for (GridModel *g : lockedGrids_)
+        g->setEnabled(false);
 }
 
 void AnalysisWindow::UnlockControls()
 {
-    if (profile_.isAuto())
-        return;
     for (Field *f : locked_)
         f->setEnabled(true);
-    board.setEnabled(true);
-    container.setEnabled(true);
+    for (GridModel *g : lockedGrids_)
+        g->setEnabled(true);
 }
 
 int AnalysisWindow::lockedVisibleCount() const
 {
-    if (profile_.isAuto())
-        return 0;
-    int count = 2; // board and container grids
+    int count = int(lockedGrids_.size());
     for (const Field *f : locked_)
         count += f->visible() ? 1 : 0;
     return count;

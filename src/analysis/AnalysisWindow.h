@@ -133,9 +133,12 @@ public:
     // What a click on a grid row runs (row selection); set by the binders.
     std::function<void()> historyClicked, boardClicked, containerClicked;
 
-    // Controls that a run disables, in window order (grids excluded).
+    // Controls that a run disables, in window order (grids excluded): in the
+    // automatic-run windows the run and container buttons and the frame
+    // buttons but the small stop button; elsewhere nearly every control.
     const std::vector<Field *> &lockedFields() const { return locked_; }
-    // Number of visible controls in the locked set, the two record grids included.
+    // Number of visible controls in the locked set, its grids included (the
+    // two record grids, but in the automatic-run windows).
     int lockedVisibleCount() const;
 
     // A run is working in this window (the window may not go away under it).
@@ -203,8 +206,8 @@ signals:
 private:
     // Shows or removes the window's hourglass; reached through RunScope.
     void setHourglass(bool on);
-    // Disables the locked set; not counted: one unlock undoes any number.
-    // Reached through RunScope.
+    // Disables the locked set and its grids; not counted: one unlock undoes
+    // any number. Reached through RunScope.
     void LockControls();
     void UnlockControls();
 
@@ -217,6 +220,7 @@ private:
     QString folder_;
     ContainerRegistry *registry_;
     std::vector<Field *> locked_;
+    std::vector<GridModel *> lockedGrids_;
     int busy_ = 0;
     int lockDepth_ = 0;
     bool hourglass_ = false;

@@ -55,17 +55,33 @@ INSTANTIATE_TEST_SUITE_P(Windows, LockedSet,
                                                LockCase{WindowId::WednesdayFilter, 173},
                                            LockCase{WindowId::YearFilter, 169}));
 
-TEST(LockedSet, AutomaticRunWindowsHaveNoLock)
+// The automatic-run windows' lock: the run and container buttons, the count
+// and the frame; the small stop button stays live and the grids usable.
+TEST(LockedSet, AutomaticRunWindowsLockTheirRunButtons)
 {
-    WindowFixture t(WindowId::SaturdayAuto);
-    auto &[host, folder, window] = t;
-    AnalysisWindow &w = *window;
-    AnalysisWindow::RunScope run(w, {.lock = true});
-    for (auto &b : w.runButtons)
-        EXPECT_TRUE(b->enabled());
-    EXPECT_TRUE(w.quitButton.enabled());
-    for (auto &s : w.numberGroup)
-        EXPECT_FALSE(s->enabled()) << "automatic slots are display fields";
+    for (WindowId id : {WindowId::SaturdayAuto, WindowId::WednesdayAuto}) {
+        SCOPED_TRACE(windowName(id));
+        WindowFixture t(id);
+        auto &[host, folder, window] = t;
+        AnalysisWindow &w = *window;
+        std::vector<Field *> runLocked{&w.countButton, &w.openContainerButton, &w.quitButton, &w.menuButton,
+                                       &w.closeButton};
+        for (auto &b : w.runButtons)
+            runLocked.push_back(b.get());
+        EXPECT_EQ(w.lockedFields().size(), runLocked.size());
+        {
+            AnalysisWindow::RunScope run(w, {.lock = true});
+            for (Field *f : runLocked)
+                EXPECT_FALSE(f->enabled()) << f->text().toStdString();
+            EXPECT_TRUE(w.quitButtonSmall.enabled()) << "the stop stays in reach";
+            EXPECT_TRUE(w.board.enabled());
+            EXPECT_TRUE(w.container.enabled());
+        }
+        for (Field *f : runLocked)
+            EXPECT_TRUE(f->enabled()) << f->text().toStdString();
+        for (auto &s : w.numberGroup)
+            EXPECT_FALSE(s->enabled()) << "automatic slots are display fields";
+    }
 }
 
 TEST(WindowLoad, FreshWindowShowsSecondsAndEmptyGrids)

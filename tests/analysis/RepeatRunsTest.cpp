@@ -192,7 +192,8 @@ TEST_P(RepeatRunStop, NoFurtherStepAfterTheEnd)
 
     EXPECT_EQ(w.board.rows(), boardRows + c.records);
     EXPECT_EQ(w.runCounter.text(), counterAtEnd) << "no group counted after the end";
-    EXPECT_EQ(t.lockState(), 0) << "the run took no closing step";
+    EXPECT_EQ(t.lockState(), 1) << "the run's scope gives the lock back on a stop too";
+    EXPECT_TRUE(w.waitText.visible()) << "the run took no closing step";
     if (c.stopButton) {
         EXPECT_EQ(t.host.messageTexts(), QStringList{stopText});
         EXPECT_TRUE(t.host.questions.empty());

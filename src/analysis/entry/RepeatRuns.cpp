@@ -8,23 +8,8 @@
 #include "analysis/databases/WindowDatabases.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace zq {
-namespace {
-
-// The buttons a run disables at its start and enables at its end.
-std::vector<Field *> runLockList(AnalysisWindow &w)
-{
-    std::vector<Field *> list;
-    for (auto &b : w.runButtons)
-        list.push_back(b.get());
-    for (Field *f : {&w.countButton, &w.openContainerButton, &w.quitButton, &w.menuButton, &w.closeButton})
-        list.push_back(f);
-    return list;
-}
-
-} // namespace
 
 QString RunTotalText(int n)
 {
@@ -37,15 +22,13 @@ QString RunTotalText(int n)
 bool RepeatRandomRuns(AnalysisWindow &w, int n)
 {
     AnalysisWindow::RunScope scope(w, {.hourglass = true});
-    const std::vector<Field *> lockList = runLockList(w);
     const bool smallStopVisible = w.quitButtonSmall.visible();
 
     MSFlexGrid_InsertRow(w.history, 1, 1);
     w.waitText.setText(QString::fromUtf8(w.profile().waitText));
     w.waitText.setVisible(true);
     CloseContainer(w);
-    for (Field *f : lockList)
-        f->setEnabled(false);
+    scope.lock();
     // The large stop button is locked with the run; the small one stays live.
     w.quitButtonSmall.setVisible(true);
     w.quitButtonSmall.setEnabled(true);
@@ -59,7 +42,7 @@ bool RepeatRandomRuns(AnalysisWindow &w, int n)
     for (int i = 0; i < n; ++i) {
         if (!GenerateRandomGroup(w)) {
             if (w.mustStop())
-                return false; // the window is going: leave it as it is
+                return false; // the window is going: leave it as it is, but for the lock
             done = false;     // the history file failed, and the user was told
             break;
         }
@@ -67,8 +50,6 @@ bool RepeatRandomRuns(AnalysisWindow &w, int n)
 
     w.history.setVisible(false);
     w.historyTitle.setVisible(false);
-    for (Field *f : lockList)
-        f->setEnabled(true);
     w.quitButtonSmall.setVisible(smallStopVisible);
     w.waitText.setVisible(false);
     return done;

@@ -19,8 +19,9 @@ QString RunTotalText(int n);
 // button ("Command2") is shown and enabled, so that the stop stays in reach.
 // At its end the history grid and the wait text go, the buttons are enabled
 // again and the small stop button is back as the window has it. A stop ends
-// the run at once and touches the window no more; a check that fails on the
-// history file ends it early. Answers whether all n groups were done.
+// the run at once and touches the window no more but to unlock it; a check
+// that fails on the history file ends it early. Answers whether all n groups
+// were done.
 bool RepeatRandomRuns(AnalysisWindow &w, int n);
 
 } // namespace zq

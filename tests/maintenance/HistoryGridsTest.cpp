@@ -106,6 +106,7 @@ TEST_F(HistoryGrids, AReloadDuringAnAddWaitsUntilTheAddIsDone)
     type(m->wednesday.manual, "29.07.2026", {"1", "2", "3", "4", "5", ""});
     host.answers = {true};
     m->wednesday.manual.addButton.click();
+    runQueued();
 
     EXPECT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(rowsAtReload, 3);
@@ -115,6 +116,36 @@ TEST_F(HistoryGrids, AReloadDuringAnAddWaitsUntilTheAddIsDone)
     EXPECT_EQ(m->wednesdayGrid.model.rows(), 4);
     EXPECT_EQ(m->wednesdayGrid.model.text(1, 0), QStringLiteral("29.07.2026"));
     EXPECT_EQ(m->wednesdayGrid.model.format(2, 0).back, -1);
+}
+
+// The reload asked for (twice) during an add is not done as the add's scope
+// ends: it runs after the add, once, outside every scope.
+TEST_F(HistoryGrids, AReloadAskedForDuringAnAddRunsOnceAfterIt)
+{
+    writeHistory();
+    open();
+    host.onMessage = [&](const ScriptedHost::Box &) {
+        LoadHistoryDatabases(*m);
+        LoadHistoryDatabases(*m);
+    };
+    type(m->wednesday.manual, "29.07.2026", {"1", "2", "3", "4", "5", ""});
+    host.answers = {true};
+    m->wednesday.manual.addButton.click();
+    host.onMessage = nullptr;
+    ASSERT_FALSE(m->busy());
+    ASSERT_EQ(m->wednesdayGrid.model.rows(), 4) << "the add's draw";
+
+    // Files changed after the add show which reads came after it.
+    write("LottoMit1999.dat", historyBytes(wednesdayHead, {draw0715}));
+    EXPECT_EQ(m->wednesdayGrid.model.rows(), 4) << "no reload in the add's scope";
+    runQueued();
+    EXPECT_EQ(m->wednesdayGrid.model.rows(), 2) << "the reload ran after the add";
+    EXPECT_EQ(m->wednesdayGrid.model.text(1, 0), QStringLiteral("15.07.2026"));
+
+    write("LottoMit1999.dat", historyBytes(wednesdayHead, {draw0722, draw0715}));
+    runQueued();
+    EXPECT_EQ(m->wednesdayGrid.model.rows(), 2) << "it ran once";
+    EXPECT_TRUE(host.messages.size() == 1u) << "only the add's message, no box from the reload";
 }
 
 enum class Damage { Garbage, TooLarge, Directory };

@@ -9,6 +9,7 @@
 #include "maintenance/core/MaintenanceOperations.h"
 #include "maintenance/core/MaintenanceState.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -92,6 +93,9 @@ protected:
         for (int k = 0; k < 6; ++k)
             row.numbers[size_t(k)].setText(numbers.value(k));
     }
+
+    // What the operations queued runs, as the event loop would run it next.
+    static void runQueued() { QCoreApplication::sendPostedEvents(); }
 
     // A click on the first grid of a side at row r.
     void click(Game game, int r)

@@ -61,10 +61,23 @@ MaintenanceState::RunScope::~RunScope()
 {
     if (hourglass_)
         m_.host().releaseHourglass();
-    if (--m_.busy_ == 0 && m_.reloadPending_) {
-        m_.reloadPending_ = false;
-        LoadHistoryDatabases(m_);
-    }
+    if (--m_.busy_ == 0 && m_.reloadPending_)
+        m_.queueReload();
+}
+
+void MaintenanceState::queueReload()
+{
+    QMetaObject::invokeMethod(
+        &reloadQueue_,
+        [this] {
+            // Done already by an earlier queued call, or an operation runs
+            // again: its scope queues the reload when it ends.
+            if (!reloadPending_ || busy())
+                return;
+            reloadPending_ = false;
+            LoadHistoryDatabases(*this);
+        },
+        Qt::QueuedConnection);
 }
 
 QString MaintenanceState::dataPath(const char *fileName) const

@@ -8,6 +8,7 @@
 #include "kernel/Game.h"
 #include "store/GridModel.h"
 
+#include <QObject>
 #include <QString>
 #include <array>
 #include <vector>
@@ -103,8 +104,10 @@ public:
     // Asks for a reload of the grids once the running operation is done.
     void reloadWhenIdle() { reloadPending_ = true; }
 
-    // Marks an operation as running, with the hourglass where asked; a
-    // reload asked for meanwhile runs when the last scope ends.
+    // Marks an operation as running, with the hourglass where asked. When
+    // the last scope ends, a reload asked for meanwhile is queued: it runs
+    // once, after the event that ran the operation, outside every scope. The
+    // scope's end reads no file and shows no box.
     class RunScope {
     public:
         explicit RunScope(MaintenanceState &m, bool hourglass = false);
@@ -118,10 +121,14 @@ public:
     };
 
 private:
+    void queueReload();
+
     Host &host_;
     QString folder_;
     int busy_ = 0;
     bool reloadPending_ = false;
+    // Receives the queued reload; one not yet run goes with the state.
+    QObject reloadQueue_;
 };
 
 } // namespace zq

@@ -107,9 +107,9 @@ void AnalysisWindow::buildControls()
     drawCounter.setVisible(!autoRun);
 
     if (autoRun) {
-        quitButton.setTooltip(QStringLiteral("Programm beenden"));
-        quitButtonSmall.setText(QStringLiteral("Command2"));
-        quitButtonSmall.setVisible(p.game == Game::Saturday);
+        frame.quitButton.setTooltip(QStringLiteral("Programm beenden"));
+        frame.quitButtonSmall.setText(QStringLiteral("Command2"));
+        frame.quitButtonSmall.setVisible(p.game == Game::Saturday);
         static const char *runCaptions[] = {"50 x", "100  x", "150 x", "200 x", "250 x",
                                              "500 x", "750 x", "1000 x", "1.500 x", "2.000 x"};
         for (size_t i = 0; i < runSizes.size(); ++i) {
@@ -137,7 +137,7 @@ void AnalysisWindow::buildControls()
         // and the frame; the small stop button stays live, the grids usable.
         for (auto &b : runButtons)
             locked_.push_back(b.get());
-        for (Field *f : {&countButton, &openContainerButton, &quitButton, &menuButton, &closeButton})
+        for (Field *f : {&countButton, &openContainerButton, &frame.quitButton, &frame.menuButton, &frame.closeButton})
             locked_.push_back(f);
         return;
     }
@@ -164,13 +164,13 @@ void AnalysisWindow::buildControls()
         lockable(*f, QString());
 
     // The help picture has no tooltip; assistive technology reads its name.
-    lockable(helpPicture, QString());
-    helpPicture.setAccessibleName(QStringLiteral("Hilfe"));
-    lockable(closeButton, QStringLiteral("Schließen"), QStringLiteral("Fenster schließen"));
-    lockable(quitButton, QString(), QStringLiteral("Programm beenden"));
-    lockable(maximiseButton, QString(), QString::fromUtf8(p.maximiseTooltip));
-    lockable(restoreSizeButton, QString(), QString::fromUtf8(p.restoreSizeTooltip));
-    lockable(menuButton, QStringLiteral("Menü"), QStringLiteral("Menüauswahl"));
+    lockable(frame.helpPicture, QString());
+    frame.helpPicture.setAccessibleName(QStringLiteral("Hilfe"));
+    lockable(frame.closeButton, QStringLiteral("Schließen"), QStringLiteral("Fenster schließen"));
+    lockable(frame.quitButton, QString(), QStringLiteral("Programm beenden"));
+    lockable(frame.maximiseButton, QString(), QString::fromUtf8(p.maximiseTooltip));
+    lockable(frame.restoreSizeButton, QString(), QString::fromUtf8(p.restoreSizeTooltip));
+    lockable(frame.menuButton, QStringLiteral("Menü"), QStringLiteral("Menüauswahl"));
     lockable(checkButton, QString::fromUtf8(p.traits.checkCaption), QString::fromUtf8(p.traits.checkTooltip));
     lockable(clearButton, QString(), QStringLiteral("Alle Einträge löschen"));
     lockable(countButton, QString::fromUtf8(p.countButtonCaption),

@@ -38,6 +38,12 @@ struct WinCounters {
     Field total;                    // "Gewinntreffer" (hidden)
 };
 
+// The window's frame: menu, size, close, help and quit.
+struct FrameControls {
+    Field closeButton, restoreSizeButton, maximiseButton, quitButton, menuButton, helpPicture;
+    Field quitButtonSmall;     // automatic-run windows: "Command2"
+};
+
 // What a run holds while it works (AnalysisWindow::RunScope).
 struct RunOptions {
     bool lock = false;       // the locked set disabled
@@ -110,9 +116,7 @@ public:
     QStringList secondsItems;
     Field seconds;
 
-    // Frame controls.
-    Field closeButton, restoreSizeButton, maximiseButton, quitButton, menuButton, helpPicture;
-    Field quitButtonSmall;     // automatic-run windows: "Command2"
+    FrameControls frame;
 
     // Operation buttons.
     Field checkButton, clearButton, countButton;

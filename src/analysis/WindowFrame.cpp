@@ -40,16 +40,16 @@ void LoadAnalysisWindow(AnalysisWindow &w)
 
 void bindFrameOperations(AnalysisWindow &w)
 {
-    w.menuButton.setAction([&w] { ShowMainMenu(w); });
-    w.restoreSizeButton.setAction([&w] { RestoreWindowSize(w); });
-    w.maximiseButton.setAction([&w] { MaximiseWindow(w); });
-    w.closeButton.setAction([&w] { ConfirmCloseWindow(w); });
-    w.helpPicture.setAction([&w] { OpenHelpWindow(w); });
+    w.frame.menuButton.setAction([&w] { ShowMainMenu(w); });
+    w.frame.restoreSizeButton.setAction([&w] { RestoreWindowSize(w); });
+    w.frame.maximiseButton.setAction([&w] { MaximiseWindow(w); });
+    w.frame.closeButton.setAction([&w] { ConfirmCloseWindow(w); });
+    w.frame.helpPicture.setAction([&w] { OpenHelpWindow(w); });
     if (w.profile().isAuto()) {
-        w.quitButton.setAction([&w] { StopOrExitProgram(w); });
-        w.quitButtonSmall.setAction([&w] { StopOrExitProgram(w); });
+        w.frame.quitButton.setAction([&w] { StopOrExitProgram(w); });
+        w.frame.quitButtonSmall.setAction([&w] { StopOrExitProgram(w); });
     } else {
-        w.quitButton.setAction([&w] { ConfirmExitProgram(w); });
+        w.frame.quitButton.setAction([&w] { ConfirmExitProgram(w); });
     }
 }
 

@@ -233,12 +233,12 @@ void AnalysisWindowView::Ui::buildFrame()
     case FramePlace::StopOnly:
         return;
     }
-    button(m.menuButton, f.menu);
-    pictureButton(m.restoreSizeButton, Picture::WindowNormal, 18, f.restore);
-    pictureButton(m.maximiseButton, Picture::WindowLarge, 18, f.maximise);
-    pictureButton(m.closeButton, Picture::WindowSmall, 14, f.close);
-    pictureButton(m.helpPicture, Picture::Info, 24, f.help);
-    pictureButton(m.quitButton, Picture::StopSign, 30, f.quit);
+    button(m.frame.menuButton, f.menu);
+    pictureButton(m.frame.restoreSizeButton, Picture::WindowNormal, 18, f.restore);
+    pictureButton(m.frame.maximiseButton, Picture::WindowLarge, 18, f.maximise);
+    pictureButton(m.frame.closeButton, Picture::WindowSmall, 14, f.close);
+    pictureButton(m.frame.helpPicture, Picture::Info, 24, f.help);
+    pictureButton(m.frame.quitButton, Picture::StopSign, 30, f.quit);
 }
 
 // Slot k's column: park button with its picture above the caption, restore
@@ -458,8 +458,8 @@ void AnalysisWindowView::Ui::buildAuto()
     for (int k = 0; k < int(m.numberGroup.size()); ++k)
         edit(*m.numberGroup[size_t(k)], 4560 + 420 * k, 2000, 375, 375);
     // The stop button, with the run buttons in one column below it.
-    pictureButton(m.quitButton, Picture::StopSign, 56, 13560, 120, 1515, 1035);
-    button(m.quitButtonSmall, 13560, 120, 255, 195)->raise();
+    pictureButton(m.frame.quitButton, Picture::StopSign, 56, 13560, 120, 1515, 1035);
+    button(m.frame.quitButtonSmall, 13560, 120, 255, 195)->raise();
     for (size_t i = 0; i < m.runButtons.size(); ++i)
         button(*m.runButtons[i], 13560, 1260 + 420 * int(i), 1515, 375);
     button(m.countButton, 13560, 1260 + 4200, 1515, 375);

@@ -30,7 +30,7 @@ TEST_P(LockedSet, LocksAndUnlocksExactlyItsControls)
     AnalysisWindow &w = *window;
     EXPECT_EQ(w.lockedVisibleCount(), GetParam().visibleLocked);
 
-    const QString textBefore = w.menuButton.text();
+    const QString textBefore = w.frame.menuButton.text();
     {
         AnalysisWindow::RunScope run(w, {.lock = true});
         AnalysisWindow::RunScope nested(w, {.lock = true});
@@ -44,7 +44,7 @@ TEST_P(LockedSet, LocksAndUnlocksExactlyItsControls)
     for (Field *f : w.lockedFields())
         EXPECT_TRUE(f->enabled());
     EXPECT_TRUE(w.board.enabled());
-    EXPECT_EQ(w.menuButton.text(), textBefore);
+    EXPECT_EQ(w.frame.menuButton.text(), textBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LockedSet,
@@ -64,8 +64,8 @@ TEST(LockedSet, AutomaticRunWindowsLockTheirRunButtons)
         WindowFixture t(id);
         auto &[host, folder, window] = t;
         AnalysisWindow &w = *window;
-        std::vector<Field *> runLocked{&w.countButton, &w.openContainerButton, &w.quitButton, &w.menuButton,
-                                       &w.closeButton};
+        std::vector<Field *> runLocked{&w.countButton, &w.openContainerButton, &w.frame.quitButton, &w.frame.menuButton,
+                                       &w.frame.closeButton};
         for (auto &b : w.runButtons)
             runLocked.push_back(b.get());
         EXPECT_EQ(w.lockedFields().size(), runLocked.size());
@@ -73,7 +73,7 @@ TEST(LockedSet, AutomaticRunWindowsLockTheirRunButtons)
             AnalysisWindow::RunScope run(w, {.lock = true});
             for (Field *f : runLocked)
                 EXPECT_FALSE(f->enabled()) << f->text().toStdString();
-            EXPECT_TRUE(w.quitButtonSmall.enabled()) << "the stop stays in reach";
+            EXPECT_TRUE(w.frame.quitButtonSmall.enabled()) << "the stop stays in reach";
             EXPECT_TRUE(w.board.enabled());
             EXPECT_TRUE(w.container.enabled());
         }

@@ -32,7 +32,7 @@ struct AutoWindow : CheckWindow {
     // The buttons that a run locks, as one enabled state; -1 when mixed.
     int lockState() const
     {
-        std::vector<const Field *> fields{&w->countButton, &w->openContainerButton, &w->quitButton};
+        std::vector<const Field *> fields{&w->countButton, &w->openContainerButton, &w->frame.quitButton};
         for (const auto &b : w->runButtons)
             fields.push_back(b.get());
         int state = fields.front()->enabled();
@@ -58,7 +58,7 @@ TEST_P(RepeatRun, FiftyGroupsFiftyRecordsCountedBesideTheTotal)
 {
     AutoWindow t(GetParam());
     AnalysisWindow &w = *t.w;
-    const bool smallStopShown = w.quitButtonSmall.visible();
+    const bool smallStopShown = w.frame.quitButtonSmall.visible();
     const int boardRows = w.board.rows();
     EXPECT_FALSE(w.countButton.enabled());
     EXPECT_TRUE(w.runButtons[0]->enabled());
@@ -70,9 +70,9 @@ TEST_P(RepeatRun, FiftyGroupsFiftyRecordsCountedBesideTheTotal)
         if (t.host.randomizeCalls == int(countsSeen.size()))
             return; // a yield of the check
         countsSeen << w.runCounter.text();
-        runLook = runLook && t.lockState() == 0 && w.quitButtonSmall.visible() && w.quitButtonSmall.enabled()
-                  && w.waitText.visible() && w.history.visible() && w.runOfLabel.text() == " von 50 "
-                  && w.waitText.text() == QString::fromUtf8(t.profile().waitText);
+        runLook = runLook && t.lockState() == 0 && w.frame.quitButtonSmall.visible()
+                  && w.frame.quitButtonSmall.enabled() && w.waitText.visible() && w.history.visible()
+                  && w.runOfLabel.text() == " von 50 " && w.waitText.text() == QString::fromUtf8(t.profile().waitText);
     };
     w.runButtons[0]->click();
 
@@ -86,14 +86,14 @@ TEST_P(RepeatRun, FiftyGroupsFiftyRecordsCountedBesideTheTotal)
     EXPECT_EQ(w.runCounter.text(), "50");
     EXPECT_EQ(w.runOfLabel.text(), " von 50 ");
     EXPECT_EQ(t.lockState(), 1) << "all enabled after the run, count and open buttons included";
-    EXPECT_EQ(w.quitButtonSmall.visible(), smallStopShown);
+    EXPECT_EQ(w.frame.quitButtonSmall.visible(), smallStopShown);
     EXPECT_FALSE(w.history.visible());
     EXPECT_FALSE(w.waitText.visible());
     EXPECT_EQ(t.host.hourglass.back(), false);
     EXPECT_TRUE(t.host.messages.empty());
 
     // Idle again: the stop button asks the exit question.
-    w.quitButton.click();
+    w.frame.quitButton.click();
     ASSERT_EQ(t.host.questions.size(), 1u);
     EXPECT_EQ(t.host.questions[0].title, "Wollen Sie das Programm wirklich beenden ?");
 
@@ -183,7 +183,7 @@ TEST_P(RepeatRunStop, NoFurtherStepAfterTheEnd)
         ended = true;
         counterAtEnd = w.runCounter.text();
         if (c.stopButton)
-            w.quitButtonSmall.click();
+            w.frame.quitButtonSmall.click();
         else
             t.host.isExiting = true;
     };

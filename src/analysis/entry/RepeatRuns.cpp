@@ -22,7 +22,7 @@ QString RunTotalText(int n)
 bool RepeatRandomRuns(AnalysisWindow &w, int n)
 {
     AnalysisWindow::RunScope scope(w, {.hourglass = true});
-    const bool smallStopVisible = w.quitButtonSmall.visible();
+    const bool smallStopVisible = w.frame.quitButtonSmall.visible();
 
     MSFlexGrid_InsertRow(w.history, 1, 1);
     w.waitText.setText(QString::fromUtf8(w.profile().waitText));
@@ -30,8 +30,8 @@ bool RepeatRandomRuns(AnalysisWindow &w, int n)
     CloseContainer(w);
     scope.lock();
     // The large stop button is locked with the run; the small one stays live.
-    w.quitButtonSmall.setVisible(true);
-    w.quitButtonSmall.setEnabled(true);
+    w.frame.quitButtonSmall.setVisible(true);
+    w.frame.quitButtonSmall.setEnabled(true);
     LoadHistoryGrid(w);
     w.history.setVisible(true);
     w.historyTitle.setVisible(true);
@@ -50,7 +50,7 @@ bool RepeatRandomRuns(AnalysisWindow &w, int n)
 
     w.history.setVisible(false);
     w.historyTitle.setVisible(false);
-    w.quitButtonSmall.setVisible(smallStopVisible);
+    w.frame.quitButtonSmall.setVisible(smallStopVisible);
     w.waitText.setVisible(false);
     return done;
 }

@@ -7,8 +7,6 @@
 
 namespace zq {
 
-const std::array<int, 10> AnalysisWindow::runSizes = {50, 100, 150, 200, 250, 500, 750, 1000, 1500, 2000};
-
 AnalysisWindow::AnalysisWindow(const WindowProfile &profile, Host &host, QString folder,
                                ContainerRegistry *registry)
     : history(1, 8), board(1, 7), container(1, 26), profile_(profile), host_(host),
@@ -64,9 +62,9 @@ void AnalysisWindow::buildControls()
 {
     const WindowProfile &p = profile_;
     const int n = p.slotCount;
-    const bool filter = p.isFilter();
-    const bool autoRun = p.isAuto();
-    const bool generator = !filter && !autoRun;
+    const bool filterWindow = p.isFilter();
+    const bool autoWindow = p.isAuto();
+    const bool generator = !filterWindow && !autoWindow;
 
     numberGroup = makeRow(n);
     recordLabels = makeRow(n);
@@ -74,9 +72,9 @@ void AnalysisWindow::buildControls()
     for (auto &s : numberGroup) {
         if (generator)
             s->setBack(0xFFFFFF);
-        s->setEnabled(!autoRun);
+        s->setEnabled(!autoWindow);
     }
-    if (!autoRun) {
+    if (!autoWindow) {
         parkLabels = makeRow(n);
         parkButtons = makeRow(n);
         restoreButtons = makeRow(n);
@@ -87,7 +85,7 @@ void AnalysisWindow::buildControls()
         goButtons = makeRow(n);
         recordStatCopies = makeRow(5);
     }
-    if (filter) {
+    if (filterWindow) {
         testCount.setText(QStringLiteral("49"));
         for (Field *f : {&testCount, &excludedCount}) {
             f->setFore(0x0040C0);
@@ -98,46 +96,48 @@ void AnalysisWindow::buildControls()
         f->setBack(0xFFFFFF);
         f->setFore(0x0000FF);
         f->setBold(true);
-        f->setVisible(!autoRun);
+        f->setVisible(!autoWindow);
     }
     counters.total.setVisible(false);
     drawCounter.setBack(std::int32_t(p.buttonColour));
     drawCounter.setFore(0x0040C0);
     drawCounter.setBold(true);
-    drawCounter.setVisible(!autoRun);
+    drawCounter.setVisible(!autoWindow);
 
-    if (autoRun) {
+    if (autoWindow) {
         frame.quitButton.setTooltip(QStringLiteral("Programm beenden"));
         frame.quitButtonSmall.setText(QStringLiteral("Command2"));
         frame.quitButtonSmall.setVisible(p.game == Game::Saturday);
         static const char *runCaptions[] = {"50 x", "100  x", "150 x", "200 x", "250 x",
                                              "500 x", "750 x", "1000 x", "1.500 x", "2.000 x"};
-        for (size_t i = 0; i < runSizes.size(); ++i) {
-            runButtons.push_back(std::make_unique<Field>(QString::fromUtf8(runCaptions[i])));
-            runButtons.back()->setTooltip(QStringLiteral("%1 x 20 Zahlenkombinationen").arg(runSizes[i]));
+        for (size_t i = 0; i < AutoRunControls::runSizes.size(); ++i) {
+            autoRun.runButtons.push_back(std::make_unique<Field>(QString::fromUtf8(runCaptions[i])));
+            autoRun.runButtons.back()->setTooltip(
+                QStringLiteral("%1 x 20 Zahlenkombinationen").arg(AutoRunControls::runSizes[i]));
         }
-        openContainerButton.setEnabled(false);
-        historyTitle.setText(p.game == Game::Saturday ? QStringLiteral("Samstagslotto ab 1955")
+        autoRun.openContainerButton.setEnabled(false);
+        autoRun.historyTitle.setText(p.game == Game::Saturday ? QStringLiteral("Samstagslotto ab 1955")
                                                       : QStringLiteral(" Mittwochslotto "));
-        historyTitle.setVisible(false);
+        autoRun.historyTitle.setVisible(false);
         history.setVisible(false);
-        openContainerButton.setText(p.game == Game::Saturday
+        autoRun.openContainerButton.setText(p.game == Game::Saturday
                                         ? QStringLiteral(" Sammelcontainer öffnen")
                                         : QStringLiteral(" Sammelcontainer  öffnen"));
-        closeContainerButton.setText(QStringLiteral("Sammelcontainer  schließen"));
-        closeContainerButton.setEnabled(false);
+        autoRun.closeContainerButton.setText(QStringLiteral("Sammelcontainer  schließen"));
+        autoRun.closeContainerButton.setEnabled(false);
         toContainerButton.setText(QStringLiteral("In den Sammelcontainer"));
         toContainerButton.setEnabled(false);
         countButton.setText(QString::fromUtf8(p.countButtonCaption));
         countButton.setTooltip(QStringLiteral("Anzahl der Datensätze in den Datenbanken"));
         countButton.setEnabled(false);
         container.setVisible(false);
-        runOfLabel.setText(QString());
+        autoRun.runOfLabel.setText(QString());
         // A run locks its run buttons, the container's opening, the count
         // and the frame; the small stop button stays live, the grids usable.
-        for (auto &b : runButtons)
+        for (auto &b : autoRun.runButtons)
             locked_.push_back(b.get());
-        for (Field *f : {&countButton, &openContainerButton, &frame.quitButton, &frame.menuButton, &frame.closeButton})
+        for (Field *f : {&countButton, &autoRun.openContainerButton, &frame.quitButton, &frame.menuButton,
+                         &frame.closeButton})
             locked_.push_back(f);
         return;
     }
@@ -149,7 +149,7 @@ void AnalysisWindow::buildControls()
         // empty all the same until their first check recounts them.
         lockable(*numberGroup[size_t(k)], QString());
         lockable(*parkButtons[size_t(k)],
-                 filter ? QString::number(k + 1) : QStringLiteral("%1.").arg(k + 1),
+                 filterWindow ? QString::number(k + 1) : QStringLiteral("%1.").arg(k + 1),
                  QStringLiteral("Zahl in Parkposition setzen"));
         lockable(*restoreButtons[size_t(k)], QString(), QString::fromUtf8(p.traits.restoreTooltip));
         if (generator) {
@@ -199,7 +199,7 @@ void AnalysisWindow::buildControls()
         lockable(removeMarksButton, QStringLiteral("Markierungen entfernen"),
                  QStringLiteral("Alle Markierungen entfernen"));
     }
-    if (filter) {
+    if (filterWindow) {
         lockable(parkAllButton, QStringLiteral("1-49"), QStringLiteral("1-49 in Parkposition"));
         lockable(fillAllButton, QStringLiteral("1-49"), QStringLiteral("1-49 eintragen"));
         lockable(sweepAddButton, QString(), QStringLiteral("Zahl abwechselnd hinzufügen"));

@@ -44,6 +44,17 @@ struct FrameControls {
     Field quitButtonSmall;     // automatic-run windows: "Command2"
 };
 
+// The automatic-run windows' repeat runs and their container buttons.
+struct AutoRunControls {
+    // The groups of a run of each run button.
+    static constexpr std::array<int, 10> runSizes = {50, 100, 150, 200, 250, 500, 750, 1000, 1500, 2000};
+
+    FieldRow runButtons;       // "50 x" .. "2.000 x"
+    Field runOfLabel;          // " von N "
+    Field openContainerButton, closeContainerButton;
+    Field historyTitle;        // above the history grid, shown during a run
+};
+
 // What a run holds while it works (AnalysisWindow::RunScope).
 struct RunOptions {
     bool lock = false;       // the locked set disabled
@@ -90,7 +101,6 @@ public:
     WinCounters counters;
     Field drawCounter;
     Field runCounter;
-    Field runOfLabel;          // automatic-run windows: " von N "
     Field waitText;
     Field selectedContainerRow;
     Field recordCountField;
@@ -117,6 +127,7 @@ public:
     Field seconds;
 
     FrameControls frame;
+    AutoRunControls autoRun;
 
     // Operation buttons.
     Field checkButton, clearButton, countButton;
@@ -127,12 +138,6 @@ public:
     Field parkAllButton, fillAllButton, sweepAddButton, sweepParkButton; // filter windows
     Field newHistoryButton, newContainerButton;            // SaturdayFilter, WednesdayFilter
     Field coveringOn, coveringOff;                         // option buttons; text "1" when selected
-    // Automatic-run windows.
-    std::vector<std::unique_ptr<Field>> runButtons;        // "50 x" .. "2.000 x"
-    Field openContainerButton, closeContainerButton;
-    Field historyTitle;        // above the history grid, shown during a run
-
-    static const std::array<int, 10> runSizes;
 
     // What a click on a grid row runs (row selection); set by the binders.
     std::function<void()> historyClicked, boardClicked, containerClicked;

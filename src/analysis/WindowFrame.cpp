@@ -67,7 +67,8 @@ void ConfirmExitProgram(AnalysisWindow &w)
 
 void StopOrExitProgram(AnalysisWindow &w)
 {
-    const bool idle = w.runButtons.size() >= 2 && w.runButtons[0]->enabled() && w.runButtons[1]->enabled();
+    const FieldRow &runs = w.autoRun.runButtons;
+    const bool idle = runs.size() >= 2 && runs[0]->enabled() && runs[1]->enabled();
     if (idle) {
         ConfirmExitProgram(w);
         return;

@@ -450,7 +450,7 @@ void AnalysisWindowView::Ui::buildFilter()
 
 void AnalysisWindowView::Ui::buildAuto()
 {
-    QLabel *title = label(m.historyTitle, 120, 120, 4215, 255);
+    QLabel *title = label(m.autoRun.historyTitle, 120, 120, 4215, 255);
     QFont f = title->font();
     f.setBold(true);
     title->setFont(f);
@@ -460,12 +460,12 @@ void AnalysisWindowView::Ui::buildAuto()
     // The stop button, with the run buttons in one column below it.
     pictureButton(m.frame.quitButton, Picture::StopSign, 56, 13560, 120, 1515, 1035);
     button(m.frame.quitButtonSmall, 13560, 120, 255, 195)->raise();
-    for (size_t i = 0; i < m.runButtons.size(); ++i)
-        button(*m.runButtons[i], 13560, 1260 + 420 * int(i), 1515, 375);
+    for (size_t i = 0; i < m.autoRun.runButtons.size(); ++i)
+        button(*m.autoRun.runButtons[i], 13560, 1260 + 420 * int(i), 1515, 375);
     button(m.countButton, 13560, 1260 + 4200, 1515, 375);
     // The run counter, right-aligned, and " von N " beside it.
     for (auto [field, left, width, align] : {std::tuple{&m.runCounter, 6240, 735, Qt::AlignRight},
-                                             std::tuple{&m.runOfLabel, 6960, 1215, Qt::AlignLeft}}) {
+                                             std::tuple{&m.autoRun.runOfLabel, 6960, 1215, Qt::AlignLeft}}) {
         QLabel *l = label(*field, left, 1680, width, 255, {.fore = 0x008080});
         l->setAlignment(align | Qt::AlignVCenter);
         l->setFont(classicBold(8.25));
@@ -474,8 +474,8 @@ void AnalysisWindowView::Ui::buildAuto()
     gridTitle(QStringLiteral("Anzeigetafel"), m.board, 4560, 2640 - 255);
     boardView = grid(m.board, m.boardClicked, QStringLiteral("Anzeigetafel"), 4560, 2640, 8880, 3720);
     // The container buttons light up under the pointer.
-    for (auto [field, left] : {std::pair{&m.toContainerButton, 4560}, std::pair{&m.openContainerButton, 6720},
-                               std::pair{&m.closeContainerButton, 8880}})
+    for (auto [field, left] : {std::pair{&m.toContainerButton, 4560}, std::pair{&m.autoRun.openContainerButton, 6720},
+                               std::pair{&m.autoRun.closeContainerButton, 8880}})
         ButtonHoverHighlight::install(button(*field, left, 6480, 2055, 375), HoverStyle::YellowOnFace);
     gridTitle(QStringLiteral("Sammelcontainer"), m.container, 4560, 7200 - 255);
     containerView = grid(m.container, m.containerClicked, QStringLiteral("Sammelcontainer"), 4560, 7200, 8880, 3600);

@@ -64,9 +64,9 @@ TEST(LockedSet, AutomaticRunWindowsLockTheirRunButtons)
         WindowFixture t(id);
         auto &[host, folder, window] = t;
         AnalysisWindow &w = *window;
-        std::vector<Field *> runLocked{&w.countButton, &w.openContainerButton, &w.frame.quitButton, &w.frame.menuButton,
-                                       &w.frame.closeButton};
-        for (auto &b : w.runButtons)
+        std::vector<Field *> runLocked{&w.countButton, &w.autoRun.openContainerButton, &w.frame.quitButton,
+                                       &w.frame.menuButton, &w.frame.closeButton};
+        for (auto &b : w.autoRun.runButtons)
             runLocked.push_back(b.get());
         EXPECT_EQ(w.lockedFields().size(), runLocked.size());
         {
@@ -154,8 +154,8 @@ TEST(WindowClose, StopDuringAutomaticRunEndsRunAndProgram)
     EXPECT_EQ(host.questions.size(), 1u);
     EXPECT_EQ(exit.count(), 0);
 
-    w.runButtons[0]->setEnabled(false); // a run is working
-    w.runButtons[1]->setEnabled(false);
+    w.autoRun.runButtons[0]->setEnabled(false); // a run is working
+    w.autoRun.runButtons[1]->setEnabled(false);
     StopOrExitProgram(w);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text,

@@ -309,27 +309,27 @@ TEST(AutomaticContainer, OpenReadsTheFileAndCloseHidesIt)
     EXPECT_FALSE(w.container.visible());
     EXPECT_EQ(w.container.rows(), 1) << "the container is read only when opened";
     EXPECT_FALSE(w.toContainerButton.enabled());
-    EXPECT_FALSE(w.openContainerButton.enabled()) << "opening waits for the first repeat run";
+    EXPECT_FALSE(w.autoRun.openContainerButton.enabled()) << "opening waits for the first repeat run";
 
-    w.openContainerButton.setEnabled(true); // as a finished run leaves it
-    w.openContainerButton.click();
+    w.autoRun.openContainerButton.setEnabled(true); // as a finished run leaves it
+    w.autoRun.openContainerButton.click();
     EXPECT_TRUE(t.host.messages.empty());
     EXPECT_TRUE(w.container.visible());
     EXPECT_TRUE(w.toContainerButton.enabled());
-    EXPECT_TRUE(w.closeContainerButton.enabled());
+    EXPECT_TRUE(w.autoRun.closeContainerButton.enabled());
     EXPECT_EQ(t.records(), (QStringList{"1", "2"}));
     EXPECT_EQ(w.container.row(), 0);
 
     // Opening again says so and reads the file again.
     writeFile(t.file, gridBytes({{}, record("9", {"1"})}));
-    w.openContainerButton.click();
+    w.autoRun.openContainerButton.click();
     EXPECT_EQ(t.host.messageTexts(), QStringList{QStringLiteral(" Datenbank ist bereits geöffnet ")});
     EXPECT_EQ(t.records(), QStringList{"9"});
 
-    w.closeContainerButton.click();
+    w.autoRun.closeContainerButton.click();
     EXPECT_FALSE(w.container.visible());
     EXPECT_FALSE(w.toContainerButton.enabled());
-    EXPECT_FALSE(w.closeContainerButton.enabled());
+    EXPECT_FALSE(w.autoRun.closeContainerButton.enabled());
     EXPECT_EQ(t.records(), QStringList{"9"}) << "closing keeps the rows";
 }
 

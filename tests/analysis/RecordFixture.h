@@ -35,8 +35,8 @@ struct RecordWindow : WindowFixture {
         bindOperations(*w);
         LoadAnalysisWindow(*w);
         if (w->profile().isAuto()) {
-            w->openContainerButton.setEnabled(true); // as a finished run leaves it
-            w->openContainerButton.click();
+            w->autoRun.openContainerButton.setEnabled(true); // as a finished run leaves it
+            w->autoRun.openContainerButton.click();
         }
         host.hourglass.clear();
     }

@@ -32,8 +32,8 @@ struct AutoWindow : CheckWindow {
     // The buttons that a run locks, as one enabled state; -1 when mixed.
     int lockState() const
     {
-        std::vector<const Field *> fields{&w->countButton, &w->openContainerButton, &w->frame.quitButton};
-        for (const auto &b : w->runButtons)
+        std::vector<const Field *> fields{&w->countButton, &w->autoRun.openContainerButton, &w->frame.quitButton};
+        for (const auto &b : w->autoRun.runButtons)
             fields.push_back(b.get());
         int state = fields.front()->enabled();
         for (const Field *f : fields)
@@ -61,7 +61,7 @@ TEST_P(RepeatRun, FiftyGroupsFiftyRecordsCountedBesideTheTotal)
     const bool smallStopShown = w.frame.quitButtonSmall.visible();
     const int boardRows = w.board.rows();
     EXPECT_FALSE(w.countButton.enabled());
-    EXPECT_TRUE(w.runButtons[0]->enabled());
+    EXPECT_TRUE(w.autoRun.runButtons[0]->enabled());
 
     // What the run shows at the shuffle of every group.
     QStringList countsSeen;
@@ -72,9 +72,10 @@ TEST_P(RepeatRun, FiftyGroupsFiftyRecordsCountedBesideTheTotal)
         countsSeen << w.runCounter.text();
         runLook = runLook && t.lockState() == 0 && w.frame.quitButtonSmall.visible()
                   && w.frame.quitButtonSmall.enabled() && w.waitText.visible() && w.history.visible()
-                  && w.runOfLabel.text() == " von 50 " && w.waitText.text() == QString::fromUtf8(t.profile().waitText);
+                  && w.autoRun.runOfLabel.text() == " von 50 "
+                  && w.waitText.text() == QString::fromUtf8(t.profile().waitText);
     };
-    w.runButtons[0]->click();
+    w.autoRun.runButtons[0]->click();
 
     ASSERT_EQ(countsSeen.size(), 50);
     EXPECT_EQ(countsSeen.front(), "") << "empty during the first group";
@@ -84,7 +85,7 @@ TEST_P(RepeatRun, FiftyGroupsFiftyRecordsCountedBesideTheTotal)
     for (int r = 1; r <= 50; ++r)
         ASSERT_EQ(t.boardRow(r, 0, 4), (QStringList{"2", "1", "0", "", "1"})) << "row " << r;
     EXPECT_EQ(w.runCounter.text(), "50");
-    EXPECT_EQ(w.runOfLabel.text(), " von 50 ");
+    EXPECT_EQ(w.autoRun.runOfLabel.text(), " von 50 ");
     EXPECT_EQ(t.lockState(), 1) << "all enabled after the run, count and open buttons included";
     EXPECT_EQ(w.frame.quitButtonSmall.visible(), smallStopShown);
     EXPECT_FALSE(w.history.visible());
@@ -99,8 +100,8 @@ TEST_P(RepeatRun, FiftyGroupsFiftyRecordsCountedBesideTheTotal)
 
     // The next run starts its counter from empty and replaces the total.
     t.host.onYield = nullptr;
-    w.runButtons[7]->click();
-    EXPECT_EQ(w.runOfLabel.text(), " von 1.000 ");
+    w.autoRun.runButtons[7]->click();
+    EXPECT_EQ(w.autoRun.runOfLabel.text(), " von 1.000 ");
     EXPECT_EQ(w.runCounter.text(), "1000");
     EXPECT_EQ(w.board.rows(), boardRows + 1050);
 }
@@ -129,14 +130,14 @@ TEST(RepeatRunContainer, ARunClosesAnOpenContainerAndLeavesItsFile)
     const QString file = t.folder.path(t.profile().containerFile);
     writeFile(file, gridBytes({{"Gewinntreffer"}, record("3", {"1", "2"})}));
     ASSERT_TRUE(RepeatRandomRuns(w, 1));
-    w.openContainerButton.click();
+    w.autoRun.openContainerButton.click();
     ASSERT_TRUE(w.container.visible());
     ASSERT_TRUE(w.toContainerButton.enabled());
 
     ASSERT_TRUE(RepeatRandomRuns(w, 3));
     EXPECT_FALSE(w.container.visible());
     EXPECT_FALSE(w.toContainerButton.enabled());
-    EXPECT_FALSE(w.closeContainerButton.enabled());
+    EXPECT_FALSE(w.autoRun.closeContainerButton.enabled());
     EXPECT_EQ(readFile(file), gridBytes({{"Gewinntreffer"}, record("3", {"1", "2"})}));
 }
 

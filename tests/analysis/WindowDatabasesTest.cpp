@@ -557,8 +557,8 @@ TEST(UnreadableFiles, ReportedOnceAndSavedAgainOnceReadWell)
             if (filter) {
                 w->newContainerButton.click();
             } else {
-                w->openContainerButton.setEnabled(true); // as a finished run leaves it
-                w->openContainerButton.click();
+                w->autoRun.openContainerButton.setEnabled(true); // as a finished run leaves it
+                w->autoRun.openContainerButton.click();
             }
         };
         reload();

@@ -392,7 +392,7 @@ TEST_P(AutoWindowLook, RunCounterLabelsOfTheAutomaticWindows)
 {
     AnalysisWindowView *view = open();
     view->model().runCounter.setText(QStringLiteral("37"));
-    view->model().runOfLabel.setText(QStringLiteral(" von 50 "));
+    view->model().autoRun.runOfLabel.setText(QStringLiteral(" von 50 "));
     settle();
     QLabel *counter = captionOf(view, QStringLiteral("37"));
     QLabel *of = captionOf(view, QStringLiteral(" von 50 "));

@@ -119,7 +119,7 @@ protected:
     // The automatic-run window moves its board record into the container.
     void keepAutomaticRecord()
     {
-        automatic->model().openContainerButton.setEnabled(true); // as a finished run leaves it
+        automatic->model().autoRun.openContainerButton.setEnabled(true); // as a finished run leaves it
         press(automatic, QStringLiteral(" Sammelcontainer öffnen"));
         clickRow(automatic, QStringLiteral("Anzeigetafel"), 1);
         press(automatic, QStringLiteral("In den Sammelcontainer"));

@@ -218,8 +218,8 @@ void bindDatabaseOperations(AnalysisWindow &w)
     w.countButton.setAction([&w] { CountRecordsAll(w); });
     w.boardClicked = [&w] { MarkBoardRow(w); };
     if (p.isAuto()) {
-        w.openContainerButton.setAction([&w] { OpenContainer(w); });
-        w.closeContainerButton.setAction([&w] { CloseContainer(w); });
+        w.autoRun.openContainerButton.setAction([&w] { OpenContainer(w); });
+        w.autoRun.closeContainerButton.setAction([&w] { CloseContainer(w); });
         return;
     }
     w.historyClicked = [&w] { MarkHistoryRow(w); };

@@ -34,9 +34,9 @@ bool RepeatRandomRuns(AnalysisWindow &w, int n)
     w.frame.quitButtonSmall.setEnabled(true);
     LoadHistoryGrid(w);
     w.history.setVisible(true);
-    w.historyTitle.setVisible(true);
+    w.autoRun.historyTitle.setVisible(true);
     w.runCounter.setText(QString());
-    w.runOfLabel.setText(RunTotalText(n));
+    w.autoRun.runOfLabel.setText(RunTotalText(n));
 
     bool done = true;
     for (int i = 0; i < n; ++i) {
@@ -49,7 +49,7 @@ bool RepeatRandomRuns(AnalysisWindow &w, int n)
     }
 
     w.history.setVisible(false);
-    w.historyTitle.setVisible(false);
+    w.autoRun.historyTitle.setVisible(false);
     w.frame.quitButtonSmall.setVisible(smallStopVisible);
     w.waitText.setVisible(false);
     return done;
@@ -59,10 +59,10 @@ void bindRandomOperations(AnalysisWindow &w)
 {
     const WindowProfile &p = w.profile();
     if (p.isAuto()) {
-        const size_t n = std::min(w.runButtons.size(), AnalysisWindow::runSizes.size());
+        const size_t n = std::min(w.autoRun.runButtons.size(), AutoRunControls::runSizes.size());
         for (size_t i = 0; i < n; ++i) {
-            const int size = AnalysisWindow::runSizes[i];
-            w.runButtons[i]->setAction([&w, size] { RepeatRandomRuns(w, size); });
+            const int size = AutoRunControls::runSizes[i];
+            w.autoRun.runButtons[i]->setAction([&w, size] { RepeatRandomRuns(w, size); });
         }
         return;
     }

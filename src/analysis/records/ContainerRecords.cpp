@@ -147,14 +147,14 @@ void OpenContainer(AnalysisWindow &w)
     LoadContainerGrid(w);
     w.container.setVisible(true);
     w.toContainerButton.setEnabled(true);
-    w.closeContainerButton.setEnabled(true);
+    w.autoRun.closeContainerButton.setEnabled(true);
 }
 
 void CloseContainer(AnalysisWindow &w)
 {
     w.container.setVisible(false);
     w.toContainerButton.setEnabled(false);
-    w.closeContainerButton.setEnabled(false);
+    w.autoRun.closeContainerButton.setEnabled(false);
 }
 
 int clickedContainerRow(const AnalysisWindow &w)

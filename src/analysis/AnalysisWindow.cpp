@@ -86,8 +86,8 @@ void AnalysisWindow::buildControls()
         recordStatCopies = makeRow(5);
     }
     if (filterWindow) {
-        testCount.setText(QStringLiteral("49"));
-        for (Field *f : {&testCount, &excludedCount}) {
+        filter.testCount.setText(QStringLiteral("49"));
+        for (Field *f : {&filter.testCount, &filter.excludedCount}) {
             f->setFore(0x0040C0);
             f->setBold(true);
         }
@@ -200,19 +200,20 @@ void AnalysisWindow::buildControls()
                  QStringLiteral("Alle Markierungen entfernen"));
     }
     if (filterWindow) {
-        lockable(parkAllButton, QStringLiteral("1-49"), QStringLiteral("1-49 in Parkposition"));
-        lockable(fillAllButton, QStringLiteral("1-49"), QStringLiteral("1-49 eintragen"));
-        lockable(sweepAddButton, QString(), QStringLiteral("Zahl abwechselnd hinzufügen"));
-        lockable(sweepParkButton, QString(), QStringLiteral("Zahl abwechselnd ausscheiden lassen"));
+        lockable(filter.parkAllButton, QStringLiteral("1-49"), QStringLiteral("1-49 in Parkposition"));
+        lockable(filter.fillAllButton, QStringLiteral("1-49"), QStringLiteral("1-49 eintragen"));
+        lockable(filter.sweepAddButton, QString(), QStringLiteral("Zahl abwechselnd hinzufügen"));
+        lockable(filter.sweepParkButton, QString(), QStringLiteral("Zahl abwechselnd ausscheiden lassen"));
         if (!p.yearAnalysis) {
-            lockable(newHistoryButton, QStringLiteral("Neu"), QStringLiteral("Alle  Markierungen werden entfernt"));
-            lockable(newContainerButton, QStringLiteral("Neu"),
+            lockable(filter.newHistoryButton, QStringLiteral("Neu"),
+                     QStringLiteral("Alle  Markierungen werden entfernt"));
+            lockable(filter.newContainerButton, QStringLiteral("Neu"),
                      QStringLiteral("Alle gelben Markierungen werden erntfernt."));
-            lockable(coveringOn, QString(),
+            lockable(filter.coveringOn, QString(),
                      QStringLiteral("Alle Ziehungen ,an denen die zu prüfenden Zahlenkonstellationen "
                                     "Gewinntreffer ergeben haben, werden schwarz markiert und bleiben "
                                     "bei jedem Durchlauf stehen. "));
-            lockable(coveringOff, QString(), QStringLiteral("Es werden nur die Treffer markiert"));
+            lockable(filter.coveringOff, QString(), QStringLiteral("Es werden nur die Treffer markiert"));
         }
     }
 }

@@ -44,6 +44,16 @@ struct FrameControls {
     Field quitButtonSmall;     // automatic-run windows: "Command2"
 };
 
+// The filter windows' counts, their "1-49" and sweep buttons and, but in
+// the year analysis, "Neu" and the covering options.
+struct FilterControls {
+    Field testCount;           // "Zahlenanzahl"
+    Field excludedCount;       // "ausgeschieden"
+    Field parkAllButton, fillAllButton, sweepAddButton, sweepParkButton;
+    Field newHistoryButton, newContainerButton;
+    Field coveringOn, coveringOff; // option buttons; text "1" when selected
+};
+
 // The automatic-run windows' repeat runs and their container buttons.
 struct AutoRunControls {
     // The groups of a run of each run button.
@@ -113,8 +123,6 @@ public:
     Field remainingCombinations;       // checks left in the chain
     Field goChainFlag;                 // hidden: "1" while "Alle (go) prüfen" runs
     Field missingNumberFlag;           // hidden: "1" when a go row found an empty slot
-    Field testCount;           // filter windows: "Zahlenanzahl"
-    Field excludedCount;       // filter windows: "ausgeschieden"
 
     // Why the board or the container file could not be read at its last
     // load; empty when it was read or is missing. A container that was not
@@ -127,6 +135,7 @@ public:
     Field seconds;
 
     FrameControls frame;
+    FilterControls filter;
     AutoRunControls autoRun;
 
     // Operation buttons.
@@ -135,9 +144,6 @@ public:
     Field recheckContainerButton, markButton, unmarkButton, deleteButton;
     Field slideButton, randomButton, allGoButton;
     Field checkDrawButton, removeMarksButton;              // 6-number windows
-    Field parkAllButton, fillAllButton, sweepAddButton, sweepParkButton; // filter windows
-    Field newHistoryButton, newContainerButton;            // SaturdayFilter, WednesdayFilter
-    Field coveringOn, coveringOff;                         // option buttons; text "1" when selected
 
     // What a click on a grid row runs (row selection); set by the binders.
     std::function<void()> historyClicked, boardClicked, containerClicked;

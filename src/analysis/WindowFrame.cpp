@@ -31,8 +31,8 @@ void LoadAnalysisWindow(AnalysisWindow &w)
     }
     LoadBoardGrid(w);
     if (p.isFilter() && !p.yearAnalysis) {
-        w.coveringOn.setText(QString());
-        w.coveringOff.setText(QStringLiteral("1"));
+        w.filter.coveringOn.setText(QString());
+        w.filter.coveringOff.setText(QStringLiteral("1"));
     }
     // The window opens under the default pointer.
     load.hideHourglass();

@@ -396,14 +396,14 @@ void AnalysisWindowView::Ui::buildFilter()
         const bool second = k >= 25;
         buildSlotColumn(k, 1200 + 480 * (second ? k - 25 : k), second ? 2160 : 360);
     }
-    button(m.parkAllButton, 360, 360, 615, 555);
-    button(m.fillAllButton, 360, 960, 615, 555);
+    button(m.filter.parkAllButton, 360, 360, 615, 555);
+    button(m.filter.fillAllButton, 360, 960, 615, 555);
     buildFrame();
     buildClearButton();
     button(m.checkButton, 13200, 1560, 1935, 375);
     button(m.countButton, 13800, 2040, 1335, 315);
-    pictureButton(m.sweepParkButton, Picture::ArrowLeft, 22, 13200, 3360, 975, 375);
-    pictureButton(m.sweepAddButton, Picture::ArrowRight, 22, 14160, 3360, 975, 375);
+    pictureButton(m.filter.sweepParkButton, Picture::ArrowLeft, 22, 13200, 3360, 975, 375);
+    pictureButton(m.filter.sweepAddButton, Picture::ArrowRight, 22, 14160, 3360, 975, 375);
     if (p.look.sweepCaptionSpans) {
         caption(QStringLiteral("Durchlauf -     Durchlauf +"), 13200, 3120, 1935, 255);
     } else {
@@ -413,9 +413,9 @@ void AnalysisWindowView::Ui::buildFilter()
     // The two counts under their title.
     caption(QStringLiteral("Zahlenanzahl    :"), 13200, 3840, 1815, 255);
     caption(QStringLiteral("geprüft werden"), 13200, 4095, 1215, 255);
-    label(m.testCount, 14400, 4095, 495, 255);
+    label(m.filter.testCount, 14400, 4095, 495, 255);
     caption(QStringLiteral("ausgeschieden"), 13200, 4350, 1215, 255);
-    label(m.excludedCount, 14400, 4350, 495, 255);
+    label(m.filter.excludedCount, 14400, 4350, 495, 255);
     buildSecondsList(13200, 4680);
     if (const int left = p.look.coveringOptionsLeft; left > 0) {
         // On the window's tint.
@@ -424,7 +424,7 @@ void AnalysisWindowView::Ui::buildFilter()
         auto *on = new QRadioButton(QStringLiteral("Abdeckend prüfen"), &view);
         place(off, left, 4080, 2055, 255);
         place(on, left, 4320, 1695, 255);
-        for (auto [radio, field] : {std::pair{off, &m.coveringOff}, std::pair{on, &m.coveringOn}}) {
+        for (auto [radio, field] : {std::pair{off, &m.filter.coveringOff}, std::pair{on, &m.filter.coveringOn}}) {
             QRadioButton *r = radio;
             Field *f = field;
             r->setAutoFillBackground(true);
@@ -435,7 +435,7 @@ void AnalysisWindowView::Ui::buildFilter()
                              [f](bool c) { f->setText(c ? QStringLiteral("1") : QString()); });
             sync();
         }
-        button(m.newHistoryButton, 3360, 4320, 855, 315);
+        button(m.filter.newHistoryButton, 3360, 4320, 855, 315);
     }
     historyView = grid(m.history, m.historyClicked, QStringLiteral("Ziehungen"), 120, 4680, 4335, 5655);
     buildCounters(4560, 4080);
@@ -444,7 +444,7 @@ void AnalysisWindowView::Ui::buildFilter()
     containerView = grid(m.container, m.containerClicked, QStringLiteral("Sammelcontainer"), 4560, contTop, width, contH);
     // "Neu" above the container's right end.
     if (p.look.coveringOptionsLeft > 0)
-        button(m.newContainerButton, 4560 + width - 855, contTop - 345, 855, 315);
+        button(m.filter.newContainerButton, 4560 + width - 855, contTop - 345, 855, 315);
     buildRecordButtons(4560, boardTop + boardH, contTop + contH);
 }
 

@@ -100,8 +100,8 @@ TEST(WindowLoad, FreshWindowShowsSecondsAndEmptyGrids)
         EXPECT_EQ(w.history.cols(), 8);
         EXPECT_EQ(w.board.rows(), 1);
         if (p.isFilter() && !p.yearAnalysis) {
-            EXPECT_EQ(w.coveringOff.text(), QStringLiteral("1")) << "plain check is selected";
-            EXPECT_TRUE(w.coveringOn.text().isEmpty());
+            EXPECT_EQ(w.filter.coveringOff.text(), QStringLiteral("1")) << "plain check is selected";
+            EXPECT_TRUE(w.filter.coveringOn.text().isEmpty());
         }
         if (p.isAuto()) {
             EXPECT_TRUE(w.history.text(0, 1).isEmpty()) << "automatic windows load no history";
@@ -110,8 +110,8 @@ TEST(WindowLoad, FreshWindowShowsSecondsAndEmptyGrids)
             // The test fields open empty, the counts as if they were full.
             for (int k = 1; k <= 49; ++k)
                 EXPECT_TRUE(w.numberGroup[size_t(k - 1)]->text().isEmpty()) << "test field " << k;
-            EXPECT_EQ(w.testCount.text(), QStringLiteral("49"));
-            EXPECT_TRUE(w.excludedCount.text().isEmpty());
+            EXPECT_EQ(w.filter.testCount.text(), QStringLiteral("49"));
+            EXPECT_TRUE(w.filter.excludedCount.text().isEmpty());
         }
     }
 }

@@ -211,7 +211,7 @@ TEST_P(Parking, MovesTheTextAndBack)
     MarkDuplicateInputs(*win.w);
     const std::int32_t red = c.marks ? slotRed : -1;
     const std::int32_t white = c.marks ? slotWhite : -1;
-    const QString countBefore = win.w->testCount.text();
+    const QString countBefore = win.w->filter.testCount.text();
 
     win.w->parkButtons[1]->click();
     EXPECT_EQ(win.label(2).text(), QStringLiteral("7  ")) << "parked with its blanks";
@@ -243,8 +243,8 @@ TEST_P(Parking, MovesTheTextAndBack)
         EXPECT_TRUE(win.host.messages.empty());
         EXPECT_TRUE(win.label(4).text().isEmpty()) << "the parked number is lost";
     }
-    EXPECT_EQ(win.w->testCount.text(), countBefore) << "parking never recounts the test set";
-    EXPECT_TRUE(win.w->excludedCount.text().isEmpty());
+    EXPECT_EQ(win.w->filter.testCount.text(), countBefore) << "parking never recounts the test set";
+    EXPECT_TRUE(win.w->filter.excludedCount.text().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Parking,
@@ -295,8 +295,8 @@ TEST_P(Clearing, AsksThenEmptiesTheGroupAndKeepsTheRest)
         f->setText(QStringLiteral("2"));
     w.drawCounter.setText(QStringLiteral("120"));
     w.runCounter.setText(QStringLiteral("5"));
-    w.testCount.setText(QStringLiteral("39"));
-    w.excludedCount.setText(QStringLiteral("10"));
+    w.filter.testCount.setText(QStringLiteral("39"));
+    w.filter.excludedCount.setText(QStringLiteral("10"));
     w.board.setRows(3);
 
     win.host.answers = {false};
@@ -324,8 +324,8 @@ TEST_P(Clearing, AsksThenEmptiesTheGroupAndKeepsTheRest)
     EXPECT_EQ(w.draw.hitCount.text(), QStringLiteral("0")) << "empty slots never hit, not even an empty draw";
     // Kept.
     EXPECT_EQ(w.runCounter.text(), QStringLiteral("5"));
-    EXPECT_EQ(w.testCount.text(), QStringLiteral("39"));
-    EXPECT_EQ(w.excludedCount.text(), QStringLiteral("10"));
+    EXPECT_EQ(w.filter.testCount.text(), QStringLiteral("39"));
+    EXPECT_EQ(w.filter.excludedCount.text(), QStringLiteral("10"));
     EXPECT_EQ(w.board.rows(), 3);
 
     ClearInputs(w); // clearing twice is clearing once
@@ -433,8 +433,8 @@ TEST(FilterTestSet, CountsEmptyFields)
         for (int k = 1; k <= 49; ++k)
             filter.slot(k).setText(k <= c.empty ? QString() : QString::number(k));
         CountTestNumbers(*filter.w);
-        EXPECT_EQ(filter.w->testCount.text(), q(c.inTest)) << c.empty;
-        EXPECT_EQ(filter.w->excludedCount.text(), q(c.excluded)) << c.empty;
+        EXPECT_EQ(filter.w->filter.testCount.text(), q(c.inTest)) << c.empty;
+        EXPECT_EQ(filter.w->filter.excludedCount.text(), q(c.excluded)) << c.empty;
     }
 }
 
@@ -443,47 +443,47 @@ TEST(FilterTestSet, OneToFortyNineButtons)
     Window filter(WindowId::WednesdayFilter);
     AnalysisWindow &w = *filter.w;
     filter.label(5).setText(QStringLiteral("5"));
-    w.testCount.setText(QStringLiteral("0"));
-    w.excludedCount.setText(QStringLiteral("49"));
+    w.filter.testCount.setText(QStringLiteral("0"));
+    w.filter.excludedCount.setText(QStringLiteral("49"));
 
-    w.fillAllButton.click();
+    w.filter.fillAllButton.click();
     for (int k = 1; k <= 49; ++k) {
         EXPECT_EQ(filter.slot(k).text(), QString::number(k));
         EXPECT_TRUE(filter.label(k).text().isEmpty());
     }
-    EXPECT_EQ(w.testCount.text(), QStringLiteral("0")) << "the counts follow only at the next count";
-    EXPECT_EQ(w.excludedCount.text(), QStringLiteral("49"));
+    EXPECT_EQ(w.filter.testCount.text(), QStringLiteral("0")) << "the counts follow only at the next count";
+    EXPECT_EQ(w.filter.excludedCount.text(), QStringLiteral("49"));
     EXPECT_TRUE(filter.host.questions.empty()) << "the 1-49 buttons clear without asking";
 
     w.parkButtons[6]->click();
     w.parkButtons[12]->click();
     filter.slot(12).setText(QStringLiteral("7"));
     CountTestNumbers(w);
-    EXPECT_EQ(w.testCount.text(), QStringLiteral("47")) << "any text counts as in the test";
-    EXPECT_EQ(w.excludedCount.text(), QStringLiteral("2"));
+    EXPECT_EQ(w.filter.testCount.text(), QStringLiteral("47")) << "any text counts as in the test";
+    EXPECT_EQ(w.filter.excludedCount.text(), QStringLiteral("2"));
 
-    w.parkAllButton.click();
+    w.filter.parkAllButton.click();
     for (int k = 1; k <= 49; ++k) {
         EXPECT_TRUE(filter.slot(k).text().isEmpty());
         EXPECT_EQ(filter.label(k).text(), QString::number(k));
     }
     CountTestNumbers(w);
-    EXPECT_EQ(w.testCount.text(), QStringLiteral("0"));
-    EXPECT_EQ(w.excludedCount.text(), QStringLiteral("49"));
+    EXPECT_EQ(w.filter.testCount.text(), QStringLiteral("0"));
+    EXPECT_EQ(w.filter.excludedCount.text(), QStringLiteral("49"));
 }
 
 TEST(FilterTestSet, StepCountsDownToZero)
 {
     Window filter(WindowId::YearFilter);
-    filter.w->excludedCount.setText(QString());
-    filter.w->testCount.setText(QStringLiteral("49"));
+    filter.w->filter.excludedCount.setText(QString());
+    filter.w->filter.testCount.setText(QStringLiteral("49"));
     StepTestNumberCount(*filter.w);
-    EXPECT_EQ(filter.w->excludedCount.text(), QStringLiteral("1"));
-    EXPECT_EQ(filter.w->testCount.text(), QStringLiteral("48"));
+    EXPECT_EQ(filter.w->filter.excludedCount.text(), QStringLiteral("1"));
+    EXPECT_EQ(filter.w->filter.testCount.text(), QStringLiteral("48"));
     for (int i = 1; i < 49; ++i)
         StepTestNumberCount(*filter.w);
-    EXPECT_EQ(filter.w->excludedCount.text(), QStringLiteral("49"));
-    EXPECT_EQ(filter.w->testCount.text(), QStringLiteral("0"));
+    EXPECT_EQ(filter.w->filter.excludedCount.text(), QStringLiteral("49"));
+    EXPECT_EQ(filter.w->filter.testCount.text(), QStringLiteral("0"));
 }
 
 // ---- Run counter and bindings ------------------------------------------------

@@ -76,8 +76,8 @@ TEST_P(FilterCheck, CountsTheTestSetAndLeavesItsRecord)
 
     w.checkButton.click();
 
-    EXPECT_EQ(w.testCount.text(), "47");
-    EXPECT_EQ(w.excludedCount.text(), "2");
+    EXPECT_EQ(w.filter.testCount.text(), "47");
+    EXPECT_EQ(w.filter.excludedCount.text(), "2");
     const QStringList treffer = t.treffer();
     ASSERT_EQ(treffer.size(), t.profile().yearAnalysis ? 52 : 4);
     EXPECT_EQ(treffer.mid(0, 4), (QStringList{"4", "6", "0", "6"})) << "parked fields never hit empty cells";
@@ -114,8 +114,8 @@ TEST(FilterCheck, EmptyTestSetHitsNothing)
     AnalysisWindow &w = *t.w;
     t.setSlots(QStringList(49, QString()));
     ASSERT_TRUE(CheckOnceLocked(w));
-    EXPECT_EQ(w.testCount.text(), "0");
-    EXPECT_EQ(w.excludedCount.text(), "49");
+    EXPECT_EQ(w.filter.testCount.text(), "0");
+    EXPECT_EQ(w.filter.excludedCount.text(), "49");
     EXPECT_EQ(t.treffer(), QStringList(4, "0"));
     EXPECT_EQ(t.counters(), (QStringList{"0", "0", "", "", "0"}));
     EXPECT_EQ(t.boardRow(1, 0, 1), (QStringList{"0", "0"}));
@@ -136,8 +136,8 @@ TEST(FilterCheck, CoveringMarksAddUpUntilAPlainCheckReloads)
         int maximised = 0;
         QObject::connect(&w, &AnalysisWindow::maximiseRequested, [&] { ++maximised; });
         t.setSlots(onlyNumbers({1, 2, 3, 4, 5, 6}));
-        w.coveringOff.setText({});
-        w.coveringOn.setText("1");
+        w.filter.coveringOff.setText({});
+        w.filter.coveringOn.setText("1");
 
         // The covering check reads no file: a changed file is not seen.
         t.writeHistory({{"09.09.2099", {"1", "2", "3", "10", "11", "12"}}});
@@ -182,8 +182,8 @@ TEST(FilterCheck, CoveringWithoutADrawIsRefusedLikeThePlainCheck)
         int maximised = 0;
         QObject::connect(&w, &AnalysisWindow::maximiseRequested, [&] { ++maximised; });
         t.setSlots(testSet({}));
-        w.coveringOff.setText({});
-        w.coveringOn.setText("1");
+        w.filter.coveringOff.setText({});
+        w.filter.coveringOn.setText("1");
         ASSERT_EQ(w.history.rows(), 1);
 
         w.checkButton.click();
@@ -210,8 +210,8 @@ TEST(FilterCheck, CoveringOverAHistoryWithoutDrawsSaysSo)
         CheckWindow t(id, &none);
         AnalysisWindow &w = *t.w;
         t.setSlots(testSet({}));
-        w.coveringOff.setText({});
-        w.coveringOn.setText("1");
+        w.filter.coveringOff.setText({});
+        w.filter.coveringOn.setText("1");
         ASSERT_EQ(w.history.rows(), 1);
 
         w.checkButton.click();
@@ -225,7 +225,7 @@ TEST(FilterCheck, CoveringOverAHistoryWithoutDrawsSaysSo)
 
         // The same window after a read that failed: the file cannot be read.
         writeFile(t.historyPath(), "x,y;");
-        w.newHistoryButton.click();
+        w.filter.newHistoryButton.click();
         t.host.messages.clear();
         w.checkButton.click();
         EXPECT_EQ(t.host.messageTexts(), QStringList{historyFileFailureText(t.profile().historyFile)});
@@ -237,7 +237,7 @@ TEST(FilterCheck, YearAnalysisWindowAlwaysChecksPlainly)
 {
     CheckWindow t(WindowId::YearFilter, &draws);
     AnalysisWindow &w = *t.w;
-    w.coveringOn.setText("1");
+    w.filter.coveringOn.setText("1");
     EXPECT_FALSE(coveringSelected(w));
     t.setSlots(testSet({}));
     w.checkButton.click();
@@ -249,16 +249,16 @@ TEST(FilterCheck, SelectPlainCheckDeselectsCovering)
 {
     CheckWindow t(WindowId::SaturdayFilter);
     AnalysisWindow &w = *t.w;
-    EXPECT_EQ(w.coveringOff.text(), "1") << "the window opens on the plain check";
-    w.coveringOn.setText("1");
-    w.coveringOff.setText({});
+    EXPECT_EQ(w.filter.coveringOff.text(), "1") << "the window opens on the plain check";
+    w.filter.coveringOn.setText("1");
+    w.filter.coveringOff.setText({});
     EXPECT_TRUE(coveringSelected(w));
-    w.coveringOn.setVisible(false);
+    w.filter.coveringOn.setVisible(false);
     EXPECT_FALSE(coveringSelected(w)) << "only a shown option counts";
-    w.coveringOn.setVisible(true);
+    w.filter.coveringOn.setVisible(true);
     SelectPlainCheck(w);
     EXPECT_FALSE(coveringSelected(w));
-    EXPECT_EQ(w.coveringOff.text(), "1");
+    EXPECT_EQ(w.filter.coveringOff.text(), "1");
 }
 
 } // namespace

@@ -27,7 +27,7 @@ TEST(FilterRecords, TakingABoardRecordMakesItTheTestSetAndRowOneOfTheContainer)
     const QStringList kept = record("1", {"1"}, "X", true);
     RecordWindow t(WindowId::SaturdayFilter, {record("9", {"9"}, {}, true), taken}, {kept});
     AnalysisWindow &w = *t.w;
-    w.excludedCount.setText("5");
+    w.filter.excludedCount.setText("5");
     w.parkLabels[6]->setText("7");
     w.counters.total.setText("17");
     for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.drawCounter})
@@ -37,10 +37,10 @@ TEST(FilterRecords, TakingABoardRecordMakesItTheTestSetAndRowOneOfTheContainer)
     w.toContainerButton.click();
 
     EXPECT_EQ(t.fileNow(), t.fileBytes({taken, kept}));
-    EXPECT_EQ(w.testCount.text(), "48");
+    EXPECT_EQ(w.filter.testCount.text(), "48");
     for (int k = 1; k <= 49; ++k)
         EXPECT_EQ(w.numberGroup[size_t(k - 1)]->text(), fields[k - 1]) << k;
-    EXPECT_EQ(w.excludedCount.text(), "5") << "recounted by the next check only";
+    EXPECT_EQ(w.filter.excludedCount.text(), "5") << "recounted by the next check only";
     EXPECT_EQ(w.parkLabels[6]->text(), "7");
     EXPECT_EQ(w.counters.total.text(), "17");
     for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.drawCounter})

@@ -192,8 +192,8 @@ TEST(FilterRecheck, TheRecordsTestSetIsCheckedAsPruefenChecksIt)
     AnalysisWindow &w = *t.w;
     const QByteArray containerBefore = readFile(t.containerFile());
     w.parkLabels[10]->setText("11");
-    w.coveringOn.setText("1");
-    w.coveringOff.setText(QString());
+    w.filter.coveringOn.setText("1");
+    w.filter.coveringOff.setText(QString());
 
     w.recheckContainerButton.click(); // the last record is current after loading
 
@@ -201,8 +201,8 @@ TEST(FilterRecheck, TheRecordsTestSetIsCheckedAsPruefenChecksIt)
     EXPECT_EQ(set.mid(0, 8), (QStringList{"1", "2", "", "4", "5", "6", "7", ""}));
     EXPECT_TRUE(set.mid(8).join(QString()).isEmpty());
     EXPECT_TRUE(w.parkLabels[10]->text().isEmpty());
-    EXPECT_EQ(w.testCount.text(), "6");
-    EXPECT_EQ(w.excludedCount.text(), "43");
+    EXPECT_EQ(w.filter.testCount.text(), "6");
+    EXPECT_EQ(w.filter.excludedCount.text(), "43");
     ASSERT_EQ(w.board.rows(), 3);
     EXPECT_EQ(w.board.text(1, 0), "6");
     EXPECT_EQ(numbersOf(w.board, 1, 1, 5), expectedStats(set, draws));

@@ -144,15 +144,15 @@ TEST_P(Sweep, OneRecordPerTryAndTheTestSetAsItWas)
         t.start(c.start, c.parked);
         std::vector<int> seen;
         t.host.onYield = [&] {
-            EXPECT_FALSE(w.sweepAddButton.enabled());
+            EXPECT_FALSE(w.filter.sweepAddButton.enabled());
             EXPECT_FALSE(w.numberGroup[0]->enabled());
             const int k = t.numberInTry(c.adding);
             if (seen.empty() || seen.back() != k)
                 seen.push_back(k);
         };
 
-        EXPECT_TRUE((c.adding ? w.sweepAddButton : w.sweepParkButton).hasAction());
-        (c.adding ? w.sweepAddButton : w.sweepParkButton).click();
+        EXPECT_TRUE((c.adding ? w.filter.sweepAddButton : w.filter.sweepParkButton).hasAction());
+        (c.adding ? w.filter.sweepAddButton : w.filter.sweepParkButton).click();
 
         EXPECT_EQ(seen, c.tried) << "each try shows its number alone";
         const std::vector<Record> recs = t.records();
@@ -174,13 +174,13 @@ TEST_P(Sweep, OneRecordPerTryAndTheTestSetAsItWas)
 
         EXPECT_EQ(t.slotTexts(), c.start);
         EXPECT_EQ(t.labels(), QStringList(49, QString())) << "numbers parked before are gone";
-        EXPECT_EQ(w.testCount.text(), QString::number(present));
-        EXPECT_EQ(w.excludedCount.text(), QString::number(49 - present));
+        EXPECT_EQ(w.filter.testCount.text(), QString::number(present));
+        EXPECT_EQ(w.filter.excludedCount.text(), QString::number(49 - present));
         for (int k : c.tried)
             EXPECT_EQ(w.numberGroup[size_t(k - 1)]->back(), c.adding ? bgr::white : -1) << k;
         EXPECT_EQ(w.numberGroup[6]->back(), -1) << "a field not tried keeps its colour";
         EXPECT_EQ(t.maximised, 1);
-        EXPECT_TRUE(w.sweepAddButton.enabled());
+        EXPECT_TRUE(w.filter.sweepAddButton.enabled());
         EXPECT_TRUE(w.numberGroup[0]->enabled());
         EXPECT_FALSE(w.hourglassShown());
         EXPECT_FALSE(w.busy());
@@ -203,15 +203,15 @@ TEST(Sweep, WithoutATryStillEndsAsASweepDoes)
         SweepWindow t(WindowId::SaturdayFilter);
         AnalysisWindow &w = *t.w;
         t.start(adding ? oneTo(49) : fields({}, {{7, "07"}}), {3});
-        w.testCount.setText("x");
+        w.filter.testCount.setText("x");
 
         EXPECT_TRUE(t.sweep(adding));
 
         EXPECT_EQ(w.board.rows(), 1);
         EXPECT_TRUE(w.runCounter.text().isEmpty());
         EXPECT_EQ(t.labels(), QStringList(49, QString()));
-        EXPECT_EQ(w.testCount.text(), adding ? "49" : "1");
-        EXPECT_EQ(w.excludedCount.text(), adding ? "" : "48");
+        EXPECT_EQ(w.filter.testCount.text(), adding ? "49" : "1");
+        EXPECT_EQ(w.filter.excludedCount.text(), adding ? "" : "48");
         EXPECT_EQ(t.maximised, 1);
         EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false}));
     }
@@ -232,8 +232,8 @@ TEST(Sweep, TriesAreAlwaysPlainChecks)
         SweepWindow t(WindowId::WednesdayFilter);
         AnalysisWindow &w = *t.w;
         t.setSlots(fields({1, 2, 3}));
-        w.coveringOff.setText({});
-        w.coveringOn.setText("1");
+        w.filter.coveringOff.setText({});
+        w.filter.coveringOn.setText("1");
         w.checkButton.click();
         ASSERT_TRUE(marked(w.history, 1) && marked(w.history, 2));
         t.maximised = 0;
@@ -246,7 +246,7 @@ TEST(Sweep, TriesAreAlwaysPlainChecks)
         EXPECT_FALSE(marked(w.history, 1) || marked(w.history, 2));
         // The last try: 49 added, or 1 parked.
         EXPECT_EQ(t.treffer(), adding ? (QStringList{"3", "3"}) : (QStringList{"0", "0"}));
-        EXPECT_EQ(w.coveringOn.text(), "1") << "the option stays as the user chose";
+        EXPECT_EQ(w.filter.coveringOn.text(), "1") << "the option stays as the user chose";
         EXPECT_EQ(t.maximised, 1);
     }
 }
@@ -270,9 +270,9 @@ TEST(Sweep, HistoryFileMissingOrWithoutDraws)
         EXPECT_EQ(w.runCounter.text(), "1");
         EXPECT_EQ(w.board.rows(), 1);
         EXPECT_EQ(t.slotTexts(), start);
-        EXPECT_EQ(w.testCount.text(), "4");
+        EXPECT_EQ(w.filter.testCount.text(), "4");
         EXPECT_EQ(t.maximised, 0);
-        EXPECT_TRUE(w.sweepAddButton.enabled());
+        EXPECT_TRUE(w.filter.sweepAddButton.enabled());
         EXPECT_FALSE(w.hourglassShown());
         EXPECT_FALSE(w.busy());
 
@@ -316,7 +316,7 @@ TEST(Sweep, ClosingTheWindowOrEndingTheProgramStopsAtTheRunningTry)
             EXPECT_EQ(w.runCounter.text(), "2");
             EXPECT_EQ(t.slotTexts(), start);
             EXPECT_EQ(t.maximised, 0);
-            EXPECT_TRUE(w.sweepParkButton.enabled());
+            EXPECT_TRUE(w.filter.sweepParkButton.enabled());
             EXPECT_FALSE(w.hourglassShown());
             EXPECT_FALSE(w.busy());
             EXPECT_EQ(idles, 1);

@@ -555,7 +555,7 @@ TEST(UnreadableFiles, ReportedOnceAndSavedAgainOnceReadWell)
         LoadAnalysisWindow(*w);
         auto reload = [&] {
             if (filter) {
-                w->newContainerButton.click();
+                w->filter.newContainerButton.click();
             } else {
                 w->autoRun.openContainerButton.setEnabled(true); // as a finished run leaves it
                 w->autoRun.openContainerButton.click();
@@ -802,7 +802,7 @@ TEST(SharedContainer, ReloadAfterTheFileShrankKeepsNoOldRows)
     ASSERT_EQ(w->container.rows(), 6);
 
     writeFile(file, gridBytes({{}, record("7", {"2"}, {}, true), record("8", {"3"}, {}, true)}));
-    w->newContainerButton.click();
+    w->filter.newContainerButton.click();
     EXPECT_EQ(w->container.rows(), 3);
     EXPECT_EQ(totals(w->container, true), (QStringList{"7", "8"}));
     EXPECT_EQ(w->recordCountField.text(), QStringLiteral("2"));

@@ -219,7 +219,7 @@ TEST_F(EntryWidgets, FilterWindow)
     click(park(30));
     EXPECT_EQ(parkLabel(30)->text(), QStringLiteral("30"));
     EXPECT_TRUE(text(30).isEmpty());
-    EXPECT_EQ(model().testCount.text(), QStringLiteral("49")) << "parking does not recount";
+    EXPECT_EQ(model().filter.testCount.text(), QStringLiteral("49")) << "parking does not recount";
 
     click(named(QStringLiteral("1-49 in Parkposition")));
     EXPECT_TRUE(text(1).isEmpty());

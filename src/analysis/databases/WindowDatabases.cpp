@@ -228,8 +228,8 @@ void bindDatabaseOperations(AnalysisWindow &w)
     if (p.group == WindowGroup::Six)
         w.removeMarksButton.setAction([&w] { LoadHistoryGrid(w); });
     if (p.isFilter() && !p.yearAnalysis) {
-        w.newHistoryButton.setAction([&w] { LoadHistoryGrid(w); });
-        w.newContainerButton.setAction([&w] { LoadContainerGrid(w); });
+        w.filter.newHistoryButton.setAction([&w] { LoadHistoryGrid(w); });
+        w.filter.newContainerButton.setAction([&w] { LoadContainerGrid(w); });
     }
 }
 

@@ -26,8 +26,8 @@ void bindEntryOperations(AnalysisWindow &w)
     }
     w.clearButton.setAction([&w] { ConfirmClearInputs(w); });
     if (p.isFilter()) {
-        w.parkAllButton.setAction([&w] { ParkAllNumbers(w); });
-        w.fillAllButton.setAction([&w] { FillAllNumbers(w); });
+        w.filter.parkAllButton.setAction([&w] { ParkAllNumbers(w); });
+        w.filter.fillAllButton.setAction([&w] { FillAllNumbers(w); });
     } else {
         w.slideButton.setAction([&w] { SlideGroupByOne(w); });
     }

@@ -22,8 +22,8 @@ void FillAllNumbers(AnalysisWindow &w)
 
 void CountTestNumbers(AnalysisWindow &w)
 {
-    w.excludedCount.setText(QString());
-    w.testCount.setText(QStringLiteral("49"));
+    w.filter.excludedCount.setText(QString());
+    w.filter.testCount.setText(QStringLiteral("49"));
     for (const auto &field : w.numberGroup)
         if (field->text().isEmpty())
             StepTestNumberCount(w);
@@ -31,8 +31,8 @@ void CountTestNumbers(AnalysisWindow &w)
 
 void StepTestNumberCount(AnalysisWindow &w)
 {
-    w.excludedCount.setText(addTexts(w.excludedCount.text(), QStringLiteral("1")));
-    w.testCount.setText(plainDecimal(numericValue(w.testCount.text()) - 1));
+    w.filter.excludedCount.setText(addTexts(w.filter.excludedCount.text(), QStringLiteral("1")));
+    w.filter.testCount.setText(plainDecimal(numericValue(w.filter.testCount.text()) - 1));
 }
 
 } // namespace zq

@@ -17,14 +17,14 @@ namespace zq {
 bool coveringSelected(const AnalysisWindow &w)
 {
     const WindowProfile &p = w.profile();
-    return p.isFilter() && !p.yearAnalysis && w.coveringOn.visible()
-           && w.coveringOn.text() == QLatin1String("1");
+    return p.isFilter() && !p.yearAnalysis && w.filter.coveringOn.visible()
+           && w.filter.coveringOn.text() == QLatin1String("1");
 }
 
 void SelectPlainCheck(AnalysisWindow &w)
 {
-    w.coveringOff.setText(QStringLiteral("1"));
-    w.coveringOn.setText(QString());
+    w.filter.coveringOff.setText(QStringLiteral("1"));
+    w.filter.coveringOn.setText(QString());
 }
 
 bool CheckGroupCovering(AnalysisWindow &w)

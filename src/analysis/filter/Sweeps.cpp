@@ -75,8 +75,8 @@ void bindSweepOperations(AnalysisWindow &w)
 {
     if (!w.profile().isFilter())
         return;
-    w.sweepAddButton.setAction([&w] { SweepAddMissingNumbers(w); });
-    w.sweepParkButton.setAction([&w] { SweepParkPresentNumbers(w); });
+    w.filter.sweepAddButton.setAction([&w] { SweepAddMissingNumbers(w); });
+    w.filter.sweepParkButton.setAction([&w] { SweepParkPresentNumbers(w); });
 }
 
 } // namespace zq

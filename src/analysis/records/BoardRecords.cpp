@@ -41,7 +41,7 @@ Record resultRecord(const AnalysisWindow &w)
 {
     Record rec;
     if (w.profile().record.hasTestCount())
-        rec.stats << w.testCount.text();
+        rec.stats << w.filter.testCount.text();
     for (const Field *f : {&w.counters.total, &w.counters.six, &w.counters.five, &w.counters.four,
                            &w.counters.three})
         rec.stats << f->text();

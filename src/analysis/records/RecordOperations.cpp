@@ -32,7 +32,7 @@ void addBoardRecord(AnalysisWindow &w)
     const RecordLayout &layout = w.profile().record;
     const Record rec = layout.read(w.board, w.board.row());
     if (layout.hasTestCount())
-        w.testCount.setText(rec.stats[0]);
+        w.filter.testCount.setText(rec.stats[0]);
     for (size_t k = 0; k < w.numberGroup.size(); ++k)
         w.numberGroup[k]->setText(rec.numbers.value(qsizetype(k)));
 

@@ -82,7 +82,7 @@ void AnalysisWindow::buildControls()
     if (generator) {
         plusButtons = makeRow(n);
         minusButtons = makeRow(n);
-        goButtons = makeRow(n);
+        goRows.buttons = makeRow(n);
         recordStatCopies = makeRow(5);
     }
     if (filterWindow) {
@@ -155,9 +155,9 @@ void AnalysisWindow::buildControls()
         if (generator) {
             lockable(*plusButtons[size_t(k)], QStringLiteral("+"), QStringLiteral("plus 1"));
             lockable(*minusButtons[size_t(k)], QStringLiteral("-"), QStringLiteral("minus 1"));
-            lockable(*goButtons[size_t(k)], QStringLiteral("go"),
+            lockable(*goRows.buttons[size_t(k)], QStringLiteral("go"),
                      QString::fromUtf8(p.variation.goTooltip).arg(k + 1));
-            goButtons[size_t(k)]->setBack(colourGo);
+            goRows.buttons[size_t(k)]->setBack(colourGo);
         }
     }
     for (auto &f : recordStatCopies)
@@ -190,7 +190,7 @@ void AnalysisWindow::buildControls()
         lockable(slideButton, QStringLiteral("1-49"), QString::fromUtf8(p.traits.slideTooltip));
         lockable(randomButton, QStringLiteral("Zufällige Kombination"),
                  QStringLiteral("Es werden zufällige Kombinationen erstellt und geprüft"));
-        lockable(allGoButton, QStringLiteral("Alle (go) prüfen"),
+        lockable(goRows.checkAllButton, QStringLiteral("Alle (go) prüfen"),
                  QStringLiteral("Alle %1 \"go\" Schaltflächen werden durchlaufen").arg(n));
         buildGoRowLabels();
     }
@@ -221,22 +221,22 @@ void AnalysisWindow::buildControls()
 void AnalysisWindow::buildGoRowLabels()
 {
     const VariationTraits &v = profile_.variation;
-    goRowTitle.setText(QString::fromUtf8(v.rowTitle));
-    remainingChecksTitle.setText(QStringLiteral("Verbleibende Prüfungen"));
-    remainingCombinationsTitle.setText(QString::fromUtf8(v.combinationsTitle));
-    for (Field *title : {&goRowTitle, &remainingChecksTitle, &remainingCombinationsTitle}) {
+    goRows.rowTitle.setText(QString::fromUtf8(v.rowTitle));
+    goRows.remainingChecksTitle.setText(QStringLiteral("Verbleibende Prüfungen"));
+    goRows.remainingCombinationsTitle.setText(QString::fromUtf8(v.combinationsTitle));
+    for (Field *title : {&goRows.rowTitle, &goRows.remainingChecksTitle, &goRows.remainingCombinationsTitle}) {
         title->setFore(0x008080);
         title->setVisible(false);
     }
-    for (Field *count : {&goRowNumber, &remainingChecks, &remainingCombinations}) {
+    for (Field *count : {&goRows.rowNumber, &goRows.remainingChecks, &goRows.remainingCombinations}) {
         count->setFore(0x0040C0);
         count->setBack(v.countBack);
         count->setBold(true);
         count->setVisible(false);
     }
-    remainingChecks.setVisible(v.remainingChecksShownAtLoad);
-    missingNumberFlag.setText(QStringLiteral("0"));
-    for (Field *hidden : {&goChainFlag, &missingNumberFlag})
+    goRows.remainingChecks.setVisible(v.remainingChecksShownAtLoad);
+    goRows.missingNumberFlag.setText(QStringLiteral("0"));
+    for (Field *hidden : {&goRows.chainFlag, &goRows.missingNumberFlag})
         hidden->setVisible(false);
 }
 

@@ -44,6 +44,20 @@ struct FrameControls {
     Field quitButtonSmall;     // automatic-run windows: "Command2"
 };
 
+// The go rows of the 6-, 12- and 20-number windows and their chain.
+struct GoRowControls {
+    FieldRow buttons;                  // "go", one per slot
+    Field checkAllButton;              // "Alle (go) prüfen"
+    Field rowTitle;                    // "Geprüft wird Reihe "go"" while a row runs
+    Field rowNumber;                   // the running row
+    Field remainingChecksTitle;        // "Verbleibende Prüfungen"
+    Field remainingChecks;             // checks left in the running row
+    Field remainingCombinationsTitle;  // "Verbleibende Kombinationen"
+    Field remainingCombinations;       // checks left in the chain
+    Field chainFlag;                   // hidden: "1" while "Alle (go) prüfen" runs
+    Field missingNumberFlag;           // hidden: "1" when a go row found an empty slot
+};
+
 // The filter windows' counts, their "1-49" and sweep buttons and, but in
 // the year analysis, "Neu" and the covering options.
 struct FilterControls {
@@ -102,7 +116,6 @@ public:
     FieldRow restoreButtons;
     FieldRow plusButtons;      // 6-, 12-, 20-number windows
     FieldRow minusButtons;
-    FieldRow goButtons;
     FieldRow recordStatCopies; // five fields, 6-, 12-, 20-number windows
     std::array<QString, 49> buckets;
     std::array<QString, 20> sortedGroupCopy;    // automatic-run windows: the last sort, ascending
@@ -114,15 +127,6 @@ public:
     Field waitText;
     Field selectedContainerRow;
     Field recordCountField;
-    // Go rows and their chain (6-, 12-, 20-number windows).
-    Field goRowTitle;                  // "Geprüft wird Reihe "go"" while a row runs
-    Field goRowNumber;                 // the running row
-    Field remainingChecksTitle;        // "Verbleibende Prüfungen"
-    Field remainingChecks;             // checks left in the running row
-    Field remainingCombinationsTitle;  // "Verbleibende Kombinationen"
-    Field remainingCombinations;       // checks left in the chain
-    Field goChainFlag;                 // hidden: "1" while "Alle (go) prüfen" runs
-    Field missingNumberFlag;           // hidden: "1" when a go row found an empty slot
 
     // Why the board or the container file could not be read at its last
     // load; empty when it was read or is missing. A container that was not
@@ -135,6 +139,7 @@ public:
     Field seconds;
 
     FrameControls frame;
+    GoRowControls goRows;
     FilterControls filter;
     AutoRunControls autoRun;
 
@@ -142,7 +147,7 @@ public:
     Field checkButton, clearButton, countButton;
     Field recheckBoardButton, clearBoardButton, toContainerButton;
     Field recheckContainerButton, markButton, unmarkButton, deleteButton;
-    Field slideButton, randomButton, allGoButton;
+    Field slideButton, randomButton;
     Field checkDrawButton, removeMarksButton;              // 6-number windows
 
     // What a click on a grid row runs (row selection); set by the binders.

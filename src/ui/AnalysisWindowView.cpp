@@ -323,14 +323,14 @@ void AnalysisWindowView::Ui::buildGoLabels(bool twenty)
     // In the 20-number windows the row's labels end left of the window-size
     // buttons at 11160.
     const Place titles[] = {
-        {m.goRowTitle, twenty ? 5820 : 8160, rowLine, twenty ? 1920 : 1860},
-        {m.remainingChecksTitle, twenty ? 8340 : 9960, countLine, twenty ? 2040 : 1860},
-        {m.remainingCombinationsTitle, twenty ? 10980 : 6930, chainLine, twenty ? 2100 : 2250},
+        {m.goRows.rowTitle, twenty ? 5820 : 8160, rowLine, twenty ? 1920 : 1860},
+        {m.goRows.remainingChecksTitle, twenty ? 8340 : 9960, countLine, twenty ? 2040 : 1860},
+        {m.goRows.remainingCombinationsTitle, twenty ? 10980 : 6930, chainLine, twenty ? 2100 : 2250},
     };
     const Place counts[] = {
-        {m.goRowNumber, twenty ? 7800 : 10080, rowLine, 435},
-        {m.remainingChecks, twenty ? 10440 : 11880, countLine, 615},
-        {m.remainingCombinations, twenty ? 13140 : 9240, chainLine, 615},
+        {m.goRows.rowNumber, twenty ? 7800 : 10080, rowLine, 435},
+        {m.goRows.remainingChecks, twenty ? 10440 : 11880, countLine, 615},
+        {m.goRows.remainingCombinations, twenty ? 13140 : 9240, chainLine, 615},
     };
     for (const Place &t : titles) {
         QLabel *l = label(t.field, t.left, t.top, t.width, 255);
@@ -353,7 +353,7 @@ void AnalysisWindowView::Ui::buildGenerator()
         buildSlotColumn(k, left, 480);
         button(*m.plusButtons[size_t(k)], left, 2280, 375, 255);
         button(*m.minusButtons[size_t(k)], left, 2520, 375, 255);
-        button(*m.goButtons[size_t(k)], left, 2820, 375, 255);
+        button(*m.goRows.buttons[size_t(k)], left, 2820, 375, 255);
     }
     buildStatCopies(twenty);
 
@@ -363,7 +363,7 @@ void AnalysisWindowView::Ui::buildGenerator()
     if (twenty) {
         button(m.checkButton, 7200, 3540, 1935, 375);
         button(m.randomButton, 9240, 3540, 2055, 375);
-        button(m.allGoButton, 11400, 3540, 1695, 375);
+        button(m.goRows.checkAllButton, 11400, 3540, 1695, 375);
         button(m.countButton, 7680, 3180, 1335, 315);
         buildSecondsList(9120, 3180);
         buildCounters(4560, 3990);
@@ -371,7 +371,7 @@ void AnalysisWindowView::Ui::buildGenerator()
         // Room above the counters' line for the draw counter.
         button(m.checkButton, 4560, 3540, 1935, 375);
         button(m.randomButton, 8160, 3540, 2055, 375);
-        button(m.allGoButton, 10320, 3540, 1695, 375);
+        button(m.goRows.checkAllButton, 10320, 3540, 1695, 375);
         button(m.countButton, 11520, 3180, 1335, 315);
         buildSecondsList(9960, 3180);
         buildCounters(4560, 4290);

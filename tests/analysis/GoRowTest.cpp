@@ -129,14 +129,14 @@ TEST_P(GoRow, OneRecordPerFreeNumberItsCellRed)
     for (const QString &s : c.after)
         numbers.push_back(s.toLongLong());
     const QStringList visits = texts(GoRowWalk(numbers, c.row - 1, steps));
-    w.remainingCombinations.setText("100");
+    w.goRows.remainingCombinations.setText("100");
     QStringList redWhileRunning;
     t.host.onYield = [&] {
-        redWhileRunning << QString::number(w.goButtons[size_t(c.row - 1)]->back())
+        redWhileRunning << QString::number(w.goRows.buttons[size_t(c.row - 1)]->back())
                         + QString::number(w.numberGroup[size_t(c.row - 1)]->fore());
     };
 
-    w.goButtons[size_t(c.row - 1)]->click();
+    w.goRows.buttons[size_t(c.row - 1)]->click();
 
     ASSERT_EQ(w.board.rows(), 1 + steps);
     for (int k = 0; k < steps; ++k) {
@@ -161,17 +161,18 @@ TEST_P(GoRow, OneRecordPerFreeNumberItsCellRed)
     EXPECT_EQ(redWhileRunning.first(), red + slotFore);
     EXPECT_EQ(t.slotTexts(), c.after);
     EXPECT_EQ(w.numberGroup[size_t(c.row - 1)]->fore(), -1);
-    EXPECT_EQ(w.goButtons[size_t(c.row - 1)]->back(), int(colourGo));
+    EXPECT_EQ(w.goRows.buttons[size_t(c.row - 1)]->back(), int(colourGo));
     const Field &label = *w.parkLabels[size_t(c.row - 1)];
     EXPECT_EQ(label.text(), c.labelKept ? c.after[c.row - 1] : QString());
     EXPECT_EQ(label.visible(), !c.labelKept);
-    EXPECT_EQ(w.remainingChecks.text(), "1");
-    EXPECT_EQ(w.remainingCombinations.text(), QString::number(100 - steps));
+    EXPECT_EQ(w.goRows.remainingChecks.text(), "1");
+    EXPECT_EQ(w.goRows.remainingCombinations.text(), QString::number(100 - steps));
     EXPECT_EQ(w.runCounter.text(), QString::number(steps));
-    for (const Field *f : {&w.goRowTitle, &w.goRowNumber, &w.remainingChecksTitle, &w.remainingChecks})
+    const GoRowControls &g = w.goRows;
+    for (const Field *f : {&g.rowTitle, &g.rowNumber, &g.remainingChecksTitle, &g.remainingChecks})
         EXPECT_FALSE(f->visible());
-    EXPECT_TRUE(w.goRowNumber.text().isEmpty());
-    EXPECT_EQ(w.goChainFlag.text(), c.row == n ? "0" : "") << "only the last row sets the flag";
+    EXPECT_TRUE(w.goRows.rowNumber.text().isEmpty());
+    EXPECT_EQ(w.goRows.chainFlag.text(), c.row == n ? "0" : "") << "only the last row sets the flag";
     EXPECT_TRUE(t.unlocked());
     EXPECT_TRUE(t.host.messages.empty());
 }
@@ -205,7 +206,7 @@ TEST(GoRow, TheUnsortedRowChecksARepeatedNumberAsUngueltig)
     VariationWindow t(WindowId::Saturday20, draws);
     AnalysisWindow &w = *t.w;
     t.setSlots(QStringList{"4", "3", "2"} + texts(range(5, 21)));
-    w.goButtons[0]->click();
+    w.goRows.buttons[0]->click();
     // The second check (row 29) runs with 3 twice.
     EXPECT_EQ(w.board.text(29, 5), "3");
     EXPECT_EQ(w.board.text(29, 0), QString::fromUtf8("ungültig"));
@@ -239,14 +240,14 @@ TEST_P(GoChain, RunsEveryRowWithItsCountdownsThenTidiesAndMaximises)
         if (w.board.rows() == lastRecords)
             return;
         lastRecords = w.board.rows();
-        combinations << w.remainingCombinations.text();
-        checks << w.remainingChecks.text();
-        rows << w.goRowNumber.text();
-        EXPECT_TRUE(w.remainingCombinations.visible() && w.remainingCombinationsTitle.visible());
-        EXPECT_FALSE(w.allGoButton.enabled()) << "locked from the first row to the last";
+        combinations << w.goRows.remainingCombinations.text();
+        checks << w.goRows.remainingChecks.text();
+        rows << w.goRows.rowNumber.text();
+        EXPECT_TRUE(w.goRows.remainingCombinations.visible() && w.goRows.remainingCombinationsTitle.visible());
+        EXPECT_FALSE(w.goRows.checkAllButton.enabled()) << "locked from the first row to the last";
     };
 
-    w.allGoButton.click();
+    w.goRows.checkAllButton.click();
 
     ASSERT_EQ(w.board.rows(), 1 + n * steps);
     ASSERT_EQ(combinations.size(), n * steps);
@@ -262,10 +263,10 @@ TEST_P(GoChain, RunsEveryRowWithItsCountdownsThenTidiesAndMaximises)
     EXPECT_EQ(w.board.text(1, 4 + n), "49");
     EXPECT_EQ(w.board.format(1, 4 + n).back, 0x0000FF);
 
-    EXPECT_EQ(w.goChainFlag.text(), "0");
-    EXPECT_FALSE(w.remainingCombinations.visible());
-    EXPECT_FALSE(w.remainingCombinationsTitle.visible());
-    for (const Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.goRowNumber})
+    EXPECT_EQ(w.goRows.chainFlag.text(), "0");
+    EXPECT_FALSE(w.goRows.remainingCombinations.visible());
+    EXPECT_FALSE(w.goRows.remainingCombinationsTitle.visible());
+    for (const Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.goRows.rowNumber})
         EXPECT_TRUE(f->text().isEmpty());
     EXPECT_EQ(w.drawCounter.text().isEmpty(), !c.drawCounterKept);
     EXPECT_EQ(maximised.count(), 1);
@@ -288,23 +289,25 @@ TEST(GoChain, AnEmptySlotStopsItBeforeAnythingAndALaterRowRunsAlone)
     t.setSlots(group);
     QSignalSpy maximised(&w, &AnalysisWindow::maximiseRequested);
     QStringList combinationsAtMessages;
-    t.host.onMessage = [&](const ScriptedHost::Box &) { combinationsAtMessages << w.remainingCombinations.text(); };
+    t.host.onMessage = [&](const ScriptedHost::Box &) {
+        combinationsAtMessages << w.goRows.remainingCombinations.text();
+    };
 
-    w.allGoButton.click();
+    w.goRows.checkAllButton.click();
 
     EXPECT_EQ(t.host.messageTexts(), (QStringList{"Es fehlt die 3. Zahl ", "Es fehlt die 7. Zahl "}));
     EXPECT_EQ(combinationsAtMessages, (QStringList{"601", "601"}));
     EXPECT_EQ(w.board.rows(), 1);
-    EXPECT_EQ(w.missingNumberFlag.text(), "0");
-    EXPECT_EQ(w.goChainFlag.text(), "0") << "the chain is over";
-    EXPECT_FALSE(w.goRowTitle.visible());
+    EXPECT_EQ(w.goRows.missingNumberFlag.text(), "0");
+    EXPECT_EQ(w.goRows.chainFlag.text(), "0") << "the chain is over";
+    EXPECT_FALSE(w.goRows.rowTitle.visible());
     EXPECT_EQ(t.slotTexts(), group);
     EXPECT_EQ(maximised.count(), 1);
 
     group[2] = "3";
     group[6] = "7";
     t.setSlots(group);
-    w.goButtons[4]->click();
+    w.goRows.buttons[4]->click();
     EXPECT_EQ(w.board.rows(), 1 + 30) << "row 5 alone";
 }
 
@@ -316,7 +319,7 @@ TEST(GoRow, TheBoardsWarningComesOncePerStepAndTheRowGoesOn)
     VariationWindow t(WindowId::Wednesday6, draws, full);
     AnalysisWindow &w = *t.w;
     t.setSlots(texts(range(1, 6)));
-    w.goButtons[0]->click();
+    w.goRows.buttons[0]->click();
     EXPECT_EQ(w.board.rows(), 1 + RecordWarnCount + 44);
     ASSERT_EQ(t.host.messages.size(), 44u);
     EXPECT_TRUE(t.host.messages.front().text.startsWith(QString::fromUtf8("Es befinden sich über  5000")));
@@ -334,9 +337,9 @@ TEST(GoChain, AStopEndsItAtTheNextCheckWithoutAnotherRecord)
         if (w.board.rows() == 1 + 40) // in row 2
             w.requestStop();
     };
-    w.allGoButton.click();
+    w.goRows.checkAllButton.click();
     EXPECT_EQ(w.board.rows(), 1 + 40);
-    EXPECT_EQ(w.goChainFlag.text(), "0");
+    EXPECT_EQ(w.goRows.chainFlag.text(), "0");
     EXPECT_EQ(maximised.count(), 0);
     EXPECT_FALSE(w.busy());
     EXPECT_TRUE(t.unlocked()) << "the scope gave the lock back";
@@ -348,10 +351,10 @@ TEST(GoChain, AHistoryFileThatFailsEndsTheChainWithOneMessage)
     AnalysisWindow &w = *t.w;
     t.setSlots(texts(range(1, 6)));
     QFile::remove(t.folder.path(t.profile().historyFile));
-    w.allGoButton.click();
+    w.goRows.checkAllButton.click();
     EXPECT_EQ(w.board.rows(), 1);
     EXPECT_EQ(t.host.messages.size(), 1u);
-    EXPECT_EQ(w.goChainFlag.text(), "0");
+    EXPECT_EQ(w.goRows.chainFlag.text(), "0");
     EXPECT_EQ(t.slotTexts(), texts(range(1, 6)));
     EXPECT_TRUE(t.unlocked());
 }

@@ -416,12 +416,12 @@ TEST_P(NumberWindowLook, GoRunLabelsStandClearOfTheControls)
     const WindowProfile &p = profileOf(GetParam());
     AnalysisWindowView *view = open();
     AnalysisWindow &w = view->model();
-    ASSERT_FALSE(w.goButtons.empty());
-    w.goRowNumber.setText(QStringLiteral("12"));
-    w.remainingChecks.setText(QStringLiteral("39"));
-    w.remainingCombinations.setText(QStringLiteral("457"));
-    for (Field *f : {&w.goRowTitle, &w.goRowNumber, &w.remainingChecksTitle, &w.remainingChecks,
-                     &w.remainingCombinationsTitle, &w.remainingCombinations})
+    ASSERT_FALSE(w.goRows.buttons.empty());
+    w.goRows.rowNumber.setText(QStringLiteral("12"));
+    w.goRows.remainingChecks.setText(QStringLiteral("39"));
+    w.goRows.remainingCombinations.setText(QStringLiteral("457"));
+    for (Field *f : {&w.goRows.rowTitle, &w.goRows.rowNumber, &w.goRows.remainingChecksTitle, &w.goRows.remainingChecks,
+                     &w.goRows.remainingCombinationsTitle, &w.goRows.remainingCombinations})
         f->setVisible(true);
     settle();
     std::vector<QLabel *> labels;

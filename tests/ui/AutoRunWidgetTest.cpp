@@ -219,7 +219,7 @@ TEST_F(GoRunEnd, ClosingTheWindowOrEndingTheProgramStopsTheChain)
         ASSERT_NE(allGo, nullptr);
         int rowsAtEnd = -1;
         atYield = [&] {
-            if (rowsAtEnd >= 0 || w.goRowNumber.text() != QLatin1String("2"))
+            if (rowsAtEnd >= 0 || w.goRows.rowNumber.text() != QLatin1String("2"))
                 return;
             rowsAtEnd = w.board.rows();
             if (exitProgram)
@@ -257,10 +257,10 @@ TEST_F(GoRunEnd, AGoRowStartedInAnotherWindowRunsWhole)
     ASSERT_TRUE(allGo && go1);
     bool started = false, closed = false;
     atYield = [&] {
-        if (!started && chain.goRowNumber.text() == QLatin1String("2")) {
+        if (!started && chain.goRows.rowNumber.text() == QLatin1String("2")) {
             started = true;
             QTest::mouseClick(go1, Qt::LeftButton); // the other window's row runs here, whole
-        } else if (started && !closed && row.goRowNumber.text() == QLatin1String("1")
+        } else if (started && !closed && row.goRows.rowNumber.text() == QLatin1String("1")
                    && row.board.rows() == 1 + 20) {
             closed = true;
             chainView->close(); // the chain's window goes while the other row runs
@@ -272,7 +272,7 @@ TEST_F(GoRunEnd, AGoRowStartedInAnotherWindowRunsWhole)
     ASSERT_TRUE(started && closed);
     EXPECT_EQ(row.board.rows(), 1 + 44) << "the other window's row ran all its steps";
     EXPECT_FALSE(row.busy());
-    EXPECT_TRUE(row.goButtons[0]->enabled()) << "its window is unlocked again";
+    EXPECT_TRUE(row.goRows.buttons[0]->enabled()) << "its window is unlocked again";
     settle();
     EXPECT_TRUE(chainView.isNull()) << "the chain's window is gone once the chain returned";
     ASSERT_FALSE(rowView.isNull());

@@ -76,7 +76,7 @@ bool GenerateRandomGroup(AnalysisWindow &w)
     if (!autoRun) {
         scope.showHourglass();
         scope.lock();
-        w.missingNumberFlag.setText(QStringLiteral("0"));
+        w.goRows.missingNumberFlag.setText(QStringLiteral("0"));
         for (auto &f : w.recordStatCopies)
             f->setText(QString());
         for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three})

@@ -53,18 +53,19 @@ RowEnd runRow(AnalysisWindow &w, int row, AnalysisWindow::RunScope &scope)
     const WindowProfile &p = w.profile();
     const VariationTraits &v = p.variation;
     if (CheckMissingNumbers(w)) {
-        w.missingNumberFlag.setText(QStringLiteral("0"));
+        w.goRows.missingNumberFlag.setText(QStringLiteral("0"));
         return RowEnd::Missing;
     }
     const int steps = GoStepCount(p);
     Field &slot = *w.numberGroup[size_t(row - 1)];
-    Field &button = *w.goButtons[size_t(row - 1)];
-    w.remainingChecksTitle.setVisible(true);
-    w.goRowTitle.setVisible(true);
-    w.remainingChecks.setText(plainDecimal(steps + 1));
-    w.remainingChecks.setVisible(true);
-    w.goRowNumber.setText(QString::number(row));
-    w.goRowNumber.setVisible(true);
+    GoRowControls &g = w.goRows;
+    Field &button = *g.buttons[size_t(row - 1)];
+    g.remainingChecksTitle.setVisible(true);
+    g.rowTitle.setVisible(true);
+    g.remainingChecks.setText(plainDecimal(steps + 1));
+    g.remainingChecks.setVisible(true);
+    g.rowNumber.setText(QString::number(row));
+    g.rowNumber.setVisible(true);
     button.setBack(goRunning);
     if (v.slotTextRed)
         slot.setFore(goRunning);
@@ -124,7 +125,7 @@ std::vector<qint64> GoRowWalk(std::span<const qint64> numbers, int varied, int s
 
 void VarySlotGoRow(AnalysisWindow &w, int row)
 {
-    const int n = int(w.goButtons.size());
+    const int n = int(w.goRows.buttons.size());
     if (row < 1 || row > n)
         return;
     AnalysisWindow::RunScope scope(w);
@@ -135,40 +136,42 @@ void VarySlotGoRow(AnalysisWindow &w, int row)
             break;
         ran = true;
         if (r == n)
-            w.goChainFlag.setText(QStringLiteral("0"));
-        if (end == RowEnd::Stopped || w.goChainFlag.text() != one)
+            w.goRows.chainFlag.setText(QStringLiteral("0"));
+        if (end == RowEnd::Stopped || w.goRows.chainFlag.text() != one)
             break;
     }
     if (!ran)
         return;
-    for (Field *f : {&w.goRowTitle, &w.remainingChecksTitle, &w.remainingChecks, &w.goRowNumber})
+    GoRowControls &g = w.goRows;
+    for (Field *f : {&g.rowTitle, &g.remainingChecksTitle, &g.remainingChecks, &g.rowNumber})
         f->setVisible(false);
-    w.goRowNumber.setText(QString());
+    g.rowNumber.setText(QString());
 }
 
 void StartGoChain(AnalysisWindow &w)
 {
-    w.goChainFlag.setText(one);
+    w.goRows.chainFlag.setText(one);
     VarySlotGoRow(w, 1);
     // Over, however it ended: a later single row runs its own row only.
-    w.goChainFlag.setText(QStringLiteral("0"));
+    w.goRows.chainFlag.setText(QStringLiteral("0"));
 }
 
 void CheckAllGoRows(AnalysisWindow &w)
 {
-    const int n = int(w.goButtons.size());
+    const int n = int(w.goRows.buttons.size());
     if (n == 0)
         return;
     AnalysisWindow::RunScope scope(w);
-    w.remainingCombinationsTitle.setVisible(true);
-    w.remainingCombinations.setText(plainDecimal(qint64(n) * GoStepCount(w.profile()) + 1));
-    w.remainingCombinations.setVisible(true);
+    GoRowControls &g = w.goRows;
+    g.remainingCombinationsTitle.setVisible(true);
+    g.remainingCombinations.setText(plainDecimal(qint64(n) * GoStepCount(w.profile()) + 1));
+    g.remainingCombinations.setVisible(true);
     StartGoChain(w);
     if (w.mustStop())
         return; // the window is going: leave it as it is
-    w.remainingCombinations.setVisible(false);
-    w.remainingCombinationsTitle.setVisible(false);
-    for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.goRowNumber})
+    g.remainingCombinations.setVisible(false);
+    g.remainingCombinationsTitle.setVisible(false);
+    for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &g.rowNumber})
         f->setText(QString());
     if (w.profile().variation.chainEmptiesDrawCounter)
         w.drawCounter.setText(QString());
@@ -178,8 +181,9 @@ void CheckAllGoRows(AnalysisWindow &w)
 void CountDownRemaining(AnalysisWindow &w)
 {
     const QString step = QStringLiteral("-1");
-    w.remainingChecks.setText(addTexts(w.remainingChecks.text(), step));
-    w.remainingCombinations.setText(addTexts(w.remainingCombinations.text(), step));
+    GoRowControls &g = w.goRows;
+    g.remainingChecks.setText(addTexts(g.remainingChecks.text(), step));
+    g.remainingCombinations.setText(addTexts(g.remainingCombinations.text(), step));
 }
 
 // The go buttons, "Alle (go) prüfen", the re-check buttons and "Prüfen".
@@ -188,12 +192,12 @@ void bindVariationOperations(AnalysisWindow &w)
     const WindowProfile &p = w.profile();
     if (p.isAuto())
         return;
-    for (size_t i = 0; i < w.goButtons.size(); ++i) {
+    for (size_t i = 0; i < w.goRows.buttons.size(); ++i) {
         const int row = int(i) + 1;
-        w.goButtons[i]->setAction([&w, row] { VarySlotGoRow(w, row); });
+        w.goRows.buttons[i]->setAction([&w, row] { VarySlotGoRow(w, row); });
     }
-    if (!w.goButtons.empty())
-        w.allGoButton.setAction([&w] { CheckAllGoRows(w); });
+    if (!w.goRows.buttons.empty())
+        w.goRows.checkAllButton.setAction([&w] { CheckAllGoRows(w); });
     w.recheckBoardButton.setAction([&w] { RecheckSelectedRecord(w, w.board); });
     w.recheckContainerButton.setAction([&w] { RecheckSelectedRecord(w, w.container); });
     if (p.group == WindowGroup::Six)

@@ -83,7 +83,7 @@ void AnalysisWindow::buildControls()
         plusButtons = makeRow(n);
         minusButtons = makeRow(n);
         goRows.buttons = makeRow(n);
-        recordStatCopies = makeRow(5);
+        records.statCopies = makeRow(5);
     }
     if (filterWindow) {
         filter.testCount.setText(QStringLiteral("49"));
@@ -125,18 +125,18 @@ void AnalysisWindow::buildControls()
                                         : QStringLiteral(" Sammelcontainer  öffnen"));
         autoRun.closeContainerButton.setText(QStringLiteral("Sammelcontainer  schließen"));
         autoRun.closeContainerButton.setEnabled(false);
-        toContainerButton.setText(QStringLiteral("In den Sammelcontainer"));
-        toContainerButton.setEnabled(false);
-        countButton.setText(QString::fromUtf8(p.countButtonCaption));
-        countButton.setTooltip(QStringLiteral("Anzahl der Datensätze in den Datenbanken"));
-        countButton.setEnabled(false);
+        records.toContainerButton.setText(QStringLiteral("In den Sammelcontainer"));
+        records.toContainerButton.setEnabled(false);
+        records.countButton.setText(QString::fromUtf8(p.countButtonCaption));
+        records.countButton.setTooltip(QStringLiteral("Anzahl der Datensätze in den Datenbanken"));
+        records.countButton.setEnabled(false);
         container.setVisible(false);
         autoRun.runOfLabel.setText(QString());
         // A run locks its run buttons, the container's opening, the count
         // and the frame; the small stop button stays live, the grids usable.
         for (auto &b : autoRun.runButtons)
             locked_.push_back(b.get());
-        for (Field *f : {&countButton, &autoRun.openContainerButton, &frame.quitButton, &frame.menuButton,
+        for (Field *f : {&records.countButton, &autoRun.openContainerButton, &frame.quitButton, &frame.menuButton,
                          &frame.closeButton})
             locked_.push_back(f);
         return;
@@ -160,7 +160,7 @@ void AnalysisWindow::buildControls()
             goRows.buttons[size_t(k)]->setBack(colourGo);
         }
     }
-    for (auto &f : recordStatCopies)
+    for (auto &f : records.statCopies)
         lockable(*f, QString());
 
     // The help picture has no tooltip; assistive technology reads its name.
@@ -173,17 +173,18 @@ void AnalysisWindow::buildControls()
     lockable(frame.menuButton, QStringLiteral("Menü"), QStringLiteral("Menüauswahl"));
     lockable(checkButton, QString::fromUtf8(p.traits.checkCaption), QString::fromUtf8(p.traits.checkTooltip));
     lockable(clearButton, QString(), QStringLiteral("Alle Einträge löschen"));
-    lockable(countButton, QString::fromUtf8(p.countButtonCaption),
+    lockable(records.countButton, QString::fromUtf8(p.countButtonCaption),
              QStringLiteral("Anzahl der Datensätze in den Datenbanken"));
     const QString recheckTooltip = QStringLiteral(
         "Ausgewählter Datensatz wird geprüft und erneut in der Datenbank \"Anzeigetafel \" aufgelistet.");
-    lockable(recheckBoardButton, QStringLiteral("Datensatz prüfen"), recheckTooltip);
-    lockable(clearBoardButton, QStringLiteral("Anzeigetafel leeren"), QStringLiteral("Anzeigetafel wird geleert"));
-    lockable(toContainerButton, QStringLiteral("In den Sammelcontainer"));
-    lockable(recheckContainerButton, QStringLiteral("Datensatz prüfen"), recheckTooltip);
-    lockable(markButton, QStringLiteral("merken"));
-    lockable(unmarkButton, QString::fromUtf8(p.traits.unmarkCaption));
-    lockable(deleteButton, QString::fromUtf8(p.traits.deleteCaption),
+    lockable(records.recheckBoardButton, QStringLiteral("Datensatz prüfen"), recheckTooltip);
+    lockable(records.clearBoardButton, QStringLiteral("Anzeigetafel leeren"),
+             QStringLiteral("Anzeigetafel wird geleert"));
+    lockable(records.toContainerButton, QStringLiteral("In den Sammelcontainer"));
+    lockable(records.recheckContainerButton, QStringLiteral("Datensatz prüfen"), recheckTooltip);
+    lockable(records.markButton, QStringLiteral("merken"));
+    lockable(records.unmarkButton, QString::fromUtf8(p.traits.unmarkCaption));
+    lockable(records.deleteButton, QString::fromUtf8(p.traits.deleteCaption),
              QStringLiteral("Ausgewählter Datensatz wird gelöscht."));
 
     if (generator) {

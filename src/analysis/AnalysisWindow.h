@@ -44,6 +44,24 @@ struct FrameControls {
     Field quitButtonSmall;     // automatic-run windows: "Command2"
 };
 
+// The board and container records: their buttons, the clicked container row,
+// the record count and why a record file could not be read.
+struct RecordControls {
+    Field selectedContainerRow;
+    Field recordCountField;
+    // Why the board or the container file could not be read at its last
+    // load; empty when it was read or is missing. A container that was not
+    // read is not saved: the records in its file stay as they are.
+    QString boardReadFault;
+    QString containerReadFault;
+    // The stored result of a re-checked record, "Ausgangsergebnis": five
+    // fields in the 6-, 12-, 20-number windows.
+    FieldRow statCopies;
+    Field countButton;         // "Wieviel Datensätze ?"
+    Field recheckBoardButton, clearBoardButton, toContainerButton;
+    Field recheckContainerButton, markButton, unmarkButton, deleteButton;
+};
+
 // The go rows of the 6-, 12- and 20-number windows and their chain.
 struct GoRowControls {
     FieldRow buttons;                  // "go", one per slot
@@ -116,7 +134,6 @@ public:
     FieldRow restoreButtons;
     FieldRow plusButtons;      // 6-, 12-, 20-number windows
     FieldRow minusButtons;
-    FieldRow recordStatCopies; // five fields, 6-, 12-, 20-number windows
     std::array<QString, 49> buckets;
     std::array<QString, 20> sortedGroupCopy;    // automatic-run windows: the last sort, ascending
 
@@ -125,28 +142,19 @@ public:
     Field drawCounter;
     Field runCounter;
     Field waitText;
-    Field selectedContainerRow;
-    Field recordCountField;
-
-    // Why the board or the container file could not be read at its last
-    // load; empty when it was read or is missing. A container that was not
-    // read is not saved: the records in its file stay as they are.
-    QString boardReadFault;
-    QString containerReadFault;
 
     // The seconds list: its entries and the shown text.
     QStringList secondsItems;
     Field seconds;
 
     FrameControls frame;
+    RecordControls records;
     GoRowControls goRows;
     FilterControls filter;
     AutoRunControls autoRun;
 
     // Operation buttons.
-    Field checkButton, clearButton, countButton;
-    Field recheckBoardButton, clearBoardButton, toContainerButton;
-    Field recheckContainerButton, markButton, unmarkButton, deleteButton;
+    Field checkButton, clearButton;
     Field slideButton, randomButton;
     Field checkDrawButton, removeMarksButton;              // 6-number windows
 

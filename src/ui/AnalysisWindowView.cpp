@@ -276,13 +276,13 @@ void AnalysisWindowView::Ui::buildSecondsList(int left, int top)
 
 void AnalysisWindowView::Ui::buildRecordButtons(int left, int boardBottom, int containerBottom)
 {
-    button(m.recheckBoardButton, left, boardBottom + 60, 1695, 315);
-    button(m.clearBoardButton, left + 1800, boardBottom + 60, 1695, 315);
-    button(m.toContainerButton, left + 3600, boardBottom + 60, 2055, 315);
-    button(m.recheckContainerButton, left, containerBottom + 60, 1695, 315);
-    button(m.markButton, left + 1800, containerBottom + 60, 1095, 315);
-    button(m.unmarkButton, left + 3000, containerBottom + 60, 1815, 315);
-    button(m.deleteButton, left + 4920, containerBottom + 60, 1695, 315);
+    button(m.records.recheckBoardButton, left, boardBottom + 60, 1695, 315);
+    button(m.records.clearBoardButton, left + 1800, boardBottom + 60, 1695, 315);
+    button(m.records.toContainerButton, left + 3600, boardBottom + 60, 2055, 315);
+    button(m.records.recheckContainerButton, left, containerBottom + 60, 1695, 315);
+    button(m.records.markButton, left + 1800, containerBottom + 60, 1095, 315);
+    button(m.records.unmarkButton, left + 3000, containerBottom + 60, 1815, 315);
+    button(m.records.deleteButton, left + 4920, containerBottom + 60, 1695, 315);
 }
 
 // The stored result of a re-checked record, under or beside its caption; the
@@ -300,9 +300,9 @@ void AnalysisWindowView::Ui::buildStatCopies(bool twenty)
         oliveCaption(caption, 4560, 3195, 2160, Qt::AlignRight);
         left = 6840, top = 3180, firstWidth = 735, width = 495, height = 285, gap = 45;
     }
-    for (size_t i = 0; i < m.recordStatCopies.size(); ++i) {
+    for (size_t i = 0; i < m.records.statCopies.size(); ++i) {
         const int w = i == 0 ? firstWidth : width;
-        edit(*m.recordStatCopies[i], left, top, w, height);
+        edit(*m.records.statCopies[i], left, top, w, height);
         left += w + gap;
     }
 }
@@ -364,7 +364,7 @@ void AnalysisWindowView::Ui::buildGenerator()
         button(m.checkButton, 7200, 3540, 1935, 375);
         button(m.randomButton, 9240, 3540, 2055, 375);
         button(m.goRows.checkAllButton, 11400, 3540, 1695, 375);
-        button(m.countButton, 7680, 3180, 1335, 315);
+        button(m.records.countButton, 7680, 3180, 1335, 315);
         buildSecondsList(9120, 3180);
         buildCounters(4560, 3990);
     } else {
@@ -372,7 +372,7 @@ void AnalysisWindowView::Ui::buildGenerator()
         button(m.checkButton, 4560, 3540, 1935, 375);
         button(m.randomButton, 8160, 3540, 2055, 375);
         button(m.goRows.checkAllButton, 10320, 3540, 1695, 375);
-        button(m.countButton, 11520, 3180, 1335, 315);
+        button(m.records.countButton, 11520, 3180, 1335, 315);
         buildSecondsList(9960, 3180);
         buildCounters(4560, 4290);
     }
@@ -401,7 +401,7 @@ void AnalysisWindowView::Ui::buildFilter()
     buildFrame();
     buildClearButton();
     button(m.checkButton, 13200, 1560, 1935, 375);
-    button(m.countButton, 13800, 2040, 1335, 315);
+    button(m.records.countButton, 13800, 2040, 1335, 315);
     pictureButton(m.filter.sweepParkButton, Picture::ArrowLeft, 22, 13200, 3360, 975, 375);
     pictureButton(m.filter.sweepAddButton, Picture::ArrowRight, 22, 14160, 3360, 975, 375);
     if (p.look.sweepCaptionSpans) {
@@ -462,7 +462,7 @@ void AnalysisWindowView::Ui::buildAuto()
     button(m.frame.quitButtonSmall, 13560, 120, 255, 195)->raise();
     for (size_t i = 0; i < m.autoRun.runButtons.size(); ++i)
         button(*m.autoRun.runButtons[i], 13560, 1260 + 420 * int(i), 1515, 375);
-    button(m.countButton, 13560, 1260 + 4200, 1515, 375);
+    button(m.records.countButton, 13560, 1260 + 4200, 1515, 375);
     // The run counter, right-aligned, and " von N " beside it.
     for (auto [field, left, width, align] : {std::tuple{&m.runCounter, 6240, 735, Qt::AlignRight},
                                              std::tuple{&m.autoRun.runOfLabel, 6960, 1215, Qt::AlignLeft}}) {
@@ -474,7 +474,8 @@ void AnalysisWindowView::Ui::buildAuto()
     gridTitle(QStringLiteral("Anzeigetafel"), m.board, 4560, 2640 - 255);
     boardView = grid(m.board, m.boardClicked, QStringLiteral("Anzeigetafel"), 4560, 2640, 8880, 3720);
     // The container buttons light up under the pointer.
-    for (auto [field, left] : {std::pair{&m.toContainerButton, 4560}, std::pair{&m.autoRun.openContainerButton, 6720},
+    for (auto [field, left] : {std::pair{&m.records.toContainerButton, 4560},
+                               std::pair{&m.autoRun.openContainerButton, 6720},
                                std::pair{&m.autoRun.closeContainerButton, 8880}})
         ButtonHoverHighlight::install(button(*field, left, 6480, 2055, 375), HoverStyle::YellowOnFace);
     gridTitle(QStringLiteral("Sammelcontainer"), m.container, 4560, 7200 - 255);

@@ -64,7 +64,7 @@ TEST(LockedSet, AutomaticRunWindowsLockTheirRunButtons)
         WindowFixture t(id);
         auto &[host, folder, window] = t;
         AnalysisWindow &w = *window;
-        std::vector<Field *> runLocked{&w.countButton, &w.autoRun.openContainerButton, &w.frame.quitButton,
+        std::vector<Field *> runLocked{&w.records.countButton, &w.autoRun.openContainerButton, &w.frame.quitButton,
                                        &w.frame.menuButton, &w.frame.closeButton};
         for (auto &b : w.autoRun.runButtons)
             runLocked.push_back(b.get());

@@ -42,7 +42,7 @@ TEST(BoardRecords, WarnsOnceEveryAddFrom5000RecordsOn)
         w.board.setRows(c.before + 1);
         if (c.before > 0)
             w.board.setText(c.before, 0, "old");
-        w.recordCountField.setText("x");
+        w.records.recordCountField.setText("x");
         AddResultToBoard(w);
         EXPECT_EQ(w.board.rows(), c.before + 2) << c.id << " " << c.before;
         if (c.before > 0) {
@@ -52,7 +52,7 @@ TEST(BoardRecords, WarnsOnceEveryAddFrom5000RecordsOn)
         if (c.warns) {
             EXPECT_EQ(t.host.messages[0].text, warning);
         }
-        EXPECT_EQ(w.recordCountField.text(), q(c.count)) << c.id << " " << c.before;
+        EXPECT_EQ(w.records.recordCountField.text(), q(c.count)) << c.id << " " << c.before;
         EXPECT_EQ(w.board.row(), c.currentRow) << c.id << " " << c.before;
         EXPECT_EQ(w.board.col(), t.profile().isAuto() ? 24 : 25);
     }
@@ -64,7 +64,7 @@ TEST(BoardRecords, ClearBoardIsRefusedWithoutASelectedRecord)
     AnalysisWindow &w = *t.w;
     w.counters.six.setText("3");
     w.drawCounter.setText("12");
-    w.clearBoardButton.click();
+    w.records.clearBoardButton.click();
     ASSERT_EQ(t.host.messages.size(), 1u);
     EXPECT_EQ(t.host.messages[0].text, q("Sie haben keinen Datensatz ausgewählt"));
     EXPECT_TRUE(t.host.questions.empty());
@@ -94,25 +94,25 @@ TEST(BoardRecords, ClearBoardEmptiesTheCountersAndOnOkTheBoard)
             t.setSlots(oneTo(t.profile().slotCount));
             ASSERT_TRUE(CheckOnceLocked(w));
             ASSERT_TRUE(CheckOnceLocked(w));
-            for (auto &f : w.recordStatCopies)
+            for (auto &f : w.records.statCopies)
                 f->setText("9");
             const QString total = w.counters.total.text();
             t.host.answers = {ok};
 
-            w.clearBoardButton.click();
+            w.records.clearBoardButton.click();
 
             ASSERT_EQ(t.host.questions.size(), 1u) << c.id << " : a check leaves a record current";
             EXPECT_EQ(t.host.questions[0].title, q(c.title)) << c.id;
             EXPECT_EQ(t.host.questions[0].text, q("Wenn ja , dann bestätigen Sie bitte mit OK"));
             EXPECT_EQ(t.counters(), (QStringList{"", "", "", "", total})) << c.id << " ok " << ok;
             EXPECT_TRUE(w.drawCounter.text().isEmpty()) << c.id;
-            for (auto &f : w.recordStatCopies)
+            for (auto &f : w.records.statCopies)
                 EXPECT_TRUE(f->text().isEmpty()) << c.id;
             EXPECT_EQ(w.board.rows(), ok ? 1 : 3) << c.id;
             if (ok) {
                 EXPECT_EQ(w.board.row(), 0);
                 t.host.messages.clear();
-                w.clearBoardButton.click();
+                w.records.clearBoardButton.click();
                 EXPECT_EQ(t.host.messages.size(), 1u) << "an empty board has no record to select";
                 EXPECT_EQ(t.host.questions.size(), 1u);
             }

@@ -110,7 +110,7 @@ TEST_P(CheckRun, CountsColoursTalliesAndLeavesOneRecord)
     }
     EXPECT_EQ(w.board.row(), 1);
     EXPECT_EQ(w.board.col(), 25);
-    EXPECT_EQ(w.recordCountField.text(), "1");
+    EXPECT_EQ(w.records.recordCountField.text(), "1");
 
     // A second run of the same group gives the same result and record.
     ASSERT_TRUE(CheckOnceLocked(w));
@@ -541,7 +541,7 @@ TEST(Check, AutomaticWindowComparesEveryRowAndLeavesThePointer)
     QStringList group = oneTo(20);
     group[19] = QString(); // no validity test here
     t.setSlots(group);
-    w.recordCountField.setText("x");
+    w.records.recordCountField.setText("x");
     ASSERT_TRUE(CheckOnce(w));
     EXPECT_EQ(t.treffer(), (QStringList{"6", "5", "4", "3", "2", "0"}));
     EXPECT_EQ(w.drawCounter.text(), "6");
@@ -561,7 +561,7 @@ TEST(Check, AutomaticWindowComparesEveryRowAndLeavesThePointer)
         EXPECT_EQ(w.board.format(1, c).fontSize, 11.f);
     EXPECT_EQ(w.board.row(), 1);
     EXPECT_EQ(w.board.col(), 24);
-    EXPECT_EQ(w.recordCountField.text(), "x") << "no record count";
+    EXPECT_EQ(w.records.recordCountField.text(), "x") << "no record count";
     EXPECT_TRUE(t.host.hourglass.back()) << "the repeat run restores the pointer";
     EXPECT_TRUE(t.host.messages.empty());
 }

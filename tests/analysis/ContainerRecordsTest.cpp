@@ -110,7 +110,7 @@ TEST(RowSelection, BoardAndContainerClicksTintTheNumberPart)
         t.click(w.container, w.containerClicked, 3);
         t.click(w.container, w.containerClicked, 5);
         t.click(w.container, w.containerClicked, 5);
-        EXPECT_EQ(w.selectedContainerRow.text(), QStringLiteral("5"));
+        EXPECT_EQ(w.records.selectedContainerRow.text(), QStringLiteral("5"));
         for (int r : {3, 5})
             for (int c = tc.first; c <= tc.last; ++c)
                 EXPECT_EQ(w.container.format(r, c).back, 0x00FFFF) << "row " << r << " col " << c;
@@ -120,7 +120,7 @@ TEST(RowSelection, BoardAndContainerClicksTintTheNumberPart)
         EXPECT_EQ(w.container.col(), tc.last);
 
         t.click(w.container, w.containerClicked, 0);
-        EXPECT_EQ(w.selectedContainerRow.text(), QStringLiteral("0"));
+        EXPECT_EQ(w.records.selectedContainerRow.text(), QStringLiteral("0"));
     }
 }
 
@@ -176,14 +176,14 @@ TEST(DeleteRecord, RemovesTheClickedRecordAndWritesTheFile)
     w.container.setRow(5); // a count moved the current row away
     t.host.answers = {true};
     t.host.hourglass.clear();
-    w.deleteButton.click();
+    w.records.deleteButton.click();
 
     ASSERT_EQ(t.host.questions.size(), 1u);
     EXPECT_EQ(t.host.questions[0].title, QStringLiteral("Soll der Datensatz wirklich gelöscht werden ?"));
     EXPECT_EQ(t.host.questions[0].text, QStringLiteral("Wenn ja , dann bestätigen Sie bitte mit OK"));
     EXPECT_EQ(t.records(), (QStringList{"1", "3", "4", "5"}));
     EXPECT_EQ(w.container.row(), 4);
-    EXPECT_TRUE(w.selectedContainerRow.text().isEmpty());
+    EXPECT_TRUE(w.records.selectedContainerRow.text().isEmpty());
     EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false}));
 
     GridRows expected{{"Gewinntreffer", "6 er", "5 er", "4 er", "3 er", "Z-1", "Z-2", "Z-3", "Z-4", "Z-5", "Z-6"}};
@@ -200,10 +200,10 @@ TEST(DeleteRecord, CancelChangesNothing)
     t.click(w.container, w.containerClicked, 1);
     t.host.answers = {false};
     t.host.hourglass.clear();
-    w.deleteButton.click();
+    w.records.deleteButton.click();
     EXPECT_EQ(t.records(), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(readFile(t.file), before);
-    EXPECT_EQ(w.selectedContainerRow.text(), QStringLiteral("1"));
+    EXPECT_EQ(w.records.selectedContainerRow.text(), QStringLiteral("1"));
     EXPECT_EQ(w.container.row(), 1);
     EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false})) << "no hourglass is left behind";
 }
@@ -219,15 +219,15 @@ TEST(DeleteRecord, FollowsTheClickedRecordPastInsertsAbove)
         noteContainerRowInserted(w);
         CountRecordsContainer(w);
     }
-    EXPECT_EQ(w.selectedContainerRow.text(), QStringLiteral("4"));
+    EXPECT_EQ(w.records.selectedContainerRow.text(), QStringLiteral("4"));
     t.host.answers = {true, true};
-    w.deleteButton.click();
+    w.records.deleteButton.click();
     EXPECT_EQ(t.records(), (QStringList{"new2", "new1", "1", "3", "4"}));
 
     // No click since: the current record passes the guard, but nothing the
     // user did not click goes.
     w.container.setRow(3);
-    w.deleteButton.click();
+    w.records.deleteButton.click();
     EXPECT_EQ(t.host.questions.size(), 2u);
     EXPECT_EQ(t.records(), (QStringList{"new2", "new1", "1", "3", "4"}));
 }
@@ -242,7 +242,7 @@ TEST(DeleteRecord, WithoutAClickDeletesNothing)
             w.container.setRow(0); // this window counts before its guard
         t.host.answers = {true};
         t.host.hourglass.clear();
-        w.deleteButton.click();
+        w.records.deleteButton.click();
         EXPECT_EQ(t.host.questions.size(), 1u) << "the guard passed on the oldest record";
         EXPECT_EQ(t.records(), (QStringList{"1", "2", "3"}));
         EXPECT_EQ(readFile(t.file), gridFileBytes(w.container)) << "the unchanged container is saved";
@@ -253,7 +253,7 @@ TEST(DeleteRecord, WithoutAClickDeletesNothing)
         t.click(w.container, w.containerClicked, 0);
         w.container.setRow(2);
         t.host.answers = {true};
-        w.deleteButton.click();
+        w.records.deleteButton.click();
         EXPECT_EQ(t.records(), (QStringList{"1", "2", "3"}));
     }
 }
@@ -264,12 +264,12 @@ TEST(DeleteRecord, EmptyContainerIsRefusedAndLastRecordLeavesTheHeader)
     AnalysisWindow &w = *t.w;
     t.host.answers = {true};
     t.click(w.container, w.containerClicked, 1);
-    w.deleteButton.click();
+    w.records.deleteButton.click();
     EXPECT_EQ(w.container.rows(), 1);
     EXPECT_EQ(w.container.row(), 0);
     EXPECT_TRUE(readFile(t.file).startsWith("1,27;Gewinntreffer"));
 
-    w.deleteButton.click();
+    w.records.deleteButton.click();
     EXPECT_EQ(t.host.messageTexts(), QStringList{noRecord});
     EXPECT_EQ(t.host.questions.size(), 1u) << "no question after the refusal";
 }
@@ -287,13 +287,13 @@ TEST(DeleteRecord, CountsEveryRowBeyondMaxScanRows)
 
     t.host.answers = {true, true};
     t.click(w.container, w.containerClicked, MaxScanRows);
-    w.deleteButton.click();
+    w.records.deleteButton.click();
     EXPECT_EQ(w.container.rows(), n);
     EXPECT_EQ(w.container.text(MaxScanRows, 1), QString::number(MaxScanRows + 1));
     EXPECT_EQ(w.container.text(n - 1, 1), QString::number(n));
 
     t.click(w.container, w.containerClicked, n - 50);
-    w.deleteButton.click();
+    w.records.deleteButton.click();
     EXPECT_EQ(w.container.rows(), n - 1);
     EXPECT_EQ(w.container.text(n - 50, 1), QString::number(n - 48));
     EXPECT_EQ(w.container.text(n - 2, 1), QString::number(n));
@@ -308,14 +308,14 @@ TEST(AutomaticContainer, OpenReadsTheFileAndCloseHidesIt)
     AnalysisWindow &w = *t.w;
     EXPECT_FALSE(w.container.visible());
     EXPECT_EQ(w.container.rows(), 1) << "the container is read only when opened";
-    EXPECT_FALSE(w.toContainerButton.enabled());
+    EXPECT_FALSE(w.records.toContainerButton.enabled());
     EXPECT_FALSE(w.autoRun.openContainerButton.enabled()) << "opening waits for the first repeat run";
 
     w.autoRun.openContainerButton.setEnabled(true); // as a finished run leaves it
     w.autoRun.openContainerButton.click();
     EXPECT_TRUE(t.host.messages.empty());
     EXPECT_TRUE(w.container.visible());
-    EXPECT_TRUE(w.toContainerButton.enabled());
+    EXPECT_TRUE(w.records.toContainerButton.enabled());
     EXPECT_TRUE(w.autoRun.closeContainerButton.enabled());
     EXPECT_EQ(t.records(), (QStringList{"1", "2"}));
     EXPECT_EQ(w.container.row(), 0);
@@ -328,7 +328,7 @@ TEST(AutomaticContainer, OpenReadsTheFileAndCloseHidesIt)
 
     w.autoRun.closeContainerButton.click();
     EXPECT_FALSE(w.container.visible());
-    EXPECT_FALSE(w.toContainerButton.enabled());
+    EXPECT_FALSE(w.records.toContainerButton.enabled());
     EXPECT_FALSE(w.autoRun.closeContainerButton.enabled());
     EXPECT_EQ(t.records(), QStringList{"9"}) << "closing keeps the rows";
 }

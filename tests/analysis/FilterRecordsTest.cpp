@@ -34,7 +34,7 @@ TEST(FilterRecords, TakingABoardRecordMakesItTheTestSetAndRowOneOfTheContainer)
         f->setText("8");
     t.clickBoard(2);
 
-    w.toContainerButton.click();
+    w.records.toContainerButton.click();
 
     EXPECT_EQ(t.fileNow(), t.fileBytes({taken, kept}));
     EXPECT_EQ(w.filter.testCount.text(), "48");
@@ -66,13 +66,13 @@ TEST(FilterRecords, MarkThenUnmarkGivesTheFileBackAndTheLoadRepaints)
     const QByteArray before = t.fileNow();
 
     t.clickContainer(1);
-    w.markButton.click();
+    w.records.markButton.click();
     EXPECT_EQ(t.fileNow(), t.fileBytes({record("1", {"1"}, "X", true), records[1]}));
     for (int c = 0; c < 6; ++c)
         EXPECT_EQ(w.container.format(1, c), fmt(0xFF0000, 0xFFFFFF)) << c;
     EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false}));
 
-    w.unmarkButton.click();
+    w.records.unmarkButton.click();
     EXPECT_EQ(t.fileNow(), before);
     for (int c = 0; c < 6; ++c)
         EXPECT_EQ(w.container.format(1, c), fmt(c <= 1 ? 0xC0C0C0 : 0xC0FFFF, 0x000000)) << c;
@@ -80,7 +80,7 @@ TEST(FilterRecords, MarkThenUnmarkGivesTheFileBackAndTheLoadRepaints)
     EXPECT_EQ(w.container.row(), 1);
 
     t.clickContainer(2);
-    w.markButton.click();
+    w.records.markButton.click();
     auto reopened = makeWindow(WindowId::WednesdayFilter, t.host, t.folder.dir.path());
     LoadAnalysisWindow(*reopened);
     EXPECT_EQ(reopened->container.format(1, 0), fmt(0xC0C0C0, 0x400040));
@@ -101,9 +101,9 @@ TEST(FilterRecords, WarnsOnEveryAddFrom5000RecordsOn)
         AnalysisWindow &w = *t.w;
         w.container.setRows(before + 1);
         t.clickBoard(1);
-        w.toContainerButton.click();
+        w.records.toContainerButton.click();
         EXPECT_EQ(t.host.messageTexts(), before >= 4999 ? QStringList{warning} : QStringList{});
-        EXPECT_EQ(w.recordCountField.text(), QString::number(before + 1));
+        EXPECT_EQ(w.records.recordCountField.text(), QString::number(before + 1));
         EXPECT_TRUE(t.fileNow().startsWith(QByteArray::number(before + 2) + ",56;"));
     }
 }

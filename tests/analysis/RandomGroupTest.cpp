@@ -186,7 +186,7 @@ TEST_P(RandomGroup, SortsChecksAndLeavesOneRecordOnTop)
         w.parkLabels[2]->setText("7"); // parked before: gone afterwards
         t.setSlots({"1", "2", "", "4"});
     }
-    for (auto &f : w.recordStatCopies)
+    for (auto &f : w.records.statCopies)
         f->setText("x");
     w.counters.six.setText("5");
     const int boardRows = w.board.rows();
@@ -198,7 +198,7 @@ TEST_P(RandomGroup, SortsChecksAndLeavesOneRecordOnTop)
             shuffleYields = t.host.randomizeCalls;
             lockedInShuffle = !w.randomButton.enabled() && !w.checkButton.enabled();
             emptiedInShuffle = w.counters.six.text().isEmpty()
-                               && std::all_of(w.recordStatCopies.begin(), w.recordStatCopies.end(),
+                               && std::all_of(w.records.statCopies.begin(), w.records.statCopies.end(),
                                               [](const auto &f) { return f->text().isEmpty(); });
         }
     };

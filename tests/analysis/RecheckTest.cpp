@@ -54,7 +54,7 @@ TEST_P(RecheckRefusal, SaysSoTintsTheHeaderAndChecksNothing)
     bool lockedAtMessage = false;
     t.host.onMessage = [&](const ScriptedHost::Box &) { lockedAtMessage = !w.checkButton.enabled(); };
 
-    (c.container ? w.recheckContainerButton : w.recheckBoardButton).click();
+    (c.container ? w.records.recheckContainerButton : w.records.recheckBoardButton).click();
 
     EXPECT_EQ(t.host.messageTexts(), QStringList{QString::fromUtf8("Sie haben keinen Datensatz ausgewählt")});
     EXPECT_EQ(lockedAtMessage, c.lockedAtMessage);
@@ -113,7 +113,7 @@ TEST_P(RecordRecheck, TheRecordSortedIsCheckedOnceMoreAndNothingElseChanges)
     (c.container ? w.containerClicked : w.boardClicked)();
     const int boardRows = w.board.rows();
 
-    (c.container ? w.recheckContainerButton : w.recheckBoardButton).click();
+    (c.container ? w.records.recheckContainerButton : w.records.recheckBoardButton).click();
 
     QStringList group = c.sorted;
     while (group.size() < n)
@@ -178,7 +178,7 @@ TEST(RecordRecheck, ANarrowRecordReadsItsMissingCellsEmpty)
               gridBytes({headerRow(t.profile()).mid(0, 8), {"3", "0", "0", "1", "2", "5", "1", "9"}}));
     LoadBoardGrid(w);
     w.board.setRow(1);
-    w.recheckBoardButton.click();
+    w.records.recheckBoardButton.click();
     EXPECT_EQ(t.slotTexts().mid(0, 4), (QStringList{"1", "5", "9", ""}));
     EXPECT_EQ(w.board.text(1, 0), ungueltig);
 }
@@ -195,7 +195,7 @@ TEST(FilterRecheck, TheRecordsTestSetIsCheckedAsPruefenChecksIt)
     w.filter.coveringOn.setText("1");
     w.filter.coveringOff.setText(QString());
 
-    w.recheckContainerButton.click(); // the last record is current after loading
+    w.records.recheckContainerButton.click(); // the last record is current after loading
 
     QStringList set = t.slotTexts();
     EXPECT_EQ(set.mid(0, 8), (QStringList{"1", "2", "", "4", "5", "6", "7", ""}));
@@ -219,7 +219,7 @@ TEST(FilterRecheck, ABoardRecordIsCheckedAndItsTotalIsNeverCarriedOver)
     AnalysisWindow &w = *t.w;
     w.board.setRow(1);
     w.boardClicked();
-    w.recheckBoardButton.click();
+    w.records.recheckBoardButton.click();
     ASSERT_EQ(w.board.rows(), 3);
     EXPECT_EQ(w.board.text(1, 0), "2");
     EXPECT_EQ(w.board.text(1, 1), "0") << "the sum of four empty counters, not the record's 77";
@@ -235,7 +235,7 @@ TEST(HistoryDrawCheck, TheDrawsNumbersSortedAreCheckedAndItScoresSix)
     history[2].numbers = {"42", "7", "3", "41", "4", "2"};
     VariationWindow t(WindowId::Saturday6, history);
     AnalysisWindow &w = *t.w;
-    w.recordStatCopies[0]->setText("8");
+    w.records.statCopies[0]->setText("8");
     w.history.setRow(3);
     w.historyClicked();
 

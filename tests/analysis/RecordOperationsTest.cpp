@@ -47,17 +47,17 @@ TEST(MoveToContainer, CopiesTheSelectedBoardRecordAndWritesTheFile)
         const QStringList kept = record("5", {"1"});
         RecordWindow t(id, {other, moved}, {kept});
         AnalysisWindow &w = *t.w;
-        for (auto &f : w.recordStatCopies)
+        for (auto &f : w.records.statCopies)
             f->setText("4");
         for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.drawCounter})
             f->setText("8");
         w.counters.total.setText("17");
         t.clickBoard(2);
 
-        w.toContainerButton.click();
+        w.records.toContainerButton.click();
 
         EXPECT_EQ(t.slotTexts(), numbers(n)) << "the numbers as they stand on the board";
-        for (auto &f : w.recordStatCopies)
+        for (auto &f : w.records.statCopies)
             EXPECT_TRUE(f->text().isEmpty());
         for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.drawCounter})
             EXPECT_TRUE(f->text().isEmpty());
@@ -66,7 +66,7 @@ TEST(MoveToContainer, CopiesTheSelectedBoardRecordAndWritesTheFile)
         EXPECT_EQ(w.board.rows(), 3) << "the record stays on the board";
         EXPECT_EQ(w.board.row(), 2);
         EXPECT_EQ(w.container.row(), 2) << "the count leaves the oldest record current";
-        EXPECT_EQ(w.recordCountField.text(), "2");
+        EXPECT_EQ(w.records.recordCountField.text(), "2");
         const std::int32_t fores[] = {0x400040, 255, 255, 0xFF0000, 0xFF0000};
         for (int c = 0; c < 5; ++c) {
             const CellFormat f = w.container.format(1, c);
@@ -89,7 +89,7 @@ TEST(MoveToContainer, AfterACheckWithoutAClickTheOldestBoardRecordMoves)
     ASSERT_TRUE(CheckOnceLocked(w));
     t.setSlots(oneTo(13).mid(1));
     ASSERT_TRUE(CheckOnceLocked(w));
-    w.toContainerButton.click();
+    w.records.toContainerButton.click();
     EXPECT_EQ(w.container.text(1, 5), "1") << "the first check's group";
     EXPECT_EQ(t.host.messages.size(), 0u);
 }
@@ -100,7 +100,7 @@ TEST(MoveToContainer, TwentyNumberWindowsReportAFailedSaveOnce)
     AnalysisWindow &w = *t.w;
     ASSERT_TRUE(QDir(t.folder.dir.path()).mkpath(QString::fromUtf8(w.profile().containerFile)));
     t.clickBoard(1);
-    w.toContainerButton.click();
+    w.records.toContainerButton.click();
     ASSERT_EQ(t.host.messages.size(), 1u);
     EXPECT_TRUE(t.host.messages[0].text.startsWith(q("Fehler beim Speichern!\n")));
     EXPECT_EQ(w.container.rows(), 2) << "the record stays in the grid";
@@ -128,15 +128,15 @@ TEST(MoveToContainer, WarnsOnEveryAddFrom5000RecordsOn)
         RecordWindow t(c.id, {record("3", oneTo(20))}, {});
         AnalysisWindow &w = *t.w;
         w.container.setRows(c.before + 1);
-        w.recordCountField.setText(QString());
+        w.records.recordCountField.setText(QString());
         t.clickBoard(1);
-        w.toContainerButton.click();
+        w.records.toContainerButton.click();
         EXPECT_EQ(w.container.rows(), c.before + 2);
         if (c.warns)
             EXPECT_EQ(t.host.messageTexts(), QStringList{warning});
         else
             EXPECT_TRUE(t.host.messages.empty());
-        EXPECT_EQ(w.recordCountField.text(), q(c.count));
+        EXPECT_EQ(w.records.recordCountField.text(), q(c.count));
         EXPECT_TRUE(t.fileNow().startsWith(QByteArray::number(c.before + 2) + ',')) << "saved after the warning";
     }
 }
@@ -156,7 +156,7 @@ TEST(MarkRecords, MarkThenUnmarkGivesTheFileBackAndTheLoadRepaints)
         const QByteArray before = t.fileNow();
 
         t.clickContainer(2);
-        w.markButton.click();
+        w.records.markButton.click();
         EXPECT_EQ(t.fileNow(), t.fileBytes({record("1", {"1"}), record("2", {"2"}, "X"), record("3", {"3"})}));
         for (int col = 0; col < 5; ++col)
             EXPECT_EQ(w.container.format(2, col), (CellFormat{0xFF0000, 0xFFFFFF, CellAlign::Centre}));
@@ -165,7 +165,7 @@ TEST(MarkRecords, MarkThenUnmarkGivesTheFileBackAndTheLoadRepaints)
         EXPECT_EQ(t.host.hourglass, c.hourglass);
 
         t.host.hourglass.clear();
-        w.unmarkButton.click();
+        w.records.unmarkButton.click();
         EXPECT_EQ(t.fileNow(), before);
         for (int col = 0; col < 5; ++col)
             EXPECT_EQ(w.container.format(2, col), (CellFormat{0xC0FFFF, 0x000000, CellAlign::Centre}));
@@ -174,15 +174,15 @@ TEST(MarkRecords, MarkThenUnmarkGivesTheFileBackAndTheLoadRepaints)
 
         // Without a click the load's count left the oldest record current.
         RecordWindow fresh(c.id, {}, {record("1", {"1"}), record("2", {"2"}), record("3", {"3"})});
-        fresh.w->markButton.click();
+        fresh.w->records.markButton.click();
         EXPECT_EQ(fresh.w->container.text(3, 25), "X");
 
         // Marks survive a new window; colours come from the marks.
         t.clickContainer(1);
-        w.markButton.click();
-        w.unmarkButton.click();
+        w.records.markButton.click();
+        w.records.unmarkButton.click();
         t.clickContainer(3);
-        w.markButton.click();
+        w.records.markButton.click();
         auto reopened = makeWindow(c.id, t.host, t.folder.dir.path());
         LoadAnalysisWindow(*reopened);
         const GridModel &g = reopened->container;
@@ -204,13 +204,13 @@ TEST(MarkRecords, DeleteAfterAClickFollowingInsertsRemovesTheClickedRecord)
     AnalysisWindow &w = *t.w;
     t.clickContainer(2);
     t.clickBoard(1);
-    w.toContainerButton.click();
-    w.toContainerButton.click();
+    w.records.toContainerButton.click();
+    w.records.toContainerButton.click();
     EXPECT_EQ(totals(w.container), (QStringList{"b", "b", "1", "2", "3"}));
     EXPECT_EQ(w.container.row(), 5);
 
     t.host.answers = {true};
-    w.deleteButton.click();
+    w.records.deleteButton.click();
     EXPECT_EQ(totals(w.container), (QStringList{"b", "b", "1", "3"}));
     const QStringList moved = record("b", oneTo(20));
     EXPECT_EQ(t.fileNow(), t.fileBytes({moved, moved, record("1", {"1"}), record("3", {"3"})}));
@@ -234,7 +234,7 @@ TEST(AutomaticRecords, TakeBackNormalisesTheSlotsAndKeepsTheOrder)
         MarkDuplicateInputs(w);
         t.clickBoard(2);
 
-        w.toContainerButton.click();
+        w.records.toContainerButton.click();
 
         QStringList normal{"7", "17", "0", "5", "0", "3"};
         normal << nums.mid(6);
@@ -277,11 +277,11 @@ TEST(Refusals, HeaderRowIsNeverKeptAndItsHeaderIsTinted)
         const bool autoRun = w.profile().isAuto();
         const QStringList before = t.slotTexts();
 
-        w.toContainerButton.click();
+        w.records.toContainerButton.click();
         std::vector<GridModel *> refused{&w.board};
         if (!autoRun) {
-            w.markButton.click();
-            w.unmarkButton.click();
+            w.records.markButton.click();
+            w.records.unmarkButton.click();
             refused.push_back(&w.container);
         }
 

@@ -32,7 +32,8 @@ struct AutoWindow : CheckWindow {
     // The buttons that a run locks, as one enabled state; -1 when mixed.
     int lockState() const
     {
-        std::vector<const Field *> fields{&w->countButton, &w->autoRun.openContainerButton, &w->frame.quitButton};
+        std::vector<const Field *> fields{&w->records.countButton, &w->autoRun.openContainerButton,
+                                          &w->frame.quitButton};
         for (const auto &b : w->autoRun.runButtons)
             fields.push_back(b.get());
         int state = fields.front()->enabled();
@@ -60,7 +61,7 @@ TEST_P(RepeatRun, FiftyGroupsFiftyRecordsCountedBesideTheTotal)
     AnalysisWindow &w = *t.w;
     const bool smallStopShown = w.frame.quitButtonSmall.visible();
     const int boardRows = w.board.rows();
-    EXPECT_FALSE(w.countButton.enabled());
+    EXPECT_FALSE(w.records.countButton.enabled());
     EXPECT_TRUE(w.autoRun.runButtons[0]->enabled());
 
     // What the run shows at the shuffle of every group.
@@ -132,11 +133,11 @@ TEST(RepeatRunContainer, ARunClosesAnOpenContainerAndLeavesItsFile)
     ASSERT_TRUE(RepeatRandomRuns(w, 1));
     w.autoRun.openContainerButton.click();
     ASSERT_TRUE(w.container.visible());
-    ASSERT_TRUE(w.toContainerButton.enabled());
+    ASSERT_TRUE(w.records.toContainerButton.enabled());
 
     ASSERT_TRUE(RepeatRandomRuns(w, 3));
     EXPECT_FALSE(w.container.visible());
-    EXPECT_FALSE(w.toContainerButton.enabled());
+    EXPECT_FALSE(w.records.toContainerButton.enabled());
     EXPECT_FALSE(w.autoRun.closeContainerButton.enabled());
     EXPECT_EQ(readFile(file), gridBytes({{"Gewinntreffer"}, record("3", {"1", "2"})}));
 }

@@ -43,7 +43,7 @@ struct VariationWindow : WindowFixture {
     QStringList statCopies() const
     {
         QStringList out;
-        for (const auto &f : w->recordStatCopies)
+        for (const auto &f : w->records.statCopies)
             out << f->text();
         return out;
     }

@@ -239,7 +239,7 @@ TEST_P(ContainerLoad, ShowsRecordsAndEndsOnTheLastOne)
     writeFile(folder.path(p.containerFile),
               gridBytes({{}, record("9", {"1"}, {}, filter), record("8", {"2"}, "X", filter),
                          record("7", {"3"}, {}, filter)}));
-    w->selectedContainerRow.setText(QStringLiteral("2"));
+    w->records.selectedContainerRow.setText(QStringLiteral("2"));
     LoadContainerGrid(*w);
 
     const GridModel &g = w->container;
@@ -252,15 +252,15 @@ TEST_P(ContainerLoad, ShowsRecordsAndEndsOnTheLastOne)
     EXPECT_EQ(g.format(0, stat - 4).fore, GetParam().sixFiveHead);
     EXPECT_EQ(g.format(0, stat - 1).fore, 0xFF0000);
     EXPECT_EQ(g.format(0, stat - 1).fontSize, 8.0f);
-    EXPECT_TRUE(w->selectedContainerRow.text().isEmpty()) << "a load forgets the clicked row";
+    EXPECT_TRUE(w->records.selectedContainerRow.text().isEmpty()) << "a load forgets the clicked row";
     if (p.isAuto()) {
         EXPECT_EQ(g.row(), 0);
         EXPECT_EQ(g.format(2, 0), CellFormat{}) << "automatic-run windows paint no record";
-        EXPECT_TRUE(w->recordCountField.text().isEmpty());
+        EXPECT_TRUE(w->records.recordCountField.text().isEmpty());
         EXPECT_FALSE(g.visible()) << "the load does not open the container";
         EXPECT_FALSE(hourglassShown(host));
     } else {
-        EXPECT_EQ(w->recordCountField.text(), QStringLiteral("3"));
+        EXPECT_EQ(w->records.recordCountField.text(), QStringLiteral("3"));
         EXPECT_EQ(g.row(), 3);
         EXPECT_EQ(g.col(), 25);
         EXPECT_TRUE(g.visible());
@@ -348,11 +348,11 @@ TEST(RecordCounts, ThreeBoxesWithTheWindowsLabels)
         LoadHistoryGrid(*w);
         LoadContainerGrid(*w);
         bindDatabaseOperations(*w);
-        w->countButton.setEnabled(true);
+        w->records.countButton.setEnabled(true);
 
         for (int twice = 0; twice < 2; ++twice) {
             host.messages.clear();
-            w->countButton.click();
+            w->records.countButton.click();
             EXPECT_EQ(host.messageTexts(), tc.boxes);
             for (const auto &box : host.messages)
                 EXPECT_TRUE(box.title.isEmpty());
@@ -363,7 +363,7 @@ TEST(RecordCounts, ThreeBoxesWithTheWindowsLabels)
         EXPECT_EQ(w->board.col(), p.isAuto() ? 26 : 25);
         EXPECT_EQ(w->container.row(), 2);
         EXPECT_EQ(w->container.col(), p.isAuto() ? 24 : 25);
-        EXPECT_EQ(w->recordCountField.text(), QStringLiteral("2")) << "the container's count stays";
+        EXPECT_EQ(w->records.recordCountField.text(), QStringLiteral("2")) << "the container's count stays";
     }
 }
 
@@ -374,14 +374,14 @@ TEST(RecordCounts, StopAtMaxScanRows)
     LoadAnalysisWindow(*w);
     for (int extra : {0, 1, 90}) {
         w->container.setRows(MaxScanRows + 1 + extra);
-        w->recordCountField.setText(QStringLiteral("17"));
+        w->records.recordCountField.setText(QStringLiteral("17"));
         CountRecordsContainer(*w);
-        EXPECT_EQ(w->recordCountField.text(), QStringLiteral("12500"));
+        EXPECT_EQ(w->records.recordCountField.text(), QStringLiteral("12500"));
         EXPECT_EQ(w->container.row(), MaxScanRows);
     }
     w->container.setRows(1);
     CountRecordsContainer(*w);
-    EXPECT_TRUE(w->recordCountField.text().isEmpty()) << "no record: empty, not 0";
+    EXPECT_TRUE(w->records.recordCountField.text().isEmpty()) << "no record: empty, not 0";
     EXPECT_EQ(w->container.row(), 0);
 }
 
@@ -434,7 +434,7 @@ TEST(UnreadableFiles, EveryGridStartsAsWithoutAFileAndTheRecordFilesAreReported)
             EXPECT_EQ(w.container.cols(), p.record.containerColumnCount);
             EXPECT_EQ(w.container.text(0, 0), p.record.firstHeader());
             EXPECT_EQ(w.container.row(), 0);
-            EXPECT_TRUE(w.recordCountField.text().isEmpty());
+            EXPECT_TRUE(w.records.recordCountField.text().isEmpty());
             // A file without a head is reported as one that cannot be read.
             EXPECT_EQ(unreadReports(host, p.boardFile).size(), 1u);
             EXPECT_EQ(unreadReports(host, p.containerFile).size(), 1u);
@@ -521,8 +521,8 @@ TEST(UnreadableFiles, AContainerNotReadIsNeverWritten)
         host.messages.clear();
         w->board.setRow(1);
         w->boardClicked();
-        w->toContainerButton.click();
-        w->markButton.click();
+        w->records.toContainerButton.click();
+        w->records.markButton.click();
         if (c.reads) {
             EXPECT_TRUE(host.messages.empty());
             EXPECT_TRUE(readFile(file).startsWith("13,27;Gewinntreffer"));
@@ -600,7 +600,7 @@ TEST(UnreadableFiles, AGrownContainerIsNotSavedPastWhatReads)
     EXPECT_TRUE(host.messages.empty());
 
     w->board.setRow(1);
-    w->toContainerButton.click();
+    w->records.toContainerButton.click();
     ASSERT_EQ(host.messages.size(), 2u) << "the warning of a large container, then the refusal";
     EXPECT_TRUE(host.messages[1].text.startsWith(QStringLiteral("Fehler beim Speichern!\n")));
     EXPECT_EQ(readFile(file), bytes);
@@ -711,9 +711,9 @@ TEST(SharedContainer, ASaveReloadsTheOtherWindows)
         host.hourglass.clear();
         SaveContainerGrid(*autoWin);
         EXPECT_EQ(totals(gen->container), (QStringList{"3", "2", "1"}));
-        EXPECT_EQ(gen->recordCountField.text(), QStringLiteral("3"));
+        EXPECT_EQ(gen->records.recordCountField.text(), QStringLiteral("3"));
         EXPECT_EQ(gen->container.format(1, 1).back, 0xC0FFFF);
-        EXPECT_EQ(gen->selectedContainerRow.text(), QStringLiteral("3"));
+        EXPECT_EQ(gen->records.selectedContainerRow.text(), QStringLiteral("3"));
         EXPECT_EQ(gen->container.row(), 3);
         EXPECT_EQ(gen->container.format(3, 5).back, 0x00FFFF) << "the clicked record keeps its tint";
         EXPECT_TRUE(host.hourglass.empty()) << "the automatic window's save leaves the pointer alone";
@@ -777,7 +777,7 @@ TEST(SharedContainer, TheClickedRecordIsFoundAgainByItsCells)
         }
         SaveContainerGrid(*other);
 
-        EXPECT_EQ(gen->selectedContainerRow.text(), c.clickedAfter);
+        EXPECT_EQ(gen->records.selectedContainerRow.text(), c.clickedAfter);
         EXPECT_EQ(gen->container.row(), c.currentAfter);
         for (int r = 1; r < gen->container.rows(); ++r)
             EXPECT_EQ(gen->container.format(r, 5).back, QString::number(r) == c.clickedAfter ? 0x00FFFF : -1)
@@ -805,7 +805,7 @@ TEST(SharedContainer, ReloadAfterTheFileShrankKeepsNoOldRows)
     w->filter.newContainerButton.click();
     EXPECT_EQ(w->container.rows(), 3);
     EXPECT_EQ(totals(w->container, true), (QStringList{"7", "8"}));
-    EXPECT_EQ(w->recordCountField.text(), QStringLiteral("2"));
+    EXPECT_EQ(w->records.recordCountField.text(), QStringLiteral("2"));
 
     SaveContainerGrid(*w);
     EXPECT_TRUE(readFile(file).startsWith("3,56;"));

@@ -374,7 +374,7 @@ void bindCheckOperations(AnalysisWindow &w)
     if (w.profile().isAuto())
         return;
     w.checkButton.setAction([&w] { CheckOnceLocked(w); });
-    w.clearBoardButton.setAction([&w] { ClearBoard(w); });
+    w.records.clearBoardButton.setAction([&w] { ClearBoard(w); });
 }
 
 } // namespace zq

@@ -77,11 +77,11 @@ void loadContainer(AnalysisWindow &w, bool pointer)
     // Rows left from before must not outlive a reload as empty records.
     g.setRows(1);
     shapeRecordGrid(p, g, p.record.containerColumnCount);
-    w.selectedContainerRow.setText(QString());
+    w.records.selectedContainerRow.setText(QString());
     if (!p.isAuto())
         g.setVisible(true);
     const ReadResult read = FlexGrid_Read(w.dataPath(p.containerFile), g);
-    noteRead(load, w, read, w.containerReadFault, p.containerFile, QStringLiteral("des Sammelcontainers"),
+    noteRead(load, w, read, w.records.containerReadFault, p.containerFile, QStringLiteral("des Sammelcontainers"),
              QStringLiteral("Der Sammelcontainer wird nicht gespeichert, solange die Datei nicht gelesen werden "
                             "kann; die Datensätze in der Datei bleiben erhalten."));
     if (pointer && p.traits.hourglass.containerLoad)
@@ -102,13 +102,13 @@ void loadContainer(AnalysisWindow &w, bool pointer)
 // records and leaves the count in the record count field (empty for none).
 void CountGridRecords(AnalysisWindow &w, GridModel &g, int col)
 {
-    w.recordCountField.setText(QString());
+    w.records.recordCountField.setText(QString());
     g.setRow(0);
     g.setCol(col);
     const int n = std::min(g.rows() - 1, MaxScanRows);
     if (n <= 0)
         return;
-    w.recordCountField.setText(plainDecimal(qint64(n)));
+    w.records.recordCountField.setText(plainDecimal(qint64(n)));
     g.setRow(n);
 }
 
@@ -155,7 +155,7 @@ void LoadBoardGrid(AnalysisWindow &w)
     GridModel &g = w.board;
     g.setRows(1);
     shapeRecordGrid(p, g, p.record.boardColumnCount);
-    noteRead(load, w, FlexGrid_Read(w.dataPath(p.boardFile), g), w.boardReadFault, p.boardFile,
+    noteRead(load, w, FlexGrid_Read(w.dataPath(p.boardFile), g), w.records.boardReadFault, p.boardFile,
              QStringLiteral("der Anzeigetafel"), QStringLiteral("Die Anzeigetafel beginnt leer."));
     if (p.traits.hourglass.boardLoad)
         load.showHourglassForCaller();
@@ -171,12 +171,12 @@ void SaveContainerGrid(AnalysisWindow &w)
 {
     AnalysisWindow::RunScope save(w);
     const WindowProfile &p = w.profile();
-    if (!w.containerReadFault.isEmpty()) {
+    if (!w.records.containerReadFault.isEmpty()) {
         // The grid did not come from the file: a save would replace the
         // records on disk with it.
         w.host().message(QStringLiteral("Fehler beim Speichern!\nDer Sammelcontainer wird nicht gespeichert, weil "
                                         "die Datei \"%1\" nicht gelesen werden konnte: %2")
-                             .arg(QString::fromUtf8(p.containerFile), w.containerReadFault));
+                             .arg(QString::fromUtf8(p.containerFile), w.records.containerReadFault));
     } else if (const auto error = FlexGrid_Save(w.dataPath(p.containerFile), w.container)) {
         w.host().message(saveErrorMessage(*error));
     } else {
@@ -201,7 +201,7 @@ void CountRecordsAll(AnalysisWindow &w)
 {
     const WindowProfile &p = w.profile();
     auto show = [&w](const char *label) {
-        w.host().message(QString::fromUtf8(label) + QStringLiteral(" --- ") + w.recordCountField.text()
+        w.host().message(QString::fromUtf8(label) + QStringLiteral(" --- ") + w.records.recordCountField.text()
                          + QStringLiteral(" --- "));
     };
     CountGridRecords(w, w.history, 7);
@@ -215,7 +215,7 @@ void CountRecordsAll(AnalysisWindow &w)
 void bindDatabaseOperations(AnalysisWindow &w)
 {
     const WindowProfile &p = w.profile();
-    w.countButton.setAction([&w] { CountRecordsAll(w); });
+    w.records.countButton.setAction([&w] { CountRecordsAll(w); });
     w.boardClicked = [&w] { MarkBoardRow(w); };
     if (p.isAuto()) {
         w.autoRun.openContainerButton.setAction([&w] { OpenContainer(w); });
@@ -224,7 +224,7 @@ void bindDatabaseOperations(AnalysisWindow &w)
     }
     w.historyClicked = [&w] { MarkHistoryRow(w); };
     w.containerClicked = [&w] { SelectContainerRow(w); };
-    w.deleteButton.setAction([&w] { ConfirmDeleteContainerRecord(w); });
+    w.records.deleteButton.setAction([&w] { ConfirmDeleteContainerRecord(w); });
     if (p.group == WindowGroup::Six)
         w.removeMarksButton.setAction([&w] { LoadHistoryGrid(w); });
     if (p.isFilter() && !p.yearAnalysis) {

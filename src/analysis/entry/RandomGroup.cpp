@@ -77,7 +77,7 @@ bool GenerateRandomGroup(AnalysisWindow &w)
         scope.showHourglass();
         scope.lock();
         w.goRows.missingNumberFlag.setText(QStringLiteral("0"));
-        for (auto &f : w.recordStatCopies)
+        for (auto &f : w.records.statCopies)
             f->setText(QString());
         for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three})
             f->setText(QString());

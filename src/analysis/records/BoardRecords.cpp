@@ -63,7 +63,7 @@ void insertResultRecord(AnalysisWindow &w, GridModel &g, bool sized)
 
 void emptyResultFields(AnalysisWindow &w)
 {
-    for (auto &f : w.recordStatCopies)
+    for (auto &f : w.records.statCopies)
         f->setText(QString());
     for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.drawCounter})
         f->setText(QString());
@@ -94,8 +94,8 @@ void countRecordsWithWarning(AnalysisWindow &w, GridModel &g, QString (*warningT
         // The walk stops for the warning as it reaches row 5000.
         g.setRow(0);
         g.setCol(countedColumn);
-        w.recordCountField.setText(plainDecimal(qint64(RecordWarnCount)));
-        w.host().message(warningText(w.recordCountField.text()));
+        w.records.recordCountField.setText(plainDecimal(qint64(RecordWarnCount)));
+        w.host().message(warningText(w.records.recordCountField.text()));
     }
     CountGridRecords(w, g, countedColumn);
 }

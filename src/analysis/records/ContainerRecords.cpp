@@ -127,14 +127,14 @@ void DeleteContainerRecord(AnalysisWindow &w)
 
     // Every record counts here, however many there are.
     const int n = g.rows() - 1;
-    w.recordCountField.setText(n > 0 ? plainDecimal(qint64(n)) : QString());
+    w.records.recordCountField.setText(n > 0 ? plainDecimal(qint64(n)) : QString());
 
     // Only the record the user clicked goes; without one nothing does.
     if (const int clicked = clickedContainerRow(w); clicked > 0) {
         g.moveRow(clicked, n);
         g.setRows(n);
     }
-    w.selectedContainerRow.setText(QString());
+    w.records.selectedContainerRow.setText(QString());
     g.setRow(g.rows() - 1);
     g.setCol(restingColumn);
     SaveContainerGrid(w);
@@ -146,20 +146,20 @@ void OpenContainer(AnalysisWindow &w)
         w.host().message(QStringLiteral(" Datenbank ist bereits geöffnet "));
     LoadContainerGrid(w);
     w.container.setVisible(true);
-    w.toContainerButton.setEnabled(true);
+    w.records.toContainerButton.setEnabled(true);
     w.autoRun.closeContainerButton.setEnabled(true);
 }
 
 void CloseContainer(AnalysisWindow &w)
 {
     w.container.setVisible(false);
-    w.toContainerButton.setEnabled(false);
+    w.records.toContainerButton.setEnabled(false);
     w.autoRun.closeContainerButton.setEnabled(false);
 }
 
 int clickedContainerRow(const AnalysisWindow &w)
 {
-    const QString &s = w.selectedContainerRow.text();
+    const QString &s = w.records.selectedContainerRow.text();
     if (s.isEmpty())
         return 0;
     const qint64 row = numericValue(s);
@@ -217,12 +217,12 @@ void findClickedRecordAgain(AnalysisWindow &w, const std::optional<ClickedRecord
 
 void noteContainerRowInserted(AnalysisWindow &w)
 {
-    const QString &s = w.selectedContainerRow.text();
+    const QString &s = w.records.selectedContainerRow.text();
     if (s.isEmpty())
         return;
     const qint64 row = numericValue(s);
     if (row >= 1)
-        w.selectedContainerRow.setText(plainDecimal(row + 1));
+        w.records.selectedContainerRow.setText(plainDecimal(row + 1));
 }
 
 void MarkHistoryRow(AnalysisWindow &w)
@@ -247,7 +247,7 @@ void SelectContainerRow(AnalysisWindow &w)
 {
     if (w.profile().isAuto())
         return;
-    w.selectedContainerRow.setText(QString::number(w.container.row()));
+    w.records.selectedContainerRow.setText(QString::number(w.container.row()));
     tintNumbers(w, w.container, false);
 }
 

@@ -148,14 +148,14 @@ void UnmarkContainerRecord(AnalysisWindow &w)
 void bindRecordOperations(AnalysisWindow &w)
 {
     const WindowProfile &p = w.profile();
-    w.toContainerButton.setTooltip(QString::fromUtf8(p.traits.toContainerTooltip));
-    w.toContainerButton.setAction([&w] { AddBoardRowToContainer(w); });
+    w.records.toContainerButton.setTooltip(QString::fromUtf8(p.traits.toContainerTooltip));
+    w.records.toContainerButton.setAction([&w] { AddBoardRowToContainer(w); });
     if (p.isAuto())
         return;
-    w.markButton.setTooltip(QStringLiteral("Ergebnisse der ausgewählten Datensätze werden blau markiert."));
-    w.unmarkButton.setTooltip(QStringLiteral("Blaue Markierung wird entfernt."));
-    w.markButton.setAction([&w] { MarkContainerRecord(w); });
-    w.unmarkButton.setAction([&w] { UnmarkContainerRecord(w); });
+    w.records.markButton.setTooltip(QStringLiteral("Ergebnisse der ausgewählten Datensätze werden blau markiert."));
+    w.records.unmarkButton.setTooltip(QStringLiteral("Blaue Markierung wird entfernt."));
+    w.records.markButton.setAction([&w] { MarkContainerRecord(w); });
+    w.records.unmarkButton.setAction([&w] { UnmarkContainerRecord(w); });
 }
 
 } // namespace zq

@@ -198,8 +198,8 @@ void bindVariationOperations(AnalysisWindow &w)
     }
     if (!w.goRows.buttons.empty())
         w.goRows.checkAllButton.setAction([&w] { CheckAllGoRows(w); });
-    w.recheckBoardButton.setAction([&w] { RecheckSelectedRecord(w, w.board); });
-    w.recheckContainerButton.setAction([&w] { RecheckSelectedRecord(w, w.container); });
+    w.records.recheckBoardButton.setAction([&w] { RecheckSelectedRecord(w, w.board); });
+    w.records.recheckContainerButton.setAction([&w] { RecheckSelectedRecord(w, w.container); });
     if (p.group == WindowGroup::Six)
         w.checkDrawButton.setAction([&w] { CheckHistoryDraw(w); });
 }

@@ -24,7 +24,7 @@ void setTexts(FieldRow &fields, const QStringList &texts)
 // ascending, the slots after them empty.
 void takeGroup(AnalysisWindow &w, const QStringList &stats, const QStringList &numbers)
 {
-    setTexts(w.recordStatCopies, stats);
+    setTexts(w.records.statCopies, stats);
     setTexts(w.recordLabels, numbers);
     CountLabelMatches(w);
     CopyLabelsToInputs(w);

@@ -68,7 +68,7 @@ void AnalysisWindow::buildControls()
 
     numberGroup = makeRow(n);
     recordLabels = makeRow(n);
-    draw.hitFlags = makeRow(n);
+    check.draw.hitFlags = makeRow(n);
     for (auto &s : numberGroup) {
         if (generator)
             s->setBack(0xFFFFFF);
@@ -92,17 +92,17 @@ void AnalysisWindow::buildControls()
             f->setBold(true);
         }
     }
-    for (Field *f : {&counters.six, &counters.five, &counters.four, &counters.three}) {
+    for (Field *f : {&check.counters.six, &check.counters.five, &check.counters.four, &check.counters.three}) {
         f->setBack(0xFFFFFF);
         f->setFore(0x0000FF);
         f->setBold(true);
         f->setVisible(!autoWindow);
     }
-    counters.total.setVisible(false);
-    drawCounter.setBack(std::int32_t(p.buttonColour));
-    drawCounter.setFore(0x0040C0);
-    drawCounter.setBold(true);
-    drawCounter.setVisible(!autoWindow);
+    check.counters.total.setVisible(false);
+    check.drawCounter.setBack(std::int32_t(p.buttonColour));
+    check.drawCounter.setFore(0x0040C0);
+    check.drawCounter.setBold(true);
+    check.drawCounter.setVisible(!autoWindow);
 
     if (autoWindow) {
         frame.quitButton.setTooltip(QStringLiteral("Programm beenden"));
@@ -171,7 +171,7 @@ void AnalysisWindow::buildControls()
     lockable(frame.maximiseButton, QString(), QString::fromUtf8(p.maximiseTooltip));
     lockable(frame.restoreSizeButton, QString(), QString::fromUtf8(p.restoreSizeTooltip));
     lockable(frame.menuButton, QStringLiteral("Menü"), QStringLiteral("Menüauswahl"));
-    lockable(checkButton, QString::fromUtf8(p.traits.checkCaption), QString::fromUtf8(p.traits.checkTooltip));
+    lockable(check.checkButton, QString::fromUtf8(p.traits.checkCaption), QString::fromUtf8(p.traits.checkTooltip));
     lockable(clearButton, QString(), QStringLiteral("Alle Einträge löschen"));
     lockable(records.countButton, QString::fromUtf8(p.countButtonCaption),
              QStringLiteral("Anzahl der Datensätze in den Datenbanken"));
@@ -196,8 +196,8 @@ void AnalysisWindow::buildControls()
         buildGoRowLabels();
     }
     if (p.group == WindowGroup::Six) {
-        lockable(checkDrawButton, QStringLiteral("Prüfen"), QStringLiteral("Lottodatenbanksätze prüfen"));
-        lockable(removeMarksButton, QStringLiteral("Markierungen entfernen"),
+        lockable(check.checkDrawButton, QStringLiteral("Prüfen"), QStringLiteral("Lottodatenbanksätze prüfen"));
+        lockable(check.removeMarksButton, QStringLiteral("Markierungen entfernen"),
                  QStringLiteral("Alle Markierungen entfernen"));
     }
     if (filterWindow) {

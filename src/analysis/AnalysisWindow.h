@@ -44,6 +44,18 @@ struct FrameControls {
     Field quitButtonSmall;     // automatic-run windows: "Command2"
 };
 
+// A check of the group against the draws: the draw compared last, the
+// counters, the wait text and the check buttons.
+struct CheckControls {
+    DrawFields draw;
+    WinCounters counters;
+    Field drawCounter;
+    Field runCounter;
+    Field waitText;
+    Field checkButton;
+    Field checkDrawButton, removeMarksButton;  // 6-number windows
+};
+
 // The board and container records: their buttons, the clicked container row,
 // the record count and why a record file could not be read.
 struct RecordControls {
@@ -137,26 +149,20 @@ public:
     std::array<QString, 49> buckets;
     std::array<QString, 20> sortedGroupCopy;    // automatic-run windows: the last sort, ascending
 
-    DrawFields draw;
-    WinCounters counters;
-    Field drawCounter;
-    Field runCounter;
-    Field waitText;
-
     // The seconds list: its entries and the shown text.
     QStringList secondsItems;
     Field seconds;
 
     FrameControls frame;
+    CheckControls check;
     RecordControls records;
     GoRowControls goRows;
     FilterControls filter;
     AutoRunControls autoRun;
 
     // Operation buttons.
-    Field checkButton, clearButton;
+    Field clearButton;
     Field slideButton, randomButton;
-    Field checkDrawButton, removeMarksButton;              // 6-number windows
 
     // What a click on a grid row runs (row selection); set by the binders.
     std::function<void()> historyClicked, boardClicked, containerClicked;

@@ -128,7 +128,8 @@ struct AnalysisWindowView::Ui {
     // "Ergebnis von", the draw counter and "Ziehungen".
     void buildCounters(int left, int top)
     {
-        Field *counters[] = {&m.counters.six, &m.counters.five, &m.counters.four, &m.counters.three};
+        WinCounters &c = m.check.counters;
+        Field *counters[] = {&c.six, &c.five, &c.four, &c.three};
         const char *names[] = {"6 er", "5 er", "4 er", "3 er"};
         int x = left;
         for (int i = 0; i < 4; ++i) {
@@ -140,17 +141,17 @@ struct AnalysisWindowView::Ui {
         switch (m.profile().look.drawCounter) {
         case DrawCounterPlace::CountersLine:
             oliveCaption(from, x, top, 1215, Qt::AlignRight);
-            label(m.drawCounter, x + 1215, top, 735, 255);
+            label(m.check.drawCounter, x + 1215, top, 735, 255);
             oliveCaption(draws, x + 1215 + 735, top, 975, Qt::AlignLeft);
             break;
         case DrawCounterPlace::LineAbove:
             oliveCaption(from, left, top - 300, 1215, Qt::AlignRight);
-            label(m.drawCounter, left + 1215, top - 300, 1095, 255);
+            label(m.check.drawCounter, left + 1215, top - 300, 1095, 255);
             oliveCaption(draws, left + 1215 + 1095, top - 300, 975, Qt::AlignLeft);
             break;
         case DrawCounterPlace::StackAboveRightEnd:
             oliveCaption(from, x - 1215, top - 765, 1215, Qt::AlignHCenter);
-            label(m.drawCounter, x - 1215 + 60, top - 510, 1095, 255);
+            label(m.check.drawCounter, x - 1215 + 60, top - 510, 1095, 255);
             oliveCaption(draws, x - 1215, top - 255, 1215, Qt::AlignHCenter);
             break;
         case DrawCounterPlace::Hidden:
@@ -361,7 +362,7 @@ void AnalysisWindowView::Ui::buildGenerator()
     buildClearButton();
     button(m.slideButton, twenty ? 4560 : 6840, 120, 1455, 255);
     if (twenty) {
-        button(m.checkButton, 7200, 3540, 1935, 375);
+        button(m.check.checkButton, 7200, 3540, 1935, 375);
         button(m.randomButton, 9240, 3540, 2055, 375);
         button(m.goRows.checkAllButton, 11400, 3540, 1695, 375);
         button(m.records.countButton, 7680, 3180, 1335, 315);
@@ -369,7 +370,7 @@ void AnalysisWindowView::Ui::buildGenerator()
         buildCounters(4560, 3990);
     } else {
         // Room above the counters' line for the draw counter.
-        button(m.checkButton, 4560, 3540, 1935, 375);
+        button(m.check.checkButton, 4560, 3540, 1935, 375);
         button(m.randomButton, 8160, 3540, 2055, 375);
         button(m.goRows.checkAllButton, 10320, 3540, 1695, 375);
         button(m.records.countButton, 11520, 3180, 1335, 315);
@@ -378,8 +379,8 @@ void AnalysisWindowView::Ui::buildGenerator()
     }
     buildGoLabels(twenty);
     if (p.group == WindowGroup::Six) {
-        button(m.checkDrawButton, 4560, 1560, 1740, 315);
-        button(m.removeMarksButton, 4560, 1920, 1740, 315);
+        button(m.check.checkDrawButton, 4560, 1560, 1740, 315);
+        button(m.check.removeMarksButton, 4560, 1920, 1740, 315);
     }
     const int boardTop = twenty ? 4560 : 4815, boardH = twenty ? 1920 : 1665, contTop = 7080, contH = 1500;
     gridTitle(QStringLiteral("Anzeigetafel"), m.board, 4560, boardTop - 255);
@@ -400,7 +401,7 @@ void AnalysisWindowView::Ui::buildFilter()
     button(m.filter.fillAllButton, 360, 960, 615, 555);
     buildFrame();
     buildClearButton();
-    button(m.checkButton, 13200, 1560, 1935, 375);
+    button(m.check.checkButton, 13200, 1560, 1935, 375);
     button(m.records.countButton, 13800, 2040, 1335, 315);
     pictureButton(m.filter.sweepParkButton, Picture::ArrowLeft, 22, 13200, 3360, 975, 375);
     pictureButton(m.filter.sweepAddButton, Picture::ArrowRight, 22, 14160, 3360, 975, 375);
@@ -464,7 +465,7 @@ void AnalysisWindowView::Ui::buildAuto()
         button(*m.autoRun.runButtons[i], 13560, 1260 + 420 * int(i), 1515, 375);
     button(m.records.countButton, 13560, 1260 + 4200, 1515, 375);
     // The run counter, right-aligned, and " von N " beside it.
-    for (auto [field, left, width, align] : {std::tuple{&m.runCounter, 6240, 735, Qt::AlignRight},
+    for (auto [field, left, width, align] : {std::tuple{&m.check.runCounter, 6240, 735, Qt::AlignRight},
                                              std::tuple{&m.autoRun.runOfLabel, 6960, 1215, Qt::AlignLeft}}) {
         QLabel *l = label(*field, left, 1680, width, 255, {.fore = 0x008080});
         l->setAlignment(align | Qt::AlignVCenter);
@@ -502,13 +503,13 @@ void AnalysisWindowView::Ui::build()
     } else if (p.group == WindowGroup::Twenty) {
         waitLeft = 6120;
     }
-    QLabel *wait = label(m.waitText, waitLeft, waitTop,
+    QLabel *wait = label(m.check.waitText, waitLeft, waitTop,
                          p.group == WindowGroup::Six || p.group == WindowGroup::Twelve ? 4560 : 4815, 285);
     // Bold, and smaller where the text would be cut at the label's edges.
     QFont bold = wait->font();
     bold.setBold(true);
     wait->setFont(fittedFont(bold, QString::fromUtf8(p.waitText), wait->width() - 2, wait->height(), 6, 0.5));
-    m.waitText.setVisible(false);
+    m.check.waitText.setVisible(false);
     // The grids the wheel reaches come first; the slots and other text boxes
     // fill its remaining places. The other grids and the seconds list lie
     // beyond them.

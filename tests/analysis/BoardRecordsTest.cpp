@@ -62,14 +62,14 @@ TEST(BoardRecords, ClearBoardIsRefusedWithoutASelectedRecord)
 {
     CheckWindow t(WindowId::Saturday20);
     AnalysisWindow &w = *t.w;
-    w.counters.six.setText("3");
-    w.drawCounter.setText("12");
+    w.check.counters.six.setText("3");
+    w.check.drawCounter.setText("12");
     w.records.clearBoardButton.click();
     ASSERT_EQ(t.host.messages.size(), 1u);
     EXPECT_EQ(t.host.messages[0].text, q("Sie haben keinen Datensatz ausgewählt"));
     EXPECT_TRUE(t.host.questions.empty());
-    EXPECT_EQ(w.counters.six.text(), "3");
-    EXPECT_EQ(w.drawCounter.text(), "12");
+    EXPECT_EQ(w.check.counters.six.text(), "3");
+    EXPECT_EQ(w.check.drawCounter.text(), "12");
 }
 
 TEST(BoardRecords, ClearBoardEmptiesTheCountersAndOnOkTheBoard)
@@ -96,7 +96,7 @@ TEST(BoardRecords, ClearBoardEmptiesTheCountersAndOnOkTheBoard)
             ASSERT_TRUE(CheckOnceLocked(w));
             for (auto &f : w.records.statCopies)
                 f->setText("9");
-            const QString total = w.counters.total.text();
+            const QString total = w.check.counters.total.text();
             t.host.answers = {ok};
 
             w.records.clearBoardButton.click();
@@ -105,7 +105,7 @@ TEST(BoardRecords, ClearBoardEmptiesTheCountersAndOnOkTheBoard)
             EXPECT_EQ(t.host.questions[0].title, q(c.title)) << c.id;
             EXPECT_EQ(t.host.questions[0].text, q("Wenn ja , dann bestätigen Sie bitte mit OK"));
             EXPECT_EQ(t.counters(), (QStringList{"", "", "", "", total})) << c.id << " ok " << ok;
-            EXPECT_TRUE(w.drawCounter.text().isEmpty()) << c.id;
+            EXPECT_TRUE(w.check.drawCounter.text().isEmpty()) << c.id;
             for (auto &f : w.records.statCopies)
                 EXPECT_TRUE(f->text().isEmpty()) << c.id;
             EXPECT_EQ(w.board.rows(), ok ? 1 : 3) << c.id;

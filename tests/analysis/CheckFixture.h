@@ -92,7 +92,7 @@ struct CheckWindow : WindowFixture {
     // "6 er", "5 er", "4 er", "3 er", "Gewinntreffer".
     QStringList counters() const
     {
-        const WinCounters &c = w->counters;
+        const WinCounters &c = w->check.counters;
         return {c.six.text(), c.five.text(), c.four.text(), c.three.text(), c.total.text()};
     }
     QStringList boardRow(int r, int from, int to) const

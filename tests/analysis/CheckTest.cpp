@@ -63,15 +63,15 @@ TEST_P(CheckRun, CountsColoursTalliesAndLeavesOneRecord)
     const WindowProfile &p = t.profile();
     const QStringList group = oneTo(p.slotCount);
     t.setSlots(group);
-    w.counters.total.setText("99");
+    w.check.counters.total.setText("99");
 
-    w.checkButton.click();
+    w.check.checkButton.click();
 
     EXPECT_EQ(t.treffer(), (QStringList{"6", "5", "4", "3", "2", "0"}));
     expectTrefferStyled(w.history);
     EXPECT_EQ(t.counters(), (QStringList{"1", "1", "1", "1", "4"}));
-    EXPECT_EQ(w.drawCounter.text(), "6");
-    EXPECT_EQ(w.runCounter.text(), "1");
+    EXPECT_EQ(w.check.drawCounter.text(), "6");
+    EXPECT_EQ(w.check.runCounter.text(), "1");
 
     // The grid: header and the six draws, no working row, cursor on the oldest.
     ASSERT_EQ(w.history.rows(), 7);
@@ -81,16 +81,16 @@ TEST_P(CheckRun, CountsColoursTalliesAndLeavesOneRecord)
     EXPECT_EQ(w.history.row(), 6);
     EXPECT_EQ(w.history.col(), 7);
     EXPECT_EQ(w.history.heightTwips(), p.historyRestHeight);
-    EXPECT_FALSE(w.waitText.visible());
-    EXPECT_EQ(w.waitText.text(), q(p.waitText));
+    EXPECT_FALSE(w.check.waitText.visible());
+    EXPECT_EQ(w.check.waitText.text(), q(p.waitText));
     ASSERT_FALSE(t.host.hourglass.empty());
     EXPECT_FALSE(t.host.hourglass.back());
-    EXPECT_TRUE(w.checkButton.enabled()) << "unlocked again";
+    EXPECT_TRUE(w.check.checkButton.enabled()) << "unlocked again";
     EXPECT_TRUE(t.host.messages.empty());
 
     // The draw fields hold the oldest draw, the labels the group.
-    EXPECT_EQ(w.draw.date.text(), "02.12.2023");
-    EXPECT_EQ(w.draw.numbers[5].text(), "45");
+    EXPECT_EQ(w.check.draw.date.text(), "02.12.2023");
+    EXPECT_EQ(w.check.draw.numbers[5].text(), "45");
     for (size_t k = 0; k < w.recordLabels.size(); ++k)
         EXPECT_EQ(w.recordLabels[k]->text(), group[int(k)]);
 
@@ -116,8 +116,8 @@ TEST_P(CheckRun, CountsColoursTalliesAndLeavesOneRecord)
     ASSERT_TRUE(CheckOnceLocked(w));
     EXPECT_EQ(t.treffer(), (QStringList{"6", "5", "4", "3", "2", "0"}));
     EXPECT_EQ(t.counters(), (QStringList{"1", "1", "1", "1", "4"}));
-    EXPECT_EQ(w.drawCounter.text(), "6");
-    EXPECT_EQ(w.runCounter.text(), "2");
+    EXPECT_EQ(w.check.drawCounter.text(), "6");
+    EXPECT_EQ(w.check.runCounter.text(), "2");
     ASSERT_EQ(w.board.rows(), 3);
     EXPECT_EQ(t.boardRow(1, 0, 24), t.boardRow(2, 0, 24));
     EXPECT_EQ(w.board.row(), 2) << "the count leaves the oldest record current";
@@ -141,10 +141,10 @@ TEST(Check, WhileRunningTheWorkingRowStandsAboveTheDraws)
         EXPECT_EQ(w.history.rows(), 8);
         EXPECT_TRUE(w.history.text(1, 0).isEmpty()) << "working row";
         EXPECT_EQ(w.history.text(2, 7), "6") << "the newest draw is compared first";
-        EXPECT_EQ(w.drawCounter.text(), "2") << "the index of the row just compared";
+        EXPECT_EQ(w.check.drawCounter.text(), "2") << "the index of the row just compared";
         EXPECT_EQ(w.history.heightTwips(), historyRunHeight);
-        EXPECT_TRUE(w.waitText.visible());
-        EXPECT_FALSE(w.checkButton.enabled());
+        EXPECT_TRUE(w.check.waitText.visible());
+        EXPECT_FALSE(w.check.checkButton.enabled());
         EXPECT_FALSE(w.board.enabled());
     };
     ASSERT_TRUE(CheckOnceLocked(w));
@@ -183,11 +183,12 @@ TEST(Check, CountersStayEmptyOrReadZeroByClass)
         CheckWindow t(WindowId::Saturday20, &c.draws);
         AnalysisWindow &w = *t.w;
         t.setSlots(oneTo(20));
-        for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.counters.total})
+        for (Field *f : {&w.check.counters.six, &w.check.counters.five, &w.check.counters.four,
+                         &w.check.counters.three, &w.check.counters.total})
             f->setText("7");
         ASSERT_TRUE(CheckOnceLocked(w));
         EXPECT_EQ(t.counters(), c.counters) << c.drawCounter;
-        EXPECT_EQ(w.drawCounter.text(), q(c.drawCounter));
+        EXPECT_EQ(w.check.drawCounter.text(), q(c.drawCounter));
         EXPECT_EQ(t.boardRow(1, 0, 4), c.counters.mid(4, 1) + c.counters.mid(0, 4)) << "copied as the texts they are";
         EXPECT_EQ(w.history.rows(), int(c.draws.size()) + 1);
     }
@@ -197,7 +198,7 @@ TEST(Check, TalliesFollowTheHitCountExactly)
 {
     CheckWindow t(WindowId::Saturday20);
     AnalysisWindow &w = *t.w;
-    w.drawCounter.setText("1");
+    w.check.drawCounter.setText("1");
     struct Step {
         const char *hits;
         QStringList after; // 6er, 5er, 4er, 3er, Gewinntreffer
@@ -210,19 +211,19 @@ TEST(Check, TalliesFollowTheHitCountExactly)
         {"5", {"1", "1", "1", "1", "4"}, "8"},
     };
     for (const Step &s : steps) {
-        w.draw.hitCount.setText(q(s.hits));
+        w.check.draw.hitCount.setText(q(s.hits));
         TallyWinClasses(w);
         StepRowCounter(w);
         SumWinCounts(w);
         EXPECT_EQ(t.counters(), s.after) << s.hits;
-        EXPECT_EQ(w.drawCounter.text(), q(s.drawCounter)) << s.hits;
+        EXPECT_EQ(w.check.drawCounter.text(), q(s.drawCounter)) << s.hits;
     }
     // The first row with six hits turns the empty counter into "1".
-    w.counters.six.setText("");
-    w.draw.hitCount.setText("6");
+    w.check.counters.six.setText("");
+    w.check.draw.hitCount.setText("6");
     TallyWinClasses(w);
     StepRowCounter(w);
-    EXPECT_EQ(w.counters.six.text(), "1");
+    EXPECT_EQ(w.check.counters.six.text(), "1");
 }
 
 // ---- hits compared as texts ------------------------------------------------
@@ -289,12 +290,12 @@ TEST(Check, RecordOfAnInvalidGroupReadsUngueltig)
         AnalysisWindow &w = *t.w;
         t.setSlots(c.group);
         ASSERT_TRUE(CheckOnceLocked(w));
-        ASSERT_FALSE(w.counters.total.text().isEmpty());
-        EXPECT_EQ(w.board.text(1, 0), c.invalid ? q("ungültig") : w.counters.total.text())
+        ASSERT_FALSE(w.check.counters.total.text().isEmpty());
+        EXPECT_EQ(w.board.text(1, 0), c.invalid ? q("ungültig") : w.check.counters.total.text())
             << c.group.join(',').toStdString();
         EXPECT_EQ(t.boardRow(1, 5, 10), c.group);
-        EXPECT_EQ(w.board.text(1, 1), w.counters.six.text()) << "the counts are written all the same";
-        EXPECT_EQ(w.board.text(1, 4), w.counters.three.text());
+        EXPECT_EQ(w.board.text(1, 1), w.check.counters.six.text()) << "the counts are written all the same";
+        EXPECT_EQ(w.board.text(1, 4), w.check.counters.three.text());
     }
 }
 
@@ -309,7 +310,7 @@ TEST(Check, YearAnalysisComparesTheNewest52DrawsOnly)
     t.setSlots(oneTo(20));
     ASSERT_TRUE(CheckOnceLocked(w));
 
-    EXPECT_EQ(w.drawCounter.text(), "52");
+    EXPECT_EQ(w.check.drawCounter.text(), "52");
     ASSERT_EQ(w.history.rows(), 53);
     EXPECT_EQ(w.history.text(52, 0), "52.01.2000");
     for (int r = 1; r <= 52; ++r)
@@ -331,7 +332,7 @@ TEST(Check, ShortYearAnalysisHistoryIsPaddedWithRowsThatHitNothing)
                 group[0] = QString();
             t.setSlots(group);
             ASSERT_TRUE(CheckOnceLocked(w));
-            EXPECT_EQ(w.drawCounter.text(), "52") << id;
+            EXPECT_EQ(w.check.drawCounter.text(), "52") << id;
             ASSERT_EQ(w.history.rows(), 53) << id;
             for (int r = 31; r <= 52; ++r) {
                 EXPECT_TRUE(w.history.text(r, 0).isEmpty()) << id << " row " << r;
@@ -351,7 +352,7 @@ TEST(Check, StopsAfter12500Draws)
     AnalysisWindow &w = *t.w;
     t.setSlots(oneTo(20));
     ASSERT_TRUE(CheckOnceLocked(w));
-    EXPECT_EQ(w.drawCounter.text(), "12500");
+    EXPECT_EQ(w.check.drawCounter.text(), "12500");
     ASSERT_EQ(w.history.rows(), MaxScanRows + 1) << "only the draws compared stay";
     EXPECT_EQ(w.history.text(MaxScanRows, 0), "12500.01.2000");
     EXPECT_EQ(w.history.text(MaxScanRows, 7), "0");
@@ -378,8 +379,8 @@ TEST(Check, HistoryFileThatCannotBeReadIsAFailureWithoutRecord)
         if (!c.bytes.isEmpty())
             writeFile(t.historyPath(), c.bytes);
         t.setSlots(oneTo(t.profile().slotCount));
-        w.counters.total.setText("9");
-        w.counters.six.setText("2");
+        w.check.counters.total.setText("9");
+        w.check.counters.six.setText("2");
         const int boardRows = w.board.rows();
 
         EXPECT_FALSE(CheckOnceLocked(w)) << c.id;
@@ -389,13 +390,13 @@ TEST(Check, HistoryFileThatCannotBeReadIsAFailureWithoutRecord)
                                                + q("\" fehlt oder kann nicht gelesen werden."));
         EXPECT_EQ(w.board.rows(), boardRows) << c.id;
         EXPECT_EQ(t.counters(), QStringList(5, QString())) << c.id;
-        EXPECT_TRUE(w.drawCounter.text().isEmpty()) << c.id;
+        EXPECT_TRUE(w.check.drawCounter.text().isEmpty()) << c.id;
         EXPECT_FALSE(t.host.hourglass.back()) << c.id;
         if (!t.profile().isAuto()) {
-            EXPECT_FALSE(w.waitText.visible()) << c.id;
+            EXPECT_FALSE(w.check.waitText.visible()) << c.id;
             EXPECT_EQ(w.history.rows(), 1) << c.id;
             EXPECT_EQ(w.history.heightTwips(), t.profile().historyRestHeight) << c.id;
-            EXPECT_TRUE(w.checkButton.enabled()) << c.id;
+            EXPECT_TRUE(w.check.checkButton.enabled()) << c.id;
         }
     }
 }
@@ -407,7 +408,7 @@ TEST(Check, HistoryFileWithoutDrawsIsNoFailure)
     t.setSlots(oneTo(20));
     EXPECT_TRUE(CheckOnceLocked(*t.w));
     EXPECT_TRUE(t.host.messages.empty());
-    EXPECT_EQ(t.w->drawCounter.text(), "0");
+    EXPECT_EQ(t.w->check.drawCounter.text(), "0");
     EXPECT_EQ(t.w->board.rows(), 2);
 }
 
@@ -466,10 +467,10 @@ TEST(Check, LoadHistoryGridAnswersHowTheReadWent)
 QStringList plainFlags(const AnalysisWindow &w)
 {
     QStringList out;
-    for (size_t s = 0; s < w.draw.hitFlags.size(); ++s) {
+    for (size_t s = 0; s < w.check.draw.hitFlags.size(); ++s) {
         const QString slot = s < w.numberGroup.size() ? w.numberGroup[s]->text() : QString();
         bool hit = false;
-        for (const Field &d : w.draw.numbers)
+        for (const Field &d : w.check.draw.numbers)
             hit = hit || (!slot.isEmpty() && d.text() == slot);
         out << (hit ? q("1") : QString());
     }
@@ -479,7 +480,7 @@ QStringList plainFlags(const AnalysisWindow &w)
 QStringList flagTexts(const AnalysisWindow &w)
 {
     QStringList out;
-    for (const auto &f : w.draw.hitFlags)
+    for (const auto &f : w.check.draw.hitFlags)
         out << f->text();
     return out;
 }
@@ -498,15 +499,15 @@ TEST(Check, HitFlagsAreThoseOfTheDrawInTheDrawFields)
         t.host.onYield = [&] {
             ++yields;
             EXPECT_EQ(flagTexts(w), plainFlags(w)) << "while running";
-            EXPECT_EQ(w.draw.hitCount.text(), QString::number(plainFlags(w).count(q("1"))));
+            EXPECT_EQ(w.check.draw.hitCount.text(), QString::number(plainFlags(w).count(q("1"))));
         };
         ASSERT_TRUE(t.profile().isAuto() ? CheckOnce(w) : CheckOnceLocked(w));
         EXPECT_GT(yields, 0);
         // The oldest draw is the last compared: 40..45, a hit only for the
         // filter window's 49 test fields.
-        EXPECT_EQ(w.draw.date.text(), "02.12.2023");
+        EXPECT_EQ(w.check.draw.date.text(), "02.12.2023");
         EXPECT_EQ(flagTexts(w), plainFlags(w));
-        EXPECT_EQ(w.draw.hitCount.text(), t.profile().slotCount == 49 ? "6" : "0");
+        EXPECT_EQ(w.check.draw.hitCount.text(), t.profile().slotCount == 49 ? "6" : "0");
     }
     // The last compared draw with hits.
     const std::vector<Draw> one{classDraws[1]};
@@ -515,7 +516,7 @@ TEST(Check, HitFlagsAreThoseOfTheDrawInTheDrawFields)
     ASSERT_TRUE(CheckOnceLocked(*t.w));
     EXPECT_EQ(flagTexts(*t.w), plainFlags(*t.w));
     EXPECT_EQ(flagTexts(*t.w).count(q("1")), 5);
-    EXPECT_EQ(t.w->draw.hitCount.text(), "5");
+    EXPECT_EQ(t.w->check.draw.hitCount.text(), "5");
 }
 
 TEST(Check, NoDrawComparedLeavesTheHitFlags)
@@ -524,12 +525,12 @@ TEST(Check, NoDrawComparedLeavesTheHitFlags)
     CheckWindow t(WindowId::Saturday20, &none);
     AnalysisWindow &w = *t.w;
     t.setSlots(oneTo(20));
-    for (const auto &f : w.draw.hitFlags)
+    for (const auto &f : w.check.draw.hitFlags)
         f->setText("1");
-    w.draw.hitCount.setText("20");
+    w.check.draw.hitCount.setText("20");
     ASSERT_TRUE(CheckOnceLocked(w));
     EXPECT_EQ(flagTexts(w), QStringList(20, q("1")));
-    EXPECT_EQ(w.draw.hitCount.text(), "20");
+    EXPECT_EQ(w.check.draw.hitCount.text(), "20");
 }
 
 // ---- automatic-run windows ---------------------------------------------------
@@ -544,14 +545,14 @@ TEST(Check, AutomaticWindowComparesEveryRowAndLeavesThePointer)
     w.records.recordCountField.setText("x");
     ASSERT_TRUE(CheckOnce(w));
     EXPECT_EQ(t.treffer(), (QStringList{"6", "5", "4", "3", "2", "0"}));
-    EXPECT_EQ(w.drawCounter.text(), "6");
-    EXPECT_TRUE(w.runCounter.text().isEmpty()) << "the repeat run counts its groups itself";
+    EXPECT_EQ(w.check.drawCounter.text(), "6");
+    EXPECT_TRUE(w.check.runCounter.text().isEmpty()) << "the repeat run counts its groups itself";
 
     // A shorter file: the rows beyond it stay, empty, and are compared.
     t.writeHistory({classDraws[0], classDraws[1], classDraws[2]});
     ASSERT_TRUE(CheckOnce(w));
     EXPECT_EQ(t.treffer(), (QStringList{"6", "5", "4", "0", "0", "0"}));
-    EXPECT_EQ(w.drawCounter.text(), "6");
+    EXPECT_EQ(w.check.drawCounter.text(), "6");
     EXPECT_EQ(t.counters(), (QStringList{"1", "1", "1", "", "3"}));
 
     ASSERT_EQ(w.board.rows(), 3);
@@ -607,7 +608,7 @@ TEST(Check, ShippedSaturdayHistoryAgreesWithAnIndependentCount)
         if (hits >= 3)
             ++classes[size_t(hits)];
     }
-    EXPECT_EQ(w.drawCounter.text(), QString::number(draws.size()));
+    EXPECT_EQ(w.check.drawCounter.text(), QString::number(draws.size()));
     EXPECT_EQ(t.treffer(), expected);
     EXPECT_EQ(t.counters(), (QStringList{QString::number(classes[6]), QString::number(classes[5]),
                                          classes[4] ? QString::number(classes[4]) : QString(),

@@ -22,13 +22,13 @@ struct Window : zq::test::SlotWindow {
     QStringList flags() const
     {
         QStringList out;
-        for (const auto &f : w->draw.hitFlags)
+        for (const auto &f : w->check.draw.hitFlags)
             out << f->text();
         return out;
     }
     void setFlags(const QString &text)
     {
-        for (const auto &f : w->draw.hitFlags)
+        for (const auto &f : w->check.draw.hitFlags)
             f->setText(text);
     }
 };
@@ -37,13 +37,13 @@ struct Window : zq::test::SlotWindow {
 // fields it wrote.
 std::pair<QString, QStringList> plainCount(Window &win)
 {
-    const QString count = win.w->draw.hitCount.text();
+    const QString count = win.w->check.draw.hitCount.text();
     const QStringList flags = win.flags();
     CountDrawHits(*win.w);
-    std::pair<QString, QStringList> out{win.w->draw.hitCount.text(), win.flags()};
-    win.w->draw.hitCount.setText(count);
-    for (size_t k = 0; k < win.w->draw.hitFlags.size(); ++k)
-        win.w->draw.hitFlags[k]->setText(flags[qsizetype(k)]);
+    std::pair<QString, QStringList> out{win.w->check.draw.hitCount.text(), win.flags()};
+    win.w->check.draw.hitCount.setText(count);
+    for (size_t k = 0; k < win.w->check.draw.hitFlags.size(); ++k)
+        win.w->check.draw.hitFlags[k]->setText(flags[qsizetype(k)]);
     return out;
 }
 
@@ -90,7 +90,7 @@ TEST(DrawHitIndex, CountsAndFlagsAsThePlainCount)
             const auto expected = plainCount(win);
             win.setFlags(QStringLiteral("stale"));
             const int n = index.count(*win.w);
-            EXPECT_EQ(win.w->draw.hitCount.text(), expected.first) << draw.join('|').toStdString();
+            EXPECT_EQ(win.w->check.draw.hitCount.text(), expected.first) << draw.join('|').toStdString();
             EXPECT_EQ(QString::number(n), expected.first);
             EXPECT_EQ(win.flags(), QStringList(win.flags().size(), QStringLiteral("stale")))
                 << "flags wait for writeFlags";
@@ -116,7 +116,7 @@ TEST(DrawHitIndex, FlagsFollowTheLastDrawCountedAndNothingBeforeTheFirst)
     index.count(*win.w);
     index.writeFlags(*win.w);
     EXPECT_EQ(win.flags(), expected.second);
-    EXPECT_EQ(win.w->draw.hitCount.text(), QStringLiteral("1"));
+    EXPECT_EQ(win.w->check.draw.hitCount.text(), QStringLiteral("1"));
 }
 
 // Many random groups and draws from a small alphabet of texts that look
@@ -142,7 +142,7 @@ TEST(DrawHitIndex, AgreesWithThePlainCountOnRandomTexts)
                 const auto expected = plainCount(win);
                 index.count(*win.w);
                 index.writeFlags(*win.w);
-                ASSERT_EQ(win.w->draw.hitCount.text(), expected.first)
+                ASSERT_EQ(win.w->check.draw.hitCount.text(), expected.first)
                     << id << " " << slotTexts.join('|').toStdString() << " / " << numbers.join('|').toStdString();
                 ASSERT_EQ(win.flags(), expected.second) << id;
             }

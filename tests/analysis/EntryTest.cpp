@@ -177,11 +177,11 @@ TEST(Stepping, RecountsHitsAndRemarksDuplicates)
     twenty.setSlots({"1", "2", "6", "4", "8"});
     const char *drawn[] = {"7", "8", "20", "21", "22", "23"};
     for (int d = 0; d < 6; ++d)
-        twenty.w->draw.numbers[size_t(d)].setText(q(drawn[d]));
+        twenty.w->check.draw.numbers[size_t(d)].setText(q(drawn[d]));
 
     StepSlotUp(*twenty.w, 3); // 6 -> 7: drawn, and not equal to any other slot
-    EXPECT_EQ(twenty.w->draw.hitCount.text(), QStringLiteral("2"));
-    EXPECT_EQ(twenty.w->draw.hitFlags[2]->text(), QStringLiteral("1"));
+    EXPECT_EQ(twenty.w->check.draw.hitCount.text(), QStringLiteral("2"));
+    EXPECT_EQ(twenty.w->check.draw.hitFlags[2]->text(), QStringLiteral("1"));
     StepSlotUp(*twenty.w, 3); // 7 -> 8: equals slot 5
     EXPECT_EQ(twenty.slot(3).back(), slotRed);
     EXPECT_EQ(twenty.slot(5).back(), slotRed);
@@ -189,7 +189,7 @@ TEST(Stepping, RecountsHitsAndRemarksDuplicates)
     StepSlotDown(*twenty.w, 5); // 8 -> 7: both white again
     EXPECT_EQ(twenty.slot(3).back(), slotWhite);
     EXPECT_EQ(twenty.slot(5).back(), slotWhite);
-    EXPECT_EQ(twenty.w->draw.hitCount.text(), QStringLiteral("2"));
+    EXPECT_EQ(twenty.w->check.draw.hitCount.text(), QStringLiteral("2"));
 }
 
 // ---- Parking and restoring --------------------------------------------------
@@ -291,10 +291,11 @@ TEST_P(Clearing, AsksThenEmptiesTheGroupAndKeepsTheRest)
     MarkDuplicateInputs(w);
     for (int v = 0; v < 49; ++v)
         w.buckets[size_t(v)] = QString::number(v + 1);
-    for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.counters.total})
+    for (Field *f : {&w.check.counters.six, &w.check.counters.five, &w.check.counters.four,
+                     &w.check.counters.three, &w.check.counters.total})
         f->setText(QStringLiteral("2"));
-    w.drawCounter.setText(QStringLiteral("120"));
-    w.runCounter.setText(QStringLiteral("5"));
+    w.check.drawCounter.setText(QStringLiteral("120"));
+    w.check.runCounter.setText(QStringLiteral("5"));
     w.filter.testCount.setText(QStringLiteral("39"));
     w.filter.excludedCount.setText(QStringLiteral("10"));
     w.board.setRows(3);
@@ -305,7 +306,7 @@ TEST_P(Clearing, AsksThenEmptiesTheGroupAndKeepsTheRest)
     EXPECT_EQ(win.host.questions[0].title, QStringLiteral("Wollen Sie wirklich alle Einträge entfernen ?"));
     EXPECT_EQ(win.host.questions[0].text, QStringLiteral("Wenn ja , bestätigen Sie bitte mit OK"));
     EXPECT_EQ(win.slot(1).text(), QStringLiteral("7")) << "Cancel changes nothing";
-    EXPECT_EQ(w.counters.total.text(), QStringLiteral("2"));
+    EXPECT_EQ(w.check.counters.total.text(), QStringLiteral("2"));
 
     win.host.answers = {true};
     w.clearButton.click();
@@ -316,20 +317,21 @@ TEST_P(Clearing, AsksThenEmptiesTheGroupAndKeepsTheRest)
         EXPECT_TRUE(w.recordLabels[size_t(k - 1)]->text().isEmpty());
         EXPECT_EQ(win.slot(k).back(), w.profile().isFilter() ? -1 : slotWhite);
     }
-    for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.counters.total})
+    for (Field *f : {&w.check.counters.six, &w.check.counters.five, &w.check.counters.four,
+                     &w.check.counters.three, &w.check.counters.total})
         EXPECT_TRUE(f->text().isEmpty());
-    EXPECT_EQ(w.drawCounter.text(), c.emptiesDrawCounter ? QString() : QStringLiteral("120"));
+    EXPECT_EQ(w.check.drawCounter.text(), c.emptiesDrawCounter ? QString() : QStringLiteral("120"));
     for (int v = 0; v < 49; ++v)
         EXPECT_EQ(w.buckets[size_t(v)].isEmpty(), v < c.emptiedBuckets) << "bucket " << v + 1;
-    EXPECT_EQ(w.draw.hitCount.text(), QStringLiteral("0")) << "empty slots never hit, not even an empty draw";
+    EXPECT_EQ(w.check.draw.hitCount.text(), QStringLiteral("0")) << "empty slots never hit, not even an empty draw";
     // Kept.
-    EXPECT_EQ(w.runCounter.text(), QStringLiteral("5"));
+    EXPECT_EQ(w.check.runCounter.text(), QStringLiteral("5"));
     EXPECT_EQ(w.filter.testCount.text(), QStringLiteral("39"));
     EXPECT_EQ(w.filter.excludedCount.text(), QStringLiteral("10"));
     EXPECT_EQ(w.board.rows(), 3);
 
     ClearInputs(w); // clearing twice is clearing once
-    EXPECT_EQ(w.drawCounter.text(), c.emptiesDrawCounter ? QString() : QStringLiteral("120"));
+    EXPECT_EQ(w.check.drawCounter.text(), c.emptiesDrawCounter ? QString() : QStringLiteral("120"));
     EXPECT_TRUE(win.slot(1).text().isEmpty());
 }
 
@@ -343,11 +345,11 @@ TEST(Clearing, EmptySlotsHitNothingOnceADrawIsLoaded)
 {
     Window six(WindowId::Wednesday6);
     for (int d = 0; d < 6; ++d)
-        six.w->draw.numbers[size_t(d)].setText(QString::number(d + 1));
+        six.w->check.draw.numbers[size_t(d)].setText(QString::number(d + 1));
     six.host.answers = {true};
     six.w->clearButton.click();
-    EXPECT_EQ(six.w->draw.hitCount.text(), QStringLiteral("0"));
-    EXPECT_EQ(six.w->draw.numbers[0].text(), QStringLiteral("1")) << "the draw stays";
+    EXPECT_EQ(six.w->check.draw.hitCount.text(), QStringLiteral("0"));
+    EXPECT_EQ(six.w->check.draw.numbers[0].text(), QStringLiteral("1")) << "the draw stays";
 }
 
 // ---- Missing numbers --------------------------------------------------------
@@ -411,12 +413,12 @@ TEST(Sliding, ColoursAndHitsStayWhereTheyWere)
     Window six(WindowId::Saturday6);
     six.setSlots({"7", "7", "1", "2", "3", "4"});
     MarkDuplicateInputs(*six.w);
-    six.w->draw.hitCount.setText(QStringLiteral("3"));
+    six.w->check.draw.hitCount.setText(QStringLiteral("3"));
     SlideGroupByOne(*six.w);
     EXPECT_EQ(six.slot(1).back(), slotRed) << "slot 1 now holds the single 7, still red";
     EXPECT_EQ(six.slot(2).back(), slotRed);
     EXPECT_EQ(six.slot(3).back(), slotWhite);
-    EXPECT_EQ(six.w->draw.hitCount.text(), QStringLiteral("3"));
+    EXPECT_EQ(six.w->check.draw.hitCount.text(), QStringLiteral("3"));
 }
 
 // ---- Filter test set --------------------------------------------------------
@@ -492,9 +494,9 @@ TEST(RunCounter, CountsFromEmpty)
 {
     Window six(WindowId::Saturday6);
     CountRuns(*six.w);
-    EXPECT_EQ(six.w->runCounter.text(), QStringLiteral("1"));
+    EXPECT_EQ(six.w->check.runCounter.text(), QStringLiteral("1"));
     CountRuns(*six.w);
-    EXPECT_EQ(six.w->runCounter.text(), QStringLiteral("2"));
+    EXPECT_EQ(six.w->check.runCounter.text(), QStringLiteral("2"));
 }
 
 TEST(EntryButtons, AutomaticWindowsHaveNone)

@@ -74,7 +74,7 @@ TEST_P(FilterCheck, CountsTheTestSetAndLeavesItsRecord)
     QObject::connect(&w, &AnalysisWindow::maximiseRequested, [&] { ++maximised; });
     t.setSlots(testSet({7, 46}));
 
-    w.checkButton.click();
+    w.check.checkButton.click();
 
     EXPECT_EQ(w.filter.testCount.text(), "47");
     EXPECT_EQ(w.filter.excludedCount.text(), "2");
@@ -84,11 +84,11 @@ TEST_P(FilterCheck, CountsTheTestSetAndLeavesItsRecord)
     for (qsizetype i = 4; i < treffer.size(); ++i)
         EXPECT_EQ(treffer[i], "0") << "padding row " << i + 1;
     EXPECT_EQ(t.counters(), (QStringList{"2", "0", "1", "", "3"}));
-    EXPECT_EQ(w.drawCounter.text(), QString::number(treffer.size()));
+    EXPECT_EQ(w.check.drawCounter.text(), QString::number(treffer.size()));
     EXPECT_EQ(w.history.heightTwips(), c.restHeight);
     EXPECT_EQ(marks(w.history), std::vector<bool>(size_t(treffer.size()), false)) << "a plain check marks nothing";
     EXPECT_EQ(maximised, c.maximises ? 1 : 0);
-    EXPECT_TRUE(w.checkButton.enabled());
+    EXPECT_TRUE(w.check.checkButton.enabled());
 
     ASSERT_EQ(w.board.rows(), 2);
     EXPECT_EQ(t.boardRow(1, 0, 5), (QStringList{"47", "3", "2", "0", "1", ""}));
@@ -141,18 +141,18 @@ TEST(FilterCheck, CoveringMarksAddUpUntilAPlainCheckReloads)
 
         // The covering check reads no file: a changed file is not seen.
         t.writeHistory({{"09.09.2099", {"1", "2", "3", "10", "11", "12"}}});
-        w.checkButton.click();
+        w.check.checkButton.click();
         EXPECT_EQ(t.treffer(), (QStringList{"6", "0", "0", "0"})) << id;
         EXPECT_EQ(marks(w.history), (std::vector<bool>{true, false, false, false})) << id;
         EXPECT_EQ(w.history.heightTwips(), coveringRestHeight) << id;
         EXPECT_EQ(w.history.rows(), 5) << id;
-        EXPECT_EQ(w.drawCounter.text(), "4") << id;
+        EXPECT_EQ(w.check.drawCounter.text(), "4") << id;
 
         // A clicked row keeps its mark; a second set adds its own.
         w.history.setRow(4);
         w.historyClicked();
         t.setSlots(onlyNumbers({10, 11, 12, 20, 21}));
-        w.checkButton.click();
+        w.check.checkButton.click();
         EXPECT_EQ(t.treffer(), (QStringList{"0", "3", "2", "0"})) << id;
         EXPECT_EQ(marks(w.history), (std::vector<bool>{true, true, false, true})) << id;
         EXPECT_EQ(t.counters(), (QStringList{"0", "0", "", "1", "1"})) << id;
@@ -166,7 +166,7 @@ TEST(FilterCheck, CoveringMarksAddUpUntilAPlainCheckReloads)
         EXPECT_EQ(t.treffer(), QStringList{"3"}) << id;
         EXPECT_EQ(marks(w.history), std::vector<bool>{false}) << id;
         EXPECT_EQ(w.board.rows(), 4) << id;
-        EXPECT_EQ(w.runCounter.text(), "3") << id;
+        EXPECT_EQ(w.check.runCounter.text(), "3") << id;
     }
 }
 
@@ -186,15 +186,15 @@ TEST(FilterCheck, CoveringWithoutADrawIsRefusedLikeThePlainCheck)
         w.filter.coveringOn.setText("1");
         ASSERT_EQ(w.history.rows(), 1);
 
-        w.checkButton.click();
+        w.check.checkButton.click();
 
         EXPECT_EQ(t.host.messageTexts(), QStringList{historyFileFailureText(t.profile().historyFile)});
         EXPECT_EQ(w.board.rows(), 1);
         EXPECT_EQ(w.history.rows(), 1);
-        EXPECT_TRUE(w.drawCounter.text().isEmpty());
+        EXPECT_TRUE(w.check.drawCounter.text().isEmpty());
         EXPECT_EQ(w.history.heightTwips(), 0) << "the grid keeps the height it had";
         EXPECT_FALSE(t.host.hourglass.back());
-        EXPECT_TRUE(w.checkButton.enabled());
+        EXPECT_TRUE(w.check.checkButton.enabled());
         EXPECT_EQ(maximised, 0);
     }
 }
@@ -214,20 +214,20 @@ TEST(FilterCheck, CoveringOverAHistoryWithoutDrawsSaysSo)
         w.filter.coveringOn.setText("1");
         ASSERT_EQ(w.history.rows(), 1);
 
-        w.checkButton.click();
+        w.check.checkButton.click();
 
         const QString file = QString::fromUtf8(t.profile().historyFile);
         EXPECT_EQ(t.host.messageTexts(),
                   QStringList{QStringLiteral("Die Ziehungsdatei \"%1\" enthält keine Ziehungen.").arg(file)});
         EXPECT_EQ(w.board.rows(), 1);
-        EXPECT_TRUE(w.drawCounter.text().isEmpty());
-        EXPECT_TRUE(w.checkButton.enabled());
+        EXPECT_TRUE(w.check.drawCounter.text().isEmpty());
+        EXPECT_TRUE(w.check.checkButton.enabled());
 
         // The same window after a read that failed: the file cannot be read.
         writeFile(t.historyPath(), "x,y;");
         w.filter.newHistoryButton.click();
         t.host.messages.clear();
-        w.checkButton.click();
+        w.check.checkButton.click();
         EXPECT_EQ(t.host.messageTexts(), QStringList{historyFileFailureText(t.profile().historyFile)});
         EXPECT_EQ(w.board.rows(), 1);
     }
@@ -240,8 +240,8 @@ TEST(FilterCheck, YearAnalysisWindowAlwaysChecksPlainly)
     w.filter.coveringOn.setText("1");
     EXPECT_FALSE(coveringSelected(w));
     t.setSlots(testSet({}));
-    w.checkButton.click();
-    EXPECT_EQ(w.drawCounter.text(), "52");
+    w.check.checkButton.click();
+    EXPECT_EQ(w.check.drawCounter.text(), "52");
     EXPECT_EQ(marks(w.history), std::vector<bool>(52, false));
 }
 

@@ -29,8 +29,9 @@ TEST(FilterRecords, TakingABoardRecordMakesItTheTestSetAndRowOneOfTheContainer)
     AnalysisWindow &w = *t.w;
     w.filter.excludedCount.setText("5");
     w.parkLabels[6]->setText("7");
-    w.counters.total.setText("17");
-    for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.drawCounter})
+    w.check.counters.total.setText("17");
+    for (Field *f : {&w.check.counters.six, &w.check.counters.five, &w.check.counters.four,
+                     &w.check.counters.three, &w.check.drawCounter})
         f->setText("8");
     t.clickBoard(2);
 
@@ -42,8 +43,9 @@ TEST(FilterRecords, TakingABoardRecordMakesItTheTestSetAndRowOneOfTheContainer)
         EXPECT_EQ(w.numberGroup[size_t(k - 1)]->text(), fields[k - 1]) << k;
     EXPECT_EQ(w.filter.excludedCount.text(), "5") << "recounted by the next check only";
     EXPECT_EQ(w.parkLabels[6]->text(), "7");
-    EXPECT_EQ(w.counters.total.text(), "17");
-    for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.drawCounter})
+    EXPECT_EQ(w.check.counters.total.text(), "17");
+    for (Field *f : {&w.check.counters.six, &w.check.counters.five, &w.check.counters.four,
+                     &w.check.counters.three, &w.check.drawCounter})
         EXPECT_TRUE(f->text().isEmpty());
 
     const CellFormat expected[] = {fmt(0xE0E0E0, 0x400040), fmt(0xE0E0E0, 0x400040), fmt(0xC0FFFF, 255),

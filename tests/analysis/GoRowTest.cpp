@@ -152,7 +152,7 @@ TEST_P(GoRow, OneRecordPerFreeNumberItsCellRed)
     QStringList last = c.after;
     last[c.row - 1] = visits.last();
     EXPECT_EQ(t.boardRow(1, 0, 4), expectedStats(last, draws)) << "the counters of the last check";
-    EXPECT_EQ(w.counters.six.text(), expectedStats(last, draws)[1]);
+    EXPECT_EQ(w.check.counters.six.text(), expectedStats(last, draws)[1]);
     EXPECT_EQ(w.board.row(), 1);
     EXPECT_EQ(w.board.col(), 26);
 
@@ -167,7 +167,7 @@ TEST_P(GoRow, OneRecordPerFreeNumberItsCellRed)
     EXPECT_EQ(label.visible(), !c.labelKept);
     EXPECT_EQ(w.goRows.remainingChecks.text(), "1");
     EXPECT_EQ(w.goRows.remainingCombinations.text(), QString::number(100 - steps));
-    EXPECT_EQ(w.runCounter.text(), QString::number(steps));
+    EXPECT_EQ(w.check.runCounter.text(), QString::number(steps));
     const GoRowControls &g = w.goRows;
     for (const Field *f : {&g.rowTitle, &g.rowNumber, &g.remainingChecksTitle, &g.remainingChecks})
         EXPECT_FALSE(f->visible());
@@ -266,12 +266,13 @@ TEST_P(GoChain, RunsEveryRowWithItsCountdownsThenTidiesAndMaximises)
     EXPECT_EQ(w.goRows.chainFlag.text(), "0");
     EXPECT_FALSE(w.goRows.remainingCombinations.visible());
     EXPECT_FALSE(w.goRows.remainingCombinationsTitle.visible());
-    for (const Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.goRows.rowNumber})
+    for (const Field *f : {&w.check.counters.six, &w.check.counters.five, &w.check.counters.four,
+                           &w.check.counters.three, &w.goRows.rowNumber})
         EXPECT_TRUE(f->text().isEmpty());
-    EXPECT_EQ(w.drawCounter.text().isEmpty(), !c.drawCounterKept);
+    EXPECT_EQ(w.check.drawCounter.text().isEmpty(), !c.drawCounterKept);
     EXPECT_EQ(maximised.count(), 1);
     EXPECT_EQ(t.slotTexts(), texts(range(1, n)));
-    EXPECT_EQ(w.runCounter.text(), QString::number(n * steps));
+    EXPECT_EQ(w.check.runCounter.text(), QString::number(n * steps));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, GoChain,

@@ -29,8 +29,8 @@ struct Window : zq::test::SlotWindow {
     std::vector<int> flagged() const
     {
         std::vector<int> out;
-        for (size_t k = 0; k < w->draw.hitFlags.size(); ++k) {
-            const QString &f = w->draw.hitFlags[k]->text();
+        for (size_t k = 0; k < w->check.draw.hitFlags.size(); ++k) {
+            const QString &f = w->check.draw.hitFlags[k]->text();
             if (f == QLatin1String("1"))
                 out.push_back(int(k) + 1);
             else
@@ -154,7 +154,7 @@ TEST(DrawHits, FlagsSlotsEqualToADrawnNumber)
     for (const HitCase &c : cases) {
         Window win(c.id);
         SCOPED_TRACE(windowName(c.id) + (": " + c.group.join('|').toStdString()));
-        for (auto &flag : win.w->draw.hitFlags)
+        for (auto &flag : win.w->check.draw.hitFlags)
             flag->setText(QStringLiteral("1")); // left by an earlier count
         win.setSlots(c.group);
         win.setDraw(c.draw);
@@ -162,10 +162,10 @@ TEST(DrawHits, FlagsSlotsEqualToADrawnNumber)
         const auto colours = win.w->numberGroup[0]->back();
         CountDrawHits(*win.w);
         EXPECT_EQ(win.flagged(), c.flagged);
-        EXPECT_EQ(win.w->draw.hitCount.text(), QString::fromUtf8(c.count));
+        EXPECT_EQ(win.w->check.draw.hitCount.text(), QString::fromUtf8(c.count));
         EXPECT_EQ(win.w->numberGroup[0]->back(), colours);
         CountDrawHits(*win.w); // a second count gives the same
-        EXPECT_EQ(win.w->draw.hitCount.text(), QString::fromUtf8(c.count));
+        EXPECT_EQ(win.w->check.draw.hitCount.text(), QString::fromUtf8(c.count));
         EXPECT_EQ(win.slot(1).text(), c.group.value(0)) << "no slot changes";
     }
 }
@@ -218,15 +218,15 @@ TEST(SavedGroup, CountLabelMatchesFlagsSlotsFoundAmongTheLabels)
     for (const MatchCase &c : cases) {
         Window win(c.id);
         SCOPED_TRACE(c.group.join('|').toStdString());
-        for (auto &flag : win.w->draw.hitFlags)
+        for (auto &flag : win.w->check.draw.hitFlags)
             flag->setText(QStringLiteral("1"));
         win.setSlots(c.group);
         win.setLabels(c.labels);
         win.setDraw({"1", "2", "3", "4", "5", "6"});
         CountLabelMatches(*win.w);
         EXPECT_EQ(win.flagged(), c.flagged);
-        EXPECT_EQ(win.w->draw.hitCount.text(), QString::fromUtf8(c.count));
-        EXPECT_EQ(win.w->draw.numbers[0].text(), QStringLiteral("1")) << "the draw is not touched";
+        EXPECT_EQ(win.w->check.draw.hitCount.text(), QString::fromUtf8(c.count));
+        EXPECT_EQ(win.w->check.draw.numbers[0].text(), QStringLiteral("1")) << "the draw is not touched";
     }
 }
 
@@ -239,7 +239,7 @@ TEST(SavedGroup, FreshCopyMatchesEverySlot)
         CopyInputsToLabels(*win.w);
         CountLabelMatches(*win.w);
         const int n = int(win.w->numberGroup.size());
-        EXPECT_EQ(win.w->draw.hitCount.text(), QString::number(std::min(n, 20))) << id;
+        EXPECT_EQ(win.w->check.draw.hitCount.text(), QString::number(std::min(n, 20))) << id;
     }
 }
 
@@ -248,15 +248,15 @@ TEST(SavedGroup, FilterWindowsCompareTheFirstTwentyFieldsOnly)
     Window filter(WindowId::SaturdayFilter);
     filter.slot(21).setText(QStringLiteral("21"));
     filter.w->recordLabels[20]->setText(QStringLiteral("21"));
-    filter.w->draw.hitFlags[30]->setText(QStringLiteral("1")); // field 31, left by a draw count
+    filter.w->check.draw.hitFlags[30]->setText(QStringLiteral("1")); // field 31, left by a draw count
     for (int k = 1; k <= 20; ++k) {
         filter.slot(k).setText(QString::number(k));
         filter.w->recordLabels[size_t(k - 1)]->setText(QString::number(k));
     }
     CountLabelMatches(*filter.w);
-    EXPECT_EQ(filter.w->draw.hitCount.text(), QStringLiteral("20"));
-    EXPECT_TRUE(filter.w->draw.hitFlags[20]->text().isEmpty()) << "field 21 is not compared";
-    EXPECT_EQ(filter.w->draw.hitFlags[30]->text(), QStringLiteral("1")) << "flags 21..49 keep their values";
+    EXPECT_EQ(filter.w->check.draw.hitCount.text(), QStringLiteral("20"));
+    EXPECT_TRUE(filter.w->check.draw.hitFlags[20]->text().isEmpty()) << "field 21 is not compared";
+    EXPECT_EQ(filter.w->check.draw.hitFlags[30]->text(), QStringLiteral("1")) << "flags 21..49 keep their values";
 }
 
 } // namespace

@@ -188,7 +188,7 @@ TEST_P(RandomGroup, SortsChecksAndLeavesOneRecordOnTop)
     }
     for (auto &f : w.records.statCopies)
         f->setText("x");
-    w.counters.six.setText("5");
+    w.check.counters.six.setText("5");
     const int boardRows = w.board.rows();
 
     bool lockedInShuffle = false, emptiedInShuffle = false;
@@ -196,8 +196,8 @@ TEST_P(RandomGroup, SortsChecksAndLeavesOneRecordOnTop)
     t.host.onYield = [&] {
         if (t.host.randomizeCalls > shuffleYields) { // a yield of the shuffle
             shuffleYields = t.host.randomizeCalls;
-            lockedInShuffle = !w.randomButton.enabled() && !w.checkButton.enabled();
-            emptiedInShuffle = w.counters.six.text().isEmpty()
+            lockedInShuffle = !w.randomButton.enabled() && !w.check.checkButton.enabled();
+            emptiedInShuffle = w.check.counters.six.text().isEmpty()
                                && std::all_of(w.records.statCopies.begin(), w.records.statCopies.end(),
                                               [](const auto &f) { return f->text().isEmpty(); });
         }
@@ -215,16 +215,16 @@ TEST_P(RandomGroup, SortsChecksAndLeavesOneRecordOnTop)
     EXPECT_EQ(slotTexts(w), expected);
     ASSERT_EQ(w.board.rows(), boardRows + 1);
     EXPECT_EQ(t.boardRow(1, 5, 4 + n), expected) << "the record shows the slots";
-    EXPECT_EQ(t.boardRow(1, 0, 0), QStringList{w.counters.total.text()});
+    EXPECT_EQ(t.boardRow(1, 0, 0), QStringList{w.check.counters.total.text()});
     EXPECT_NE(w.board.text(1, 0), QStringLiteral("ungültig"));
     EXPECT_EQ(w.board.text(1, 1), "1") << "the draw 44..49 is a six for every group";
-    EXPECT_EQ(w.runCounter.text(), "1") << "one group, one count";
+    EXPECT_EQ(w.check.runCounter.text(), "1") << "one group, one count";
     for (const auto &l : w.parkLabels)
         EXPECT_NE(l->text(), "7");
     if (!c.drawnOrder) {
         EXPECT_TRUE(lockedInShuffle);
         EXPECT_TRUE(emptiedInShuffle);
-        EXPECT_TRUE(w.randomButton.enabled() && w.checkButton.enabled()) << "unlocked again";
+        EXPECT_TRUE(w.randomButton.enabled() && w.check.checkButton.enabled()) << "unlocked again";
         EXPECT_EQ(t.host.hourglass.front(), true);
         EXPECT_EQ(t.host.hourglass.back(), false);
     }
@@ -247,11 +247,11 @@ TEST(RandomGroupStop, NoCheckAndNoRecordAfterAStopInTheShuffle)
     const int boardRows = w.board.rows();
     EXPECT_FALSE(GenerateRandomGroup(w));
     EXPECT_EQ(w.board.rows(), boardRows);
-    EXPECT_TRUE(w.runCounter.text().isEmpty()) << "no check ran";
-    EXPECT_TRUE(w.drawCounter.text().isEmpty());
+    EXPECT_TRUE(w.check.runCounter.text().isEmpty()) << "no check ran";
+    EXPECT_TRUE(w.check.drawCounter.text().isEmpty());
     // The window may close now: it is left with the pointer and the controls as before.
     EXPECT_FALSE(t.host.hourglass.back()) << "no hourglass left behind";
-    EXPECT_TRUE(w.checkButton.enabled());
+    EXPECT_TRUE(w.check.checkButton.enabled());
     EXPECT_FALSE(w.busy());
 }
 

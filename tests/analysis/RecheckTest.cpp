@@ -52,7 +52,7 @@ TEST_P(RecheckRefusal, SaysSoTintsTheHeaderAndChecksNothing)
     for (int col = 0; col <= 27; ++col)
         alignBefore.push_back(grid.format(0, col).align);
     bool lockedAtMessage = false;
-    t.host.onMessage = [&](const ScriptedHost::Box &) { lockedAtMessage = !w.checkButton.enabled(); };
+    t.host.onMessage = [&](const ScriptedHost::Box &) { lockedAtMessage = !w.check.checkButton.enabled(); };
 
     (c.container ? w.records.recheckContainerButton : w.records.recheckBoardButton).click();
 
@@ -66,7 +66,7 @@ TEST_P(RecheckRefusal, SaysSoTintsTheHeaderAndChecksNothing)
     EXPECT_EQ(grid.row(), 0);
     EXPECT_EQ(grid.col(), c.columnAfter);
     EXPECT_EQ(w.board.rows(), 2) << "no record";
-    EXPECT_TRUE(w.runCounter.text().isEmpty());
+    EXPECT_TRUE(w.check.runCounter.text().isEmpty());
     EXPECT_TRUE(t.unlocked());
     EXPECT_EQ(t.slotTexts().mid(0, 2), filter ? QStringList({"", ""}) : QStringList({"5", "6"}))
         << "the filter windows empty their test set before the test";
@@ -131,7 +131,7 @@ TEST_P(RecordRecheck, TheRecordSortedIsCheckedOnceMoreAndNothingElseChanges)
     EXPECT_EQ(t.boardRow(1, 1, 4), stats.mid(1));
     EXPECT_EQ(w.board.text(1, 0), c.sorted.size() == n ? stats[0] : ungueltig);
     EXPECT_TRUE(w.board.text(1, 25).isEmpty()) << "no mark";
-    EXPECT_EQ(w.runCounter.text(), "1");
+    EXPECT_EQ(w.check.runCounter.text(), "1");
     EXPECT_EQ(readFile(t.containerFile()), containerBefore);
     EXPECT_EQ(numbersOf(w.container, 2, 5, int(c.numbers.size())), c.numbers);
     if (c.container) {
@@ -208,7 +208,7 @@ TEST(FilterRecheck, TheRecordsTestSetIsCheckedAsPruefenChecksIt)
     EXPECT_EQ(numbersOf(w.board, 1, 1, 5), expectedStats(set, draws));
     EXPECT_EQ(w.history.format(1, 0).back, windowTextColour) << "covering: the draws with wins marked";
     EXPECT_EQ(readFile(t.containerFile()), containerBefore);
-    EXPECT_EQ(w.runCounter.text(), "1");
+    EXPECT_EQ(w.check.runCounter.text(), "1");
     EXPECT_TRUE(t.unlocked());
 }
 
@@ -239,7 +239,7 @@ TEST(HistoryDrawCheck, TheDrawsNumbersSortedAreCheckedAndItScoresSix)
     w.history.setRow(3);
     w.historyClicked();
 
-    w.checkDrawButton.click();
+    w.check.checkDrawButton.click();
 
     EXPECT_EQ(t.slotTexts(), (QStringList{"2", "3", "4", "7", "41", "42"}));
     EXPECT_EQ(t.statCopies(), QStringList(5, QString()));
@@ -248,7 +248,7 @@ TEST(HistoryDrawCheck, TheDrawsNumbersSortedAreCheckedAndItScoresSix)
     EXPECT_EQ(w.board.text(1, 2), "0") << "no draw has five hits";
     EXPECT_EQ(w.history.text(3, 7), "6") << "the draw's own row";
     EXPECT_EQ(w.history.format(3, 0).back, -1) << "the history was read again: the mark is gone";
-    EXPECT_EQ(w.runCounter.text(), "1");
+    EXPECT_EQ(w.check.runCounter.text(), "1");
     EXPECT_TRUE(t.unlocked());
 }
 
@@ -257,7 +257,7 @@ TEST(HistoryDrawCheck, TheHeaderRowGivesAnEmptyGroupAndAnUngueltigRecord)
     VariationWindow t(WindowId::Year6, draws);
     AnalysisWindow &w = *t.w;
     ASSERT_EQ(w.history.row(), 0);
-    w.checkDrawButton.click();
+    w.check.checkDrawButton.click();
     EXPECT_EQ(t.slotTexts(), QStringList(6, QString()));
     EXPECT_EQ(w.board.text(1, 0), ungueltig);
 }

@@ -49,9 +49,10 @@ TEST(MoveToContainer, CopiesTheSelectedBoardRecordAndWritesTheFile)
         AnalysisWindow &w = *t.w;
         for (auto &f : w.records.statCopies)
             f->setText("4");
-        for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.drawCounter})
+        for (Field *f : {&w.check.counters.six, &w.check.counters.five, &w.check.counters.four,
+                         &w.check.counters.three, &w.check.drawCounter})
             f->setText("8");
-        w.counters.total.setText("17");
+        w.check.counters.total.setText("17");
         t.clickBoard(2);
 
         w.records.toContainerButton.click();
@@ -59,9 +60,10 @@ TEST(MoveToContainer, CopiesTheSelectedBoardRecordAndWritesTheFile)
         EXPECT_EQ(t.slotTexts(), numbers(n)) << "the numbers as they stand on the board";
         for (auto &f : w.records.statCopies)
             EXPECT_TRUE(f->text().isEmpty());
-        for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.drawCounter})
+        for (Field *f : {&w.check.counters.six, &w.check.counters.five, &w.check.counters.four,
+                         &w.check.counters.three, &w.check.drawCounter})
             EXPECT_TRUE(f->text().isEmpty());
-        EXPECT_EQ(w.counters.total.text(), "17");
+        EXPECT_EQ(w.check.counters.total.text(), "17");
         EXPECT_EQ(t.fileNow(), t.fileBytes({moved, kept}));
         EXPECT_EQ(w.board.rows(), 3) << "the record stays on the board";
         EXPECT_EQ(w.board.row(), 2);
@@ -243,7 +245,7 @@ TEST(AutomaticRecords, TakeBackNormalisesTheSlotsAndKeepsTheOrder)
         for (const auto &l : w.recordLabels)
             labels << l->text();
         EXPECT_EQ(labels, nums) << "the labels hold the cells unchanged";
-        const WinCounters &k = w.counters;
+        const WinCounters &k = w.check.counters;
         EXPECT_EQ((QStringList{k.total.text(), k.six.text(), k.five.text(), k.four.text(), k.three.text()}),
                   (QStringList{"3", "0", "0", "1", "2"}));
         EXPECT_EQ(w.numberGroup[0]->back(), 0x0000FF) << "the previous group's duplicate colours stay";

@@ -70,11 +70,11 @@ TEST_P(RepeatRun, FiftyGroupsFiftyRecordsCountedBesideTheTotal)
     t.host.onYield = [&] {
         if (t.host.randomizeCalls == int(countsSeen.size()))
             return; // a yield of the check
-        countsSeen << w.runCounter.text();
+        countsSeen << w.check.runCounter.text();
         runLook = runLook && t.lockState() == 0 && w.frame.quitButtonSmall.visible()
-                  && w.frame.quitButtonSmall.enabled() && w.waitText.visible() && w.history.visible()
+                  && w.frame.quitButtonSmall.enabled() && w.check.waitText.visible() && w.history.visible()
                   && w.autoRun.runOfLabel.text() == " von 50 "
-                  && w.waitText.text() == QString::fromUtf8(t.profile().waitText);
+                  && w.check.waitText.text() == QString::fromUtf8(t.profile().waitText);
     };
     w.autoRun.runButtons[0]->click();
 
@@ -85,12 +85,12 @@ TEST_P(RepeatRun, FiftyGroupsFiftyRecordsCountedBesideTheTotal)
     EXPECT_EQ(w.board.rows(), boardRows + 50);
     for (int r = 1; r <= 50; ++r)
         ASSERT_EQ(t.boardRow(r, 0, 4), (QStringList{"2", "1", "0", "", "1"})) << "row " << r;
-    EXPECT_EQ(w.runCounter.text(), "50");
+    EXPECT_EQ(w.check.runCounter.text(), "50");
     EXPECT_EQ(w.autoRun.runOfLabel.text(), " von 50 ");
     EXPECT_EQ(t.lockState(), 1) << "all enabled after the run, count and open buttons included";
     EXPECT_EQ(w.frame.quitButtonSmall.visible(), smallStopShown);
     EXPECT_FALSE(w.history.visible());
-    EXPECT_FALSE(w.waitText.visible());
+    EXPECT_FALSE(w.check.waitText.visible());
     EXPECT_EQ(t.host.hourglass.back(), false);
     EXPECT_TRUE(t.host.messages.empty());
 
@@ -103,7 +103,7 @@ TEST_P(RepeatRun, FiftyGroupsFiftyRecordsCountedBesideTheTotal)
     t.host.onYield = nullptr;
     w.autoRun.runButtons[7]->click();
     EXPECT_EQ(w.autoRun.runOfLabel.text(), " von 1.000 ");
-    EXPECT_EQ(w.runCounter.text(), "1000");
+    EXPECT_EQ(w.check.runCounter.text(), "1000");
     EXPECT_EQ(w.board.rows(), boardRows + 1050);
 }
 
@@ -151,7 +151,7 @@ TEST(RepeatRunHistory, AMissingHistoryFileEndsTheRunWithOneMessage)
     EXPECT_EQ(t.host.messages.size(), 1u);
     EXPECT_EQ(w.board.rows(), boardRows);
     EXPECT_EQ(t.lockState(), 1) << "the window is usable again";
-    EXPECT_FALSE(w.waitText.visible());
+    EXPECT_FALSE(w.check.waitText.visible());
 }
 
 // ---- ending a run while it lets events through ------------------------------
@@ -183,7 +183,7 @@ TEST_P(RepeatRunStop, NoFurtherStepAfterTheEnd)
         if (ended || seeds != c.group || shuffle != c.inShuffle)
             return;
         ended = true;
-        counterAtEnd = w.runCounter.text();
+        counterAtEnd = w.check.runCounter.text();
         if (c.stopButton)
             w.frame.quitButtonSmall.click();
         else
@@ -193,9 +193,9 @@ TEST_P(RepeatRunStop, NoFurtherStepAfterTheEnd)
     EXPECT_FALSE(RepeatRandomRuns(w, 50));
 
     EXPECT_EQ(w.board.rows(), boardRows + c.records);
-    EXPECT_EQ(w.runCounter.text(), counterAtEnd) << "no group counted after the end";
+    EXPECT_EQ(w.check.runCounter.text(), counterAtEnd) << "no group counted after the end";
     EXPECT_EQ(t.lockState(), 1) << "the run's scope gives the lock back on a stop too";
-    EXPECT_TRUE(w.waitText.visible()) << "the run took no closing step";
+    EXPECT_TRUE(w.check.waitText.visible()) << "the run took no closing step";
     if (c.stopButton) {
         EXPECT_EQ(t.host.messageTexts(), QStringList{stopText});
         EXPECT_TRUE(t.host.questions.empty());

@@ -25,16 +25,16 @@ TEST(RunScope, NestedScopesGiveBackWhatTheyTookWhenTheLastEnds)
     {
         AnalysisWindow::RunScope outer(w, {.lock = true, .hourglass = true});
         EXPECT_TRUE(w.busy());
-        EXPECT_FALSE(w.checkButton.enabled());
+        EXPECT_FALSE(w.check.checkButton.enabled());
         {
             AnalysisWindow::RunScope inner(w, {.lock = true});
             inner.lock(); // taking it twice changes nothing
         }
-        EXPECT_FALSE(w.checkButton.enabled()) << "the outer run still holds the lock";
+        EXPECT_FALSE(w.check.checkButton.enabled()) << "the outer run still holds the lock";
         EXPECT_TRUE(w.hourglassShown());
         EXPECT_EQ(idles, 0);
     }
-    EXPECT_TRUE(w.checkButton.enabled());
+    EXPECT_TRUE(w.check.checkButton.enabled());
     EXPECT_FALSE(w.busy());
     EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false}));
     EXPECT_EQ(idles, 1);
@@ -49,7 +49,7 @@ TEST(RunScope, AThrownRunLeavesNothingBehind)
         throw std::runtime_error("stop");
     } catch (const std::runtime_error &) {
     }
-    EXPECT_TRUE(w.checkButton.enabled());
+    EXPECT_TRUE(w.check.checkButton.enabled());
     EXPECT_FALSE(w.hourglassShown());
     EXPECT_FALSE(w.busy());
     EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false}));
@@ -113,16 +113,16 @@ TEST(RunScope, AnotherWindowsCheckLeavesTheRunsHourglass)
     int holdersAfterB = -1;
     bool aShows = false;
     t.duringRunOfA([&] {
-        t.b->checkButton.click();
+        t.b->check.checkButton.click();
         holdersAfterB = t.host.hourglassHolders;
         aShows = t.a.w->hourglassShown();
     });
-    t.a.w->checkButton.click();
+    t.a.w->check.checkButton.click();
 
-    EXPECT_EQ(t.b->drawCounter.text(), "6") << "window b checked inside a's run";
+    EXPECT_EQ(t.b->check.drawCounter.text(), "6") << "window b checked inside a's run";
     EXPECT_EQ(holdersAfterB, 1) << "a's run still holds the hourglass";
     EXPECT_TRUE(aShows);
-    EXPECT_EQ(t.a.w->drawCounter.text(), "6");
+    EXPECT_EQ(t.a.w->check.drawCounter.text(), "6");
     EXPECT_EQ(t.host.hourglassHolders, 0) << "the pointer returns when the last run ends";
     EXPECT_FALSE(t.a.w->hourglassShown());
     EXPECT_FALSE(t.b->hourglassShown());
@@ -150,7 +150,7 @@ TEST(RunScope, AWindowClosedDuringItsRunGivesItsHourglassBack)
         t.b.reset();
         EXPECT_EQ(t.host.hourglassHolders, 1);
     };
-    t.a.w->checkButton.click();
+    t.a.w->check.checkButton.click();
     EXPECT_EQ(holdersAfterB, 1);
     EXPECT_EQ(t.host.hourglassHolders, 0);
 

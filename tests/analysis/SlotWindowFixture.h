@@ -14,7 +14,7 @@ struct SlotWindow : WindowFixture {
     void setDraw(const QStringList &numbers)
     {
         for (int d = 0; d < 6; ++d)
-            w->draw.numbers[size_t(d)].setText(numbers.value(d));
+            w->check.draw.numbers[size_t(d)].setText(numbers.value(d));
     }
 };
 

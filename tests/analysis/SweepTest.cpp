@@ -157,7 +157,7 @@ TEST_P(Sweep, OneRecordPerTryAndTheTestSetAsItWas)
         EXPECT_EQ(seen, c.tried) << "each try shows its number alone";
         const std::vector<Record> recs = t.records();
         ASSERT_EQ(recs.size(), c.tried.size());
-        EXPECT_EQ(w.runCounter.text(), QString::number(c.tried.size()));
+        EXPECT_EQ(w.check.runCounter.text(), QString::number(c.tried.size()));
         const int present = int(c.start.size() - c.start.count(QString()));
         for (size_t i = 0; i < recs.size(); ++i) {
             const int k = c.tried[c.tried.size() - 1 - i]; // the highest number on top
@@ -170,7 +170,7 @@ TEST_P(Sweep, OneRecordPerTryAndTheTestSetAsItWas)
                 EXPECT_EQ(recs[i].stats, s->second) << "try of " << k;
             }
         }
-        EXPECT_EQ(w.drawCounter.text(), t.profile().yearAnalysis ? "52" : "3");
+        EXPECT_EQ(w.check.drawCounter.text(), t.profile().yearAnalysis ? "52" : "3");
 
         EXPECT_EQ(t.slotTexts(), c.start);
         EXPECT_EQ(t.labels(), QStringList(49, QString())) << "numbers parked before are gone";
@@ -208,7 +208,7 @@ TEST(Sweep, WithoutATryStillEndsAsASweepDoes)
         EXPECT_TRUE(t.sweep(adding));
 
         EXPECT_EQ(w.board.rows(), 1);
-        EXPECT_TRUE(w.runCounter.text().isEmpty());
+        EXPECT_TRUE(w.check.runCounter.text().isEmpty());
         EXPECT_EQ(t.labels(), QStringList(49, QString()));
         EXPECT_EQ(w.filter.testCount.text(), adding ? "49" : "1");
         EXPECT_EQ(w.filter.excludedCount.text(), adding ? "" : "48");
@@ -234,7 +234,7 @@ TEST(Sweep, TriesAreAlwaysPlainChecks)
         t.setSlots(fields({1, 2, 3}));
         w.filter.coveringOff.setText({});
         w.filter.coveringOn.setText("1");
-        w.checkButton.click();
+        w.check.checkButton.click();
         ASSERT_TRUE(marked(w.history, 1) && marked(w.history, 2));
         t.maximised = 0;
 
@@ -242,7 +242,7 @@ TEST(Sweep, TriesAreAlwaysPlainChecks)
         t.start(adding ? fields({1, 2, 3}, {{4, "x"}}) : fields({1}));
         ASSERT_TRUE(t.sweep(adding));
 
-        EXPECT_EQ(w.drawCounter.text(), "2");
+        EXPECT_EQ(w.check.drawCounter.text(), "2");
         EXPECT_FALSE(marked(w.history, 1) || marked(w.history, 2));
         // The last try: 49 added, or 1 parked.
         EXPECT_EQ(t.treffer(), adding ? (QStringList{"3", "3"}) : (QStringList{"0", "0"}));
@@ -267,7 +267,7 @@ TEST(Sweep, HistoryFileMissingOrWithoutDraws)
         EXPECT_FALSE(t.sweep(adding));
 
         EXPECT_EQ(t.host.messageTexts(), QStringList{historyFileFailureText(t.profile().historyFile)});
-        EXPECT_EQ(w.runCounter.text(), "1");
+        EXPECT_EQ(w.check.runCounter.text(), "1");
         EXPECT_EQ(w.board.rows(), 1);
         EXPECT_EQ(t.slotTexts(), start);
         EXPECT_EQ(w.filter.testCount.text(), "4");
@@ -277,7 +277,7 @@ TEST(Sweep, HistoryFileMissingOrWithoutDraws)
         EXPECT_FALSE(w.busy());
 
         t.writeHistory({});
-        w.counters.total.setText("9");
+        w.check.counters.total.setText("9");
         ASSERT_TRUE(t.sweep(adding));
         const std::vector<Record> recs = t.records();
         ASSERT_EQ(recs.size(), adding ? 45u : 4u);
@@ -302,7 +302,7 @@ TEST(Sweep, ClosingTheWindowOrEndingTheProgramStopsAtTheRunningTry)
             int idles = 0;
             QObject::connect(&w, &AnalysisWindow::idle, [&] { ++idles; });
             t.host.onYield = [&] {
-                if (w.runCounter.text() != "2")
+                if (w.check.runCounter.text() != "2")
                     return;
                 if (ending)
                     t.host.isExiting = true;
@@ -313,7 +313,7 @@ TEST(Sweep, ClosingTheWindowOrEndingTheProgramStopsAtTheRunningTry)
             EXPECT_FALSE(t.sweep(adding));
 
             EXPECT_EQ(w.board.rows(), 2) << "the first try's record only";
-            EXPECT_EQ(w.runCounter.text(), "2");
+            EXPECT_EQ(w.check.runCounter.text(), "2");
             EXPECT_EQ(t.slotTexts(), start);
             EXPECT_EQ(t.maximised, 0);
             EXPECT_TRUE(w.filter.sweepParkButton.enabled());

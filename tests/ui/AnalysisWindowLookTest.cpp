@@ -176,8 +176,8 @@ TEST_P(WindowLook, TheWaitTextIsShownWhole)
     ASSERT_NE(view, nullptr);
     AnalysisWindow &w = view->model();
     const QString text = QString::fromUtf8(w.profile().waitText);
-    w.waitText.setText(text);
-    w.waitText.setVisible(true);
+    w.check.waitText.setText(text);
+    w.check.waitText.setVisible(true);
     settle();
     QLabel *shown = nullptr;
     for (QLabel *l : view->findChildren<QLabel *>())
@@ -187,7 +187,7 @@ TEST_P(WindowLook, TheWaitTextIsShownWhole)
     EXPECT_TRUE(shown->font().bold());
     EXPECT_LE(QFontMetricsF(shown->font()).horizontalAdvance(text), shown->width());
     EXPECT_GE(shown->font().pointSizeF(), 6.0);
-    w.waitText.setVisible(false);
+    w.check.waitText.setVisible(false);
 }
 
 // The board's colours: cells, text, fixed text, selection, selected text and
@@ -391,7 +391,7 @@ TEST_P(NumberWindowLook, SlidingButtonAtTheTop)
 TEST_P(AutoWindowLook, RunCounterLabelsOfTheAutomaticWindows)
 {
     AnalysisWindowView *view = open();
-    view->model().runCounter.setText(QStringLiteral("37"));
+    view->model().check.runCounter.setText(QStringLiteral("37"));
     view->model().autoRun.runOfLabel.setText(QStringLiteral(" von 50 "));
     settle();
     QLabel *counter = captionOf(view, QStringLiteral("37"));

@@ -88,7 +88,7 @@ TEST_P(AutoRunEnd, TheWindowGoesAndTheRunAddsNothingMore)
     bool stopReachable = false;
     atYield = [&] {
         // The end comes in the shuffle of the third group.
-        if (rowsAtEnd >= 0 || w.runCounter.text() != QLatin1String("2"))
+        if (rowsAtEnd >= 0 || w.check.runCounter.text() != QLatin1String("2"))
             return;
         rowsAtEnd = w.board.rows();
         QPushButton *bigStop = nullptr;
@@ -159,7 +159,7 @@ TEST_F(ShuffleClose, InTheShuffleOrInTheCheck)
         const int rows = w.board.rows();
         bool closed = false;
         atYield = [&] {
-            const bool checking = !w.drawCounter.text().isEmpty();
+            const bool checking = !w.check.drawCounter.text().isEmpty();
             if (closed || checking != c.inCheck)
                 return;
             EXPECT_TRUE(!host.hourglass.empty() && host.hourglass.back()) << "the run shows the hourglass";

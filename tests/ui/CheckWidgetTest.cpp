@@ -89,7 +89,7 @@ TEST_P(CheckWidget, PruefenPutsTheResultOnTheBoard)
 
     EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(check->isEnabled()) << "unlocked after the run";
-    EXPECT_EQ(w.drawCounter.text(), p->yearAnalysis ? QStringLiteral("52") : QStringLiteral("3"));
+    EXPECT_EQ(w.check.drawCounter.text(), p->yearAnalysis ? QStringLiteral("52") : QStringLiteral("3"));
 
     GridView *history = gridNamed(view, QStringLiteral("Ziehungen"));
     ASSERT_NE(history, nullptr);

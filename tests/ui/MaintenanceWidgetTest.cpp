@@ -58,7 +58,7 @@ TEST_F(MaintenanceWidget, ATypedDrawIsAddedAndCheckedAgainst)
     const char *numbers[] = {"1", "2", "3", "4", "5", "6"};
     for (int k = 0; k < 6; ++k)
         w.numberGroup[size_t(k)]->setText(QString::fromUtf8(numbers[k]));
-    w.checkButton.click();
+    w.check.checkButton.click();
     settle();
     EXPECT_EQ(w.board.text(1, 0), QStringLiteral("1"));
 
@@ -90,7 +90,7 @@ TEST_F(MaintenanceWidget, ATypedDrawIsAddedAndCheckedAgainst)
     EXPECT_EQ(data("LottoSam1955_2.dat"), expected);
 
     // The next check counts the new draw.
-    w.checkButton.click();
+    w.check.checkButton.click();
     settle();
     EXPECT_EQ(w.history.text(1, 0), QStringLiteral("25.07.2026"));
     EXPECT_EQ(w.history.text(1, 7), QStringLiteral("6"));

@@ -160,7 +160,7 @@ TEST_F(OnlineWidget, AFetchedDrawIsShownHandedOverAddedAndCheckedAgainst)
     const QStringList numbers{"3", "11", "17", "28", "39", "45"};
     for (int k = 0; k < 6; ++k)
         a.numberGroup[size_t(k)]->setText(numbers[k]);
-    a.checkButton.click();
+    a.check.checkButton.click();
     settle();
     EXPECT_EQ(a.history.text(1, 0), "25.07.2026");
     EXPECT_EQ(a.history.text(1, 7), "6");

@@ -160,16 +160,16 @@ TEST(QtHostTest, HourglassStaysWhileAnotherWindowsRunHoldsIt)
     QString bDraws;
     t.host.atYield = [&] {
         inA = pointer();
-        t.b->model().checkButton.click();
-        bDraws = t.b->model().drawCounter.text();
+        t.b->model().check.checkButton.click();
+        bDraws = t.b->model().check.drawCounter.text();
         afterB = pointer();
     };
-    t.a->model().checkButton.click();
+    t.a->model().check.checkButton.click();
     EXPECT_EQ(bDraws, "3") << "the second window checked inside the first one's run";
     EXPECT_EQ(inA, Qt::WaitCursor);
     EXPECT_EQ(afterB, Qt::WaitCursor) << "the first window's run still goes";
     EXPECT_EQ(pointer(), Qt::ArrowCursor);
-    EXPECT_EQ(t.a->model().drawCounter.text(), "3");
+    EXPECT_EQ(t.a->model().check.drawCounter.text(), "3");
 }
 
 // A window closed during its run gives the hourglass back when its run
@@ -183,10 +183,10 @@ TEST(QtHostTest, AWindowClosedDuringItsRunGivesTheHourglassBack)
     t.host.atYield = [&] {
         // Inside a's run b's run starts; b closes during it.
         t.host.atYield = [&] { t.b->close(); };
-        t.b->model().checkButton.click();
+        t.b->model().check.checkButton.click();
         afterClose = pointer();
     };
-    t.a->model().checkButton.click();
+    t.a->model().check.checkButton.click();
     settle();
     EXPECT_TRUE(t.b.isNull()) << "the closed window went once its run stopped";
     EXPECT_EQ(afterClose, Qt::WaitCursor) << "the first window's run still goes";

@@ -32,7 +32,8 @@ bool isWinClass(const QString &count)
 
 void emptyCounters(AnalysisWindow &w)
 {
-    for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.counters.total})
+    WinCounters &c = w.check.counters;
+    for (Field *f : {&c.six, &c.five, &c.four, &c.three, &c.total})
         f->setText(QString());
 }
 
@@ -41,9 +42,9 @@ void loadDrawFields(AnalysisWindow &w, int r)
 {
     const GridModel &g = w.history;
     const int lastCol = g.cols() - 1;
-    w.draw.date.setText(g.textRef(r, 0));
+    w.check.draw.date.setText(g.textRef(r, 0));
     for (int k = 1; k <= 6; ++k)
-        w.draw.numbers[size_t(k - 1)].setText(g.textRef(r, std::min(k, lastCol)));
+        w.check.draw.numbers[size_t(k - 1)].setText(g.textRef(r, std::min(k, lastCol)));
 }
 
 // A counter field while a scan runs: its value as a number, and whether its
@@ -92,8 +93,8 @@ class HistoryScan {
 public:
     HistoryScan(AnalysisWindow &w, bool markWins)
         : w_(w), g_(w.history), markWins_(markWins), hits_(w),
-          six_(w.counters.six), five_(w.counters.five), four_(w.counters.four), three_(w.counters.three),
-          total_(w.counters.total), draws_(w.drawCounter)
+          six_(w.check.counters.six), five_(w.check.counters.five), four_(w.check.counters.four),
+          three_(w.check.counters.three), total_(w.check.counters.total), draws_(w.check.drawCounter)
     {
     }
 
@@ -153,7 +154,7 @@ private:
         for (const RunningCount *c : {&six_, &five_, &four_, &three_, &total_, &draws_})
             c->show();
         loadDrawFields(w_, r);
-        w_.draw.hitCount.setText(g_.textRef(r, trefferColumn));
+        w_.check.draw.hitCount.setText(g_.textRef(r, trefferColumn));
         hits_.writeFlags(w_);
         // Each draw's row becomes current and is followed into view; the
         // view scrolls the least, so following the last row gives the top
@@ -182,7 +183,7 @@ bool reloadHistory(AnalysisWindow &w) { return LoadHistoryGrid(w) == ReadStatus:
 bool checkAutoWindow(AnalysisWindow &w, AnalysisWindow::RunScope &run)
 {
     emptyCounters(w);
-    w.drawCounter.setText(QStringLiteral("0"));
+    w.check.drawCounter.setText(QStringLiteral("0"));
     if (!reloadHistory(w))
         return reportHistoryWithoutDraws(w, run);
     CopyInputsToLabels(w);
@@ -208,7 +209,7 @@ QString historyFileFailureText(const char *fileName, ReadStatus status)
 
 bool reportHistoryWithoutDraws(AnalysisWindow &w, AnalysisWindow::RunScope &run)
 {
-    w.drawCounter.setText(QString());
+    w.check.drawCounter.setText(QString());
     run.hideHourglass();
     w.host().message(historyFileFailureText(w.profile().historyFile, w.historyFile.lastStatus()));
     return false;
@@ -217,10 +218,10 @@ bool reportHistoryWithoutDraws(AnalysisWindow &w, AnalysisWindow::RunScope &run)
 void beginHistoryRun(AnalysisWindow &w)
 {
     w.history.setHeightTwips(historyRunHeight);
-    w.waitText.setText(QString::fromUtf8(w.profile().waitText));
-    w.waitText.setVisible(true);
+    w.check.waitText.setText(QString::fromUtf8(w.profile().waitText));
+    w.check.waitText.setVisible(true);
     emptyCounters(w);
-    w.drawCounter.setText(QStringLiteral("1"));
+    w.check.drawCounter.setText(QStringLiteral("1"));
 }
 
 bool reloadHistoryForRun(AnalysisWindow &w, AnalysisWindow::RunScope &run, int restHeight)
@@ -228,7 +229,7 @@ bool reloadHistoryForRun(AnalysisWindow &w, AnalysisWindow::RunScope &run, int r
     if (reloadHistory(w))
         return true;
     w.history.setHeightTwips(restHeight);
-    w.waitText.setVisible(false);
+    w.check.waitText.setVisible(false);
     return reportHistoryWithoutDraws(w, run);
 }
 
@@ -254,13 +255,13 @@ void endHistoryRun(AnalysisWindow &w, AnalysisWindow::RunScope &run, int restHei
 {
     GridModel &g = w.history;
     g.setHeightTwips(restHeight);
-    w.waitText.setVisible(false);
+    w.check.waitText.setVisible(false);
     // The draw counter is the index of the last row compared: the working
     // row goes there, and the grid ends with it.
-    const int last = std::clamp(int(numericValue(w.drawCounter.text())), 1, std::max(1, g.rows() - 1));
+    const int last = std::clamp(int(numericValue(w.check.drawCounter.text())), 1, std::max(1, g.rows() - 1));
     g.moveRow(1, last);
     g.setRows(last);
-    w.drawCounter.setText(plainDecimal(numericValue(w.drawCounter.text()) - 1));
+    w.check.drawCounter.setText(plainDecimal(numericValue(w.check.drawCounter.text()) - 1));
     g.setRow(g.rows() - 1);
     g.setCol(trefferColumn);
     run.hideHourglass();
@@ -321,27 +322,28 @@ void LoadDrawRowAndCompare(AnalysisWindow &w)
 
 void TallyWinClasses(AnalysisWindow &w)
 {
-    const QString &count = w.draw.hitCount.text();
+    const QString &count = w.check.draw.hitCount.text();
     if (!isWinClass(count))
         return;
-    Field *counters[] = {&w.counters.three, &w.counters.four, &w.counters.five, &w.counters.six};
-    Field &f = *counters[count[0].unicode() - u'3'];
+    WinCounters &c = w.check.counters;
+    Field *classes[] = {&c.three, &c.four, &c.five, &c.six};
+    Field &f = *classes[count[0].unicode() - u'3'];
     f.setText(addTexts(f.text(), QStringLiteral("1")));
 }
 
 void StepRowCounter(AnalysisWindow &w)
 {
-    w.drawCounter.setText(addTexts(w.drawCounter.text(), QStringLiteral("1")));
-    if (w.counters.six.text().isEmpty())
-        w.counters.six.setText(QStringLiteral("0"));
-    if (w.counters.five.text().isEmpty())
-        w.counters.five.setText(QStringLiteral("0"));
+    w.check.drawCounter.setText(addTexts(w.check.drawCounter.text(), QStringLiteral("1")));
+    if (w.check.counters.six.text().isEmpty())
+        w.check.counters.six.setText(QStringLiteral("0"));
+    if (w.check.counters.five.text().isEmpty())
+        w.check.counters.five.setText(QStringLiteral("0"));
 }
 
 void SumWinCounts(AnalysisWindow &w)
 {
-    const WinCounters &c = w.counters;
-    w.counters.total.setText(plainDecimal(numericValue(c.six.text()) + numericValue(c.five.text())
+    const WinCounters &c = w.check.counters;
+    w.check.counters.total.setText(plainDecimal(numericValue(c.six.text()) + numericValue(c.five.text())
                                           + numericValue(c.four.text()) + numericValue(c.three.text())));
 }
 
@@ -373,7 +375,7 @@ void bindCheckOperations(AnalysisWindow &w)
 {
     if (w.profile().isAuto())
         return;
-    w.checkButton.setAction([&w] { CheckOnceLocked(w); });
+    w.check.checkButton.setAction([&w] { CheckOnceLocked(w); });
     w.records.clearBoardButton.setAction([&w] { ClearBoard(w); });
 }
 

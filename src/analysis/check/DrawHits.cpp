@@ -56,27 +56,27 @@ const QString &hitCountText(int count)
 
 void CountDrawHits(AnalysisWindow &w)
 {
-    const size_t n = std::min(w.numberGroup.size(), w.draw.hitFlags.size());
+    const size_t n = std::min(w.numberGroup.size(), w.check.draw.hitFlags.size());
     const QString hit = QStringLiteral("1");
     std::int64_t count = 0;
-    for (size_t s = 0; s < w.draw.hitFlags.size(); ++s) {
+    for (size_t s = 0; s < w.check.draw.hitFlags.size(); ++s) {
         bool flagged = false;
         // An empty drawn-number cell never counts as a hit, so neither does
         // an empty slot.
         if (s < n && !w.numberGroup[s]->text().isEmpty()) {
             const QString &text = w.numberGroup[s]->text();
-            flagged = std::any_of(w.draw.numbers.begin(), w.draw.numbers.end(),
+            flagged = std::any_of(w.check.draw.numbers.begin(), w.check.draw.numbers.end(),
                                   [&text](const Field &d) { return d.text() == text; });
         }
-        w.draw.hitFlags[s]->setText(flagged ? hit : QString());
+        w.check.draw.hitFlags[s]->setText(flagged ? hit : QString());
         count += flagged ? 1 : 0;
     }
-    w.draw.hitCount.setText(plainDecimal(count));
+    w.check.draw.hitCount.setText(plainDecimal(count));
 }
 
 DrawHitIndex::DrawHitIndex(const AnalysisWindow &w)
 {
-    const size_t flags = w.draw.hitFlags.size();
+    const size_t flags = w.check.draw.hitFlags.size();
     if (flags > 64) {
         wide_ = true;
         return;
@@ -126,13 +126,13 @@ int DrawHitIndex::count(AnalysisWindow &w)
 {
     if (wide_) {
         CountDrawHits(w);
-        return int(numericValue(w.draw.hitCount.text()));
+        return int(numericValue(w.check.draw.hitCount.text()));
     }
     Mask hits = 0;
-    for (const Field &d : w.draw.numbers)
+    for (const Field &d : w.check.draw.numbers)
         hits |= slotsHolding(d.text());
     const int n = countMask(hits);
-    w.draw.hitCount.setText(hitCountText(n));
+    w.check.draw.hitCount.setText(hitCountText(n));
     return n;
 }
 
@@ -142,9 +142,9 @@ int DrawHitIndex::countRow(AnalysisWindow &w, int r)
     const int lastCol = g.cols() - 1;
     if (wide_) {
         for (int k = 1; k <= 6; ++k)
-            w.draw.numbers[size_t(k - 1)].setText(g.textRef(r, std::min(k, lastCol)));
+            w.check.draw.numbers[size_t(k - 1)].setText(g.textRef(r, std::min(k, lastCol)));
         CountDrawHits(w);
-        return int(numericValue(w.draw.hitCount.text()));
+        return int(numericValue(w.check.draw.hitCount.text()));
     }
     Mask hits = 0;
     for (int k = 1; k <= 6; ++k)
@@ -157,8 +157,8 @@ void DrawHitIndex::writeFlags(AnalysisWindow &w) const
     if (wide_ || !counted_)
         return;
     const QString hit = QStringLiteral("1");
-    for (size_t s = 0; s < w.draw.hitFlags.size(); ++s)
-        w.draw.hitFlags[s]->setText((last_ >> s) & 1 ? hit : QString());
+    for (size_t s = 0; s < w.check.draw.hitFlags.size(); ++s)
+        w.check.draw.hitFlags[s]->setText((last_ >> s) & 1 ? hit : QString());
 }
 
 } // namespace zq

@@ -226,7 +226,7 @@ void bindDatabaseOperations(AnalysisWindow &w)
     w.containerClicked = [&w] { SelectContainerRow(w); };
     w.records.deleteButton.setAction([&w] { ConfirmDeleteContainerRecord(w); });
     if (p.group == WindowGroup::Six)
-        w.removeMarksButton.setAction([&w] { LoadHistoryGrid(w); });
+        w.check.removeMarksButton.setAction([&w] { LoadHistoryGrid(w); });
     if (p.isFilter() && !p.yearAnalysis) {
         w.filter.newHistoryButton.setAction([&w] { LoadHistoryGrid(w); });
         w.filter.newContainerButton.setAction([&w] { LoadContainerGrid(w); });

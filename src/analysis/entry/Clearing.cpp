@@ -29,11 +29,11 @@ void ClearInputs(AnalysisWindow &w)
     for (size_t v = 0; v < buckets; ++v)
         w.buckets[v].clear();
     emptyAll(w.numberGroup);
-    for (Field *f : {&w.counters.total, &w.counters.six, &w.counters.five, &w.counters.four,
-                     &w.counters.three})
+    for (Field *f : {&w.check.counters.total, &w.check.counters.six, &w.check.counters.five, &w.check.counters.four,
+                     &w.check.counters.three})
         f->setText(QString());
     if (p.traits.clearEmptiesDrawCounter)
-        w.drawCounter.setText(QString());
+        w.check.drawCounter.setText(QString());
     emptyAll(w.parkLabels);
     emptyAll(w.recordLabels);
     MarkDuplicateInputs(w);

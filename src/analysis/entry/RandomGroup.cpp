@@ -79,7 +79,8 @@ bool GenerateRandomGroup(AnalysisWindow &w)
         w.goRows.missingNumberFlag.setText(QStringLiteral("0"));
         for (auto &f : w.records.statCopies)
             f->setText(QString());
-        for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three})
+        WinCounters &c = w.check.counters;
+        for (Field *f : {&c.six, &c.five, &c.four, &c.three})
             f->setText(QString());
     }
     if (!ShuffleSlots(w))

@@ -25,8 +25,8 @@ bool RepeatRandomRuns(AnalysisWindow &w, int n)
     const bool smallStopVisible = w.frame.quitButtonSmall.visible();
 
     MSFlexGrid_InsertRow(w.history, 1, 1);
-    w.waitText.setText(QString::fromUtf8(w.profile().waitText));
-    w.waitText.setVisible(true);
+    w.check.waitText.setText(QString::fromUtf8(w.profile().waitText));
+    w.check.waitText.setVisible(true);
     CloseContainer(w);
     scope.lock();
     // The large stop button is locked with the run; the small one stays live.
@@ -35,7 +35,7 @@ bool RepeatRandomRuns(AnalysisWindow &w, int n)
     LoadHistoryGrid(w);
     w.history.setVisible(true);
     w.autoRun.historyTitle.setVisible(true);
-    w.runCounter.setText(QString());
+    w.check.runCounter.setText(QString());
     w.autoRun.runOfLabel.setText(RunTotalText(n));
 
     bool done = true;
@@ -51,7 +51,7 @@ bool RepeatRandomRuns(AnalysisWindow &w, int n)
     w.history.setVisible(false);
     w.autoRun.historyTitle.setVisible(false);
     w.frame.quitButtonSmall.setVisible(smallStopVisible);
-    w.waitText.setVisible(false);
+    w.check.waitText.setVisible(false);
     return done;
 }
 

@@ -7,7 +7,7 @@ namespace zq {
 
 void CountRuns(AnalysisWindow &w)
 {
-    w.runCounter.setText(addTexts(w.runCounter.text(), QStringLiteral("1")));
+    w.check.runCounter.setText(addTexts(w.check.runCounter.text(), QStringLiteral("1")));
 }
 
 } // namespace zq

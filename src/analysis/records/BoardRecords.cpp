@@ -42,8 +42,8 @@ Record resultRecord(const AnalysisWindow &w)
     Record rec;
     if (w.profile().record.hasTestCount())
         rec.stats << w.filter.testCount.text();
-    for (const Field *f : {&w.counters.total, &w.counters.six, &w.counters.five, &w.counters.four,
-                           &w.counters.three})
+    const WinCounters &c = w.check.counters;
+    for (const Field *f : {&c.total, &c.six, &c.five, &c.four, &c.three})
         rec.stats << f->text();
     for (const auto &slot : w.numberGroup)
         rec.numbers << slot->text();
@@ -65,7 +65,8 @@ void emptyResultFields(AnalysisWindow &w)
 {
     for (auto &f : w.records.statCopies)
         f->setText(QString());
-    for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &w.drawCounter})
+    WinCounters &c = w.check.counters;
+    for (Field *f : {&c.six, &c.five, &c.four, &c.three, &w.check.drawCounter})
         f->setText(QString());
 }
 

@@ -92,7 +92,8 @@ bool TakeBoardRowToInputs(AnalysisWindow &w)
     GridModel &b = w.board;
     const RecordLayout &layout = w.profile().record;
     const Record rec = layout.read(b, b.row());
-    Field *stats[] = {&w.counters.total, &w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three};
+    WinCounters &counters = w.check.counters;
+    Field *stats[] = {&counters.total, &counters.six, &counters.five, &counters.four, &counters.three};
     for (int c = 0; c < 5; ++c)
         stats[c]->setText(rec.stats.value(c));
     for (size_t k = 0; k < w.recordLabels.size(); ++k)

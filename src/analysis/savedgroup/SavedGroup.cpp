@@ -28,7 +28,7 @@ void CopyLabelsToInputs(AnalysisWindow &w)
 
 void CountLabelMatches(AnalysisWindow &w)
 {
-    size_t n = std::min({w.numberGroup.size(), w.recordLabels.size(), w.draw.hitFlags.size()});
+    size_t n = std::min({w.numberGroup.size(), w.recordLabels.size(), w.check.draw.hitFlags.size()});
     if (w.profile().isFilter())
         n = std::min(n, comparedFilterFields);
     QSet<QString> labels;
@@ -37,10 +37,10 @@ void CountLabelMatches(AnalysisWindow &w)
     std::int64_t count = 0;
     for (size_t j = 0; j < n; ++j) {
         const bool flagged = labels.contains(w.numberGroup[j]->text());
-        w.draw.hitFlags[j]->setText(flagged ? QStringLiteral("1") : QString());
+        w.check.draw.hitFlags[j]->setText(flagged ? QStringLiteral("1") : QString());
         count += flagged ? 1 : 0;
     }
-    w.draw.hitCount.setText(plainDecimal(count));
+    w.check.draw.hitCount.setText(plainDecimal(count));
 }
 
 } // namespace zq

@@ -171,10 +171,11 @@ void CheckAllGoRows(AnalysisWindow &w)
         return; // the window is going: leave it as it is
     g.remainingCombinations.setVisible(false);
     g.remainingCombinationsTitle.setVisible(false);
-    for (Field *f : {&w.counters.six, &w.counters.five, &w.counters.four, &w.counters.three, &g.rowNumber})
+    WinCounters &c = w.check.counters;
+    for (Field *f : {&c.six, &c.five, &c.four, &c.three, &g.rowNumber})
         f->setText(QString());
     if (w.profile().variation.chainEmptiesDrawCounter)
-        w.drawCounter.setText(QString());
+        w.check.drawCounter.setText(QString());
     MaximiseWindow(w);
 }
 
@@ -201,7 +202,7 @@ void bindVariationOperations(AnalysisWindow &w)
     w.records.recheckBoardButton.setAction([&w] { RecheckSelectedRecord(w, w.board); });
     w.records.recheckContainerButton.setAction([&w] { RecheckSelectedRecord(w, w.container); });
     if (p.group == WindowGroup::Six)
-        w.checkDrawButton.setAction([&w] { CheckHistoryDraw(w); });
+        w.check.checkDrawButton.setAction([&w] { CheckHistoryDraw(w); });
 }
 
 } // namespace zq

@@ -62,8 +62,8 @@ void recheckFilterRecord(AnalysisWindow &w, GridModel &grid)
         return;
     scope.showHourglass();
     const Record record = layout.read(grid, grid.row());
-    Field *statFields[] = {&w.counters.total, &w.counters.six, &w.counters.five, &w.counters.four,
-                           &w.counters.three};
+    WinCounters &c = w.check.counters;
+    Field *statFields[] = {&c.total, &c.six, &c.five, &c.four, &c.three};
     for (int i = 0; i < 5; ++i)
         statFields[i]->setText(record.stats.value(layout.totalColumn() + i));
     setTexts(w.recordLabels, record.numbers);

@@ -32,8 +32,8 @@ using zq::bench::QuietHost;
 
 void setGroup(zq::AnalysisWindow &w)
 {
-    for (size_t k = 0; k < w.numberGroup.size(); ++k)
-        w.numberGroup[k]->setText(QString::fromLatin1(group[k]));
+    for (size_t k = 0; k < w.entry.numberGroup.size(); ++k)
+        w.entry.numberGroup[k]->setText(QString::fromLatin1(group[k]));
 }
 
 void BM_CheckModel(benchmark::State &state)

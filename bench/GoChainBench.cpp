@@ -29,8 +29,8 @@ void runChains(benchmark::State &state, zq::AnalysisWindow &w, const std::functi
     for (auto _ : state) {
         state.PauseTiming();
         zq::ResetBoardRows(w);
-        for (size_t k = 0; k < w.numberGroup.size(); ++k)
-            w.numberGroup[k]->setText(QString::fromLatin1(group[k]));
+        for (size_t k = 0; k < w.entry.numberGroup.size(); ++k)
+            w.entry.numberGroup[k]->setText(QString::fromLatin1(group[k]));
         state.ResumeTiming();
         chain();
         if (w.board.rows() != chainChecks + 1) {

@@ -99,8 +99,8 @@ int main(int argc, char **argv)
     settle(100);
 
     zq::AnalysisWindow &w = view->model();
-    for (size_t k = 0; k < w.numberGroup.size() && k < std::size(group); ++k)
-        w.numberGroup[k]->setText(QString::fromLatin1(group[k]));
+    for (size_t k = 0; k < w.entry.numberGroup.size() && k < std::size(group); ++k)
+        w.entry.numberGroup[k]->setText(QString::fromLatin1(group[k]));
     QAbstractButton *allGo = buttonNamed(view, QStringLiteral("Alle (go) prüfen"));
     QAbstractButton *clear = buttonNamed(view, QStringLiteral("Anzeigetafel leeren"));
     if (!allGo || !clear) {

@@ -19,7 +19,7 @@ void BM_SweepInWindow(benchmark::State &state)
     if (!shown.view)
         return;
     zq::AnalysisWindow &w = shown.view->model();
-    for (const auto &field : w.numberGroup)
+    for (const auto &field : w.entry.numberGroup)
         field->setText(QString());
     QPushButton *sweep = shown.button(
         [](const QPushButton *b) { return b->toolTip() == QStringLiteral("Zahl abwechselnd hinzufügen"); },

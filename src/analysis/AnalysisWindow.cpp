@@ -13,8 +13,8 @@ AnalysisWindow::AnalysisWindow(const WindowProfile &profile, Host &host, QString
       folder_(std::move(folder)), registry_(registry)
 {
     for (int i = 1; i <= 20; ++i)
-        secondsItems << QStringLiteral("%1 Sekunden").arg(i);
-    seconds.setText(secondsItems.first());
+        entry.secondsItems << QStringLiteral("%1 Sekunden").arg(i);
+    entry.seconds.setText(entry.secondsItems.first());
     buildControls();
     if (registry_)
         registry_->add(*this);
@@ -66,22 +66,22 @@ void AnalysisWindow::buildControls()
     const bool autoWindow = p.isAuto();
     const bool generator = !filterWindow && !autoWindow;
 
-    numberGroup = makeRow(n);
-    recordLabels = makeRow(n);
+    entry.numberGroup = makeRow(n);
+    entry.recordLabels = makeRow(n);
     check.draw.hitFlags = makeRow(n);
-    for (auto &s : numberGroup) {
+    for (auto &s : entry.numberGroup) {
         if (generator)
             s->setBack(0xFFFFFF);
         s->setEnabled(!autoWindow);
     }
     if (!autoWindow) {
-        parkLabels = makeRow(n);
-        parkButtons = makeRow(n);
-        restoreButtons = makeRow(n);
+        entry.parkLabels = makeRow(n);
+        entry.parkButtons = makeRow(n);
+        entry.restoreButtons = makeRow(n);
     }
     if (generator) {
-        plusButtons = makeRow(n);
-        minusButtons = makeRow(n);
+        entry.plusButtons = makeRow(n);
+        entry.minusButtons = makeRow(n);
         goRows.buttons = makeRow(n);
         records.statCopies = makeRow(5);
     }
@@ -147,14 +147,14 @@ void AnalysisWindow::buildControls()
     for (int k = 0; k < n; ++k) {
         // Empty at the start; the filter windows' counts read "49" and
         // empty all the same until their first check recounts them.
-        lockable(*numberGroup[size_t(k)], QString());
-        lockable(*parkButtons[size_t(k)],
+        lockable(*entry.numberGroup[size_t(k)], QString());
+        lockable(*entry.parkButtons[size_t(k)],
                  filterWindow ? QString::number(k + 1) : QStringLiteral("%1.").arg(k + 1),
                  QStringLiteral("Zahl in Parkposition setzen"));
-        lockable(*restoreButtons[size_t(k)], QString(), QString::fromUtf8(p.traits.restoreTooltip));
+        lockable(*entry.restoreButtons[size_t(k)], QString(), QString::fromUtf8(p.traits.restoreTooltip));
         if (generator) {
-            lockable(*plusButtons[size_t(k)], QStringLiteral("+"), QStringLiteral("plus 1"));
-            lockable(*minusButtons[size_t(k)], QStringLiteral("-"), QStringLiteral("minus 1"));
+            lockable(*entry.plusButtons[size_t(k)], QStringLiteral("+"), QStringLiteral("plus 1"));
+            lockable(*entry.minusButtons[size_t(k)], QStringLiteral("-"), QStringLiteral("minus 1"));
             lockable(*goRows.buttons[size_t(k)], QStringLiteral("go"),
                      QString::fromUtf8(p.variation.goTooltip).arg(k + 1));
             goRows.buttons[size_t(k)]->setBack(colourGo);
@@ -172,7 +172,7 @@ void AnalysisWindow::buildControls()
     lockable(frame.restoreSizeButton, QString(), QString::fromUtf8(p.restoreSizeTooltip));
     lockable(frame.menuButton, QStringLiteral("Menü"), QStringLiteral("Menüauswahl"));
     lockable(check.checkButton, QString::fromUtf8(p.traits.checkCaption), QString::fromUtf8(p.traits.checkTooltip));
-    lockable(clearButton, QString(), QStringLiteral("Alle Einträge löschen"));
+    lockable(entry.clearButton, QString(), QStringLiteral("Alle Einträge löschen"));
     lockable(records.countButton, QString::fromUtf8(p.countButtonCaption),
              QStringLiteral("Anzahl der Datensätze in den Datenbanken"));
     const QString recheckTooltip = QStringLiteral(
@@ -188,8 +188,8 @@ void AnalysisWindow::buildControls()
              QStringLiteral("Ausgewählter Datensatz wird gelöscht."));
 
     if (generator) {
-        lockable(slideButton, QStringLiteral("1-49"), QString::fromUtf8(p.traits.slideTooltip));
-        lockable(randomButton, QStringLiteral("Zufällige Kombination"),
+        lockable(entry.slideButton, QStringLiteral("1-49"), QString::fromUtf8(p.traits.slideTooltip));
+        lockable(entry.randomButton, QStringLiteral("Zufällige Kombination"),
                  QStringLiteral("Es werden zufällige Kombinationen erstellt und geprüft"));
         lockable(goRows.checkAllButton, QStringLiteral("Alle (go) prüfen"),
                  QStringLiteral("Alle %1 \"go\" Schaltflächen werden durchlaufen").arg(n));

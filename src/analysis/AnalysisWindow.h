@@ -44,6 +44,26 @@ struct FrameControls {
     Field quitButtonSmall;     // automatic-run windows: "Command2"
 };
 
+// The number group and what edits it: the slots, their parking labels and
+// buttons, the saved copy of the group, the sort's buckets, the seconds list
+// of the shuffle and the entry buttons.
+struct EntryControls {
+    // One per slot (49 in the filter windows).
+    FieldRow numberGroup;      // the slots ("Prüfkästchen")
+    FieldRow parkLabels;       // none in the automatic-run windows
+    FieldRow recordLabels;     // saved copy of the group
+    FieldRow parkButtons;
+    FieldRow restoreButtons;
+    FieldRow plusButtons;      // 6-, 12-, 20-number windows
+    FieldRow minusButtons;
+    std::array<QString, 49> buckets;
+    std::array<QString, 20> sortedGroupCopy;    // automatic-run windows: the last sort, ascending
+    // The seconds list: its entries and the shown text.
+    QStringList secondsItems;
+    Field seconds;
+    Field clearButton, slideButton, randomButton;
+};
+
 // A check of the group against the draws: the draw compared last, the
 // counters, the wait text and the check buttons.
 struct CheckControls {
@@ -138,31 +158,13 @@ public:
     GridModel board;
     GridModel container;
 
-    // Number group and its companions, one per slot (49 in the filter windows).
-    FieldRow numberGroup;      // the slots ("Prüfkästchen")
-    FieldRow parkLabels;       // none in the automatic-run windows
-    FieldRow recordLabels;     // saved copy of the group
-    FieldRow parkButtons;
-    FieldRow restoreButtons;
-    FieldRow plusButtons;      // 6-, 12-, 20-number windows
-    FieldRow minusButtons;
-    std::array<QString, 49> buckets;
-    std::array<QString, 20> sortedGroupCopy;    // automatic-run windows: the last sort, ascending
-
-    // The seconds list: its entries and the shown text.
-    QStringList secondsItems;
-    Field seconds;
-
     FrameControls frame;
+    EntryControls entry;
     CheckControls check;
     RecordControls records;
     GoRowControls goRows;
     FilterControls filter;
     AutoRunControls autoRun;
-
-    // Operation buttons.
-    Field clearButton;
-    Field slideButton, randomButton;
 
     // What a click on a grid row runs (row selection); set by the binders.
     std::function<void()> historyClicked, boardClicked, containerClicked;

@@ -13,7 +13,7 @@ void LoadAnalysisWindow(AnalysisWindow &w)
 {
     AnalysisWindow::RunScope load(w);
     const WindowProfile &p = w.profile();
-    w.seconds.setText(w.secondsItems.first());
+    w.entry.seconds.setText(w.entry.secondsItems.first());
     w.history.setRows(1);
     w.history.setCols(8);
     if (p.group == WindowGroup::Twenty || p.isAuto()) {

@@ -247,11 +247,11 @@ void AnalysisWindowView::Ui::buildFrame()
 void AnalysisWindowView::Ui::buildSlotColumn(int k, int left, int parkTop)
 {
     const int labelTop = parkTop + 960, slotTop = m.profile().isFilter() ? parkTop + 1200 : parkTop + 1320;
-    pictureButton(*m.parkButtons[size_t(k)], Picture::ParkSign, 15, left, parkTop, 375, 555);
-    pictureButton(*m.restoreButtons[size_t(k)], Picture::RestoreArrow, 12, left, parkTop + 600, 375, 315);
-    label(*m.parkLabels[size_t(k)], left, labelTop, 375, 255, {.fore = 0x008080})
+    pictureButton(*m.entry.parkButtons[size_t(k)], Picture::ParkSign, 15, left, parkTop, 375, 555);
+    pictureButton(*m.entry.restoreButtons[size_t(k)], Picture::RestoreArrow, 12, left, parkTop + 600, 375, 315);
+    label(*m.entry.parkLabels[size_t(k)], left, labelTop, 375, 255, {.fore = 0x008080})
         ->setFont(classicBold(m.profile().look.parkLabelPoints));
-    edit(*m.numberGroup[size_t(k)], left, slotTop, 375, 375, k + 1);
+    edit(*m.entry.numberGroup[size_t(k)], left, slotTop, 375, 375, k + 1);
 }
 
 // The clear button: a white cross on a red disc, left of slot 1.
@@ -259,18 +259,18 @@ void AnalysisWindowView::Ui::buildClearButton()
 {
     const TwipsRect &r = m.profile().look.clearButton;
     if (r.width > 0)
-        pictureButton(m.clearButton, Picture::ClearCross, 15, r);
+        pictureButton(m.entry.clearButton, Picture::ClearCross, 15, r);
 }
 
 void AnalysisWindowView::Ui::buildSecondsList(int left, int top)
 {
     secondsList = new QComboBox(&view);
-    secondsList->addItems(m.secondsItems);
+    secondsList->addItems(m.entry.secondsItems);
     secondsList->setAccessibleName(QStringLiteral("Sekunden"));
-    auto sync = [this] { secondsList->setCurrentText(m.seconds.text()); };
-    QObject::connect(&m.seconds, &Field::changed, secondsList, sync);
-    QObject::connect(secondsList, &QComboBox::currentTextChanged, &m.seconds,
-                     [this](const QString &t) { m.seconds.setText(t); });
+    auto sync = [this] { secondsList->setCurrentText(m.entry.seconds.text()); };
+    QObject::connect(&m.entry.seconds, &Field::changed, secondsList, sync);
+    QObject::connect(secondsList, &QComboBox::currentTextChanged, &m.entry.seconds,
+                     [this](const QString &t) { m.entry.seconds.setText(t); });
     sync();
     place(secondsList, left, top, 1455, 315);
 }
@@ -352,18 +352,18 @@ void AnalysisWindowView::Ui::buildGenerator()
     for (int k = 0; k < p.slotCount; ++k) {
         const int left = first + 480 * k;
         buildSlotColumn(k, left, 480);
-        button(*m.plusButtons[size_t(k)], left, 2280, 375, 255);
-        button(*m.minusButtons[size_t(k)], left, 2520, 375, 255);
+        button(*m.entry.plusButtons[size_t(k)], left, 2280, 375, 255);
+        button(*m.entry.minusButtons[size_t(k)], left, 2520, 375, 255);
         button(*m.goRows.buttons[size_t(k)], left, 2820, 375, 255);
     }
     buildStatCopies(twenty);
 
     buildFrame();
     buildClearButton();
-    button(m.slideButton, twenty ? 4560 : 6840, 120, 1455, 255);
+    button(m.entry.slideButton, twenty ? 4560 : 6840, 120, 1455, 255);
     if (twenty) {
         button(m.check.checkButton, 7200, 3540, 1935, 375);
-        button(m.randomButton, 9240, 3540, 2055, 375);
+        button(m.entry.randomButton, 9240, 3540, 2055, 375);
         button(m.goRows.checkAllButton, 11400, 3540, 1695, 375);
         button(m.records.countButton, 7680, 3180, 1335, 315);
         buildSecondsList(9120, 3180);
@@ -371,7 +371,7 @@ void AnalysisWindowView::Ui::buildGenerator()
     } else {
         // Room above the counters' line for the draw counter.
         button(m.check.checkButton, 4560, 3540, 1935, 375);
-        button(m.randomButton, 8160, 3540, 2055, 375);
+        button(m.entry.randomButton, 8160, 3540, 2055, 375);
         button(m.goRows.checkAllButton, 10320, 3540, 1695, 375);
         button(m.records.countButton, 11520, 3180, 1335, 315);
         buildSecondsList(9960, 3180);
@@ -393,7 +393,7 @@ void AnalysisWindowView::Ui::buildGenerator()
 void AnalysisWindowView::Ui::buildFilter()
 {
     const WindowProfile &p = m.profile();
-    for (int k = 0; k < int(m.numberGroup.size()); ++k) {
+    for (int k = 0; k < int(m.entry.numberGroup.size()); ++k) {
         const bool second = k >= 25;
         buildSlotColumn(k, 1200 + 480 * (second ? k - 25 : k), second ? 2160 : 360);
     }
@@ -456,8 +456,8 @@ void AnalysisWindowView::Ui::buildAuto()
     f.setBold(true);
     title->setFont(f);
     historyView = grid(m.history, m.historyClicked, QStringLiteral("Ziehungen"), 120, 375, 4215, 10440);
-    for (int k = 0; k < int(m.numberGroup.size()); ++k)
-        edit(*m.numberGroup[size_t(k)], 4560 + 420 * k, 2000, 375, 375);
+    for (int k = 0; k < int(m.entry.numberGroup.size()); ++k)
+        edit(*m.entry.numberGroup[size_t(k)], 4560 + 420 * k, 2000, 375, 375);
     // The stop button, with the run buttons in one column below it.
     pictureButton(m.frame.quitButton, Picture::StopSign, 56, 13560, 120, 1515, 1035);
     button(m.frame.quitButtonSmall, 13560, 120, 255, 195)->raise();

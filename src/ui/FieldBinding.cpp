@@ -304,7 +304,7 @@ void bindSlotEdit(QLineEdit *edit, AnalysisWindow &w, int k)
         cursor = typed.cursor;
         return typed.text;
     };
-    bindEdit(edit, *w.numberGroup[size_t(k - 1)], std::move(rules));
+    bindEdit(edit, *w.entry.numberGroup[size_t(k - 1)], std::move(rules));
 }
 
 } // namespace zq

@@ -39,7 +39,7 @@ TEST_P(LockedSet, LocksAndUnlocksExactlyItsControls)
         EXPECT_FALSE(w.board.enabled());
         EXPECT_FALSE(w.container.enabled());
         EXPECT_TRUE(w.history.enabled()) << "the history grid stays usable during a run";
-        EXPECT_TRUE(w.seconds.enabled());
+        EXPECT_TRUE(w.entry.seconds.enabled());
     } // the last locking scope unlocks, however many locked
     for (Field *f : w.lockedFields())
         EXPECT_TRUE(f->enabled());
@@ -79,7 +79,7 @@ TEST(LockedSet, AutomaticRunWindowsLockTheirRunButtons)
         }
         for (Field *f : runLocked)
             EXPECT_TRUE(f->enabled()) << f->text().toStdString();
-        for (auto &s : w.numberGroup)
+        for (auto &s : w.entry.numberGroup)
             EXPECT_FALSE(s->enabled()) << "automatic slots are display fields";
     }
 }
@@ -92,10 +92,10 @@ TEST(WindowLoad, FreshWindowShowsSecondsAndEmptyGrids)
         AnalysisWindow w(p, host, dir.path());
         LoadAnalysisWindow(w);
         SCOPED_TRACE(p.form);
-        EXPECT_EQ(w.secondsItems.size(), 20);
-        EXPECT_EQ(w.secondsItems.first(), QStringLiteral("1 Sekunden"));
-        EXPECT_EQ(w.secondsItems.last(), QStringLiteral("20 Sekunden"));
-        EXPECT_EQ(w.seconds.text(), QStringLiteral("1 Sekunden"));
+        EXPECT_EQ(w.entry.secondsItems.size(), 20);
+        EXPECT_EQ(w.entry.secondsItems.first(), QStringLiteral("1 Sekunden"));
+        EXPECT_EQ(w.entry.secondsItems.last(), QStringLiteral("20 Sekunden"));
+        EXPECT_EQ(w.entry.seconds.text(), QStringLiteral("1 Sekunden"));
         EXPECT_EQ(w.history.rows(), 1);
         EXPECT_EQ(w.history.cols(), 8);
         EXPECT_EQ(w.board.rows(), 1);
@@ -109,7 +109,7 @@ TEST(WindowLoad, FreshWindowShowsSecondsAndEmptyGrids)
         if (p.isFilter()) {
             // The test fields open empty, the counts as if they were full.
             for (int k = 1; k <= 49; ++k)
-                EXPECT_TRUE(w.numberGroup[size_t(k - 1)]->text().isEmpty()) << "test field " << k;
+                EXPECT_TRUE(w.entry.numberGroup[size_t(k - 1)]->text().isEmpty()) << "test field " << k;
             EXPECT_EQ(w.filter.testCount.text(), QStringLiteral("49"));
             EXPECT_TRUE(w.filter.excludedCount.text().isEmpty());
         }

@@ -91,8 +91,8 @@ TEST_P(CheckRun, CountsColoursTalliesAndLeavesOneRecord)
     // The draw fields hold the oldest draw, the labels the group.
     EXPECT_EQ(w.check.draw.date.text(), "02.12.2023");
     EXPECT_EQ(w.check.draw.numbers[5].text(), "45");
-    for (size_t k = 0; k < w.recordLabels.size(); ++k)
-        EXPECT_EQ(w.recordLabels[k]->text(), group[int(k)]);
+    for (size_t k = 0; k < w.entry.recordLabels.size(); ++k)
+        EXPECT_EQ(w.entry.recordLabels[k]->text(), group[int(k)]);
 
     // The record.
     ASSERT_EQ(w.board.rows(), 2);
@@ -468,7 +468,7 @@ QStringList plainFlags(const AnalysisWindow &w)
 {
     QStringList out;
     for (size_t s = 0; s < w.check.draw.hitFlags.size(); ++s) {
-        const QString slot = s < w.numberGroup.size() ? w.numberGroup[s]->text() : QString();
+        const QString slot = s < w.entry.numberGroup.size() ? w.entry.numberGroup[s]->text() : QString();
         bool hit = false;
         for (const Field &d : w.check.draw.numbers)
             hit = hit || (!slot.isEmpty() && d.text() == slot);

@@ -71,13 +71,13 @@ struct WindowFixture {
     // Every slot is set, the ones beyond texts empty.
     void setSlots(const QStringList &texts)
     {
-        for (size_t k = 0; k < w->numberGroup.size(); ++k)
-            w->numberGroup[k]->setText(texts.value(qsizetype(k)));
+        for (size_t k = 0; k < w->entry.numberGroup.size(); ++k)
+            w->entry.numberGroup[k]->setText(texts.value(qsizetype(k)));
     }
     QStringList slotTexts() const
     {
         QStringList out;
-        for (const auto &s : w->numberGroup)
+        for (const auto &s : w->entry.numberGroup)
             out << s->text();
         return out;
     }

@@ -130,7 +130,7 @@ TEST(DrawHitIndex, AgreesWithThePlainCountOnRandomTexts)
         Window win(id);
         for (int group = 0; group < 20; ++group) {
             QStringList slotTexts;
-            for (size_t k = 0; k < win.w->numberGroup.size(); ++k)
+            for (size_t k = 0; k < win.w->entry.numberGroup.size(); ++k)
                 slotTexts << alphabet[pick(gen)];
             win.setSlots(slotTexts);
             DrawHitIndex index(*win.w);

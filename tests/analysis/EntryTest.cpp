@@ -29,11 +29,11 @@ const QString tooLow = QStringLiteral("            Zahl ist kleiner als 1");
 // One analysis window with its operations bound, and helpers for its slots.
 struct Window : zq::test::SlotWindow {
     explicit Window(WindowId id) : SlotWindow(id) { bindOperations(*w); }
-    Field &label(int k) { return *w->parkLabels[size_t(k - 1)]; }
+    Field &label(int k) { return *w->entry.parkLabels[size_t(k - 1)]; }
     std::vector<std::int32_t> colours() const
     {
         std::vector<std::int32_t> out;
-        for (const auto &s : w->numberGroup)
+        for (const auto &s : w->entry.numberGroup)
             out.push_back(s->back());
         return out;
     }
@@ -120,7 +120,7 @@ TEST_P(StepUp, WritesPlainDecimalAndStopsAtFifty)
     six.setSlots({"3", "4", q(GetParam().before), "5", "6", "8"});
     QString shownDuringBox;
     six.host.onMessage = [&](const ScriptedHost::Box &) { shownDuringBox = six.slot(3).text(); };
-    six.w->plusButtons[2]->click();
+    six.w->entry.plusButtons[2]->click();
     EXPECT_EQ(six.slotTexts(), (QStringList{"3", "4", q(GetParam().after), "5", "6", "8"}));
     if (GetParam().message) {
         EXPECT_EQ(six.host.messageTexts(), QStringList{tooHigh});
@@ -150,7 +150,7 @@ TEST_P(StepDown, StopsAtOneAndEmptiesBelow)
         shownDuringBox = twelve.slot(2).text();
         coloursDuringBox = twelve.colours();
     };
-    twelve.w->minusButtons[1]->click();
+    twelve.w->entry.minusButtons[1]->click();
     EXPECT_EQ(twelve.slot(2).text(), q(GetParam().after));
     EXPECT_EQ(twelve.slot(1).text(), QStringLiteral("2"));
     if (GetParam().message) {
@@ -213,14 +213,14 @@ TEST_P(Parking, MovesTheTextAndBack)
     const std::int32_t white = c.marks ? slotWhite : -1;
     const QString countBefore = win.w->filter.testCount.text();
 
-    win.w->parkButtons[1]->click();
+    win.w->entry.parkButtons[1]->click();
     EXPECT_EQ(win.label(2).text(), QStringLiteral("7  ")) << "parked with its blanks";
     EXPECT_TRUE(win.label(2).visible());
     EXPECT_TRUE(win.slot(2).text().isEmpty());
 
-    win.w->parkButtons[2]->click(); // one of two equal numbers
+    win.w->entry.parkButtons[2]->click(); // one of two equal numbers
     EXPECT_EQ(win.slot(1).back(), white);
-    win.w->restoreButtons[2]->click();
+    win.w->entry.restoreButtons[2]->click();
     EXPECT_EQ(win.slot(3).text(), QStringLiteral("7"));
     EXPECT_EQ(win.slot(1).back(), red);
     EXPECT_EQ(win.slot(3).back(), red);
@@ -229,12 +229,12 @@ TEST_P(Parking, MovesTheTextAndBack)
 
     // A second restore writes the hidden label's number again, or empties.
     win.slot(3).setText(QStringLiteral("12"));
-    win.w->restoreButtons[2]->click();
+    win.w->entry.restoreButtons[2]->click();
     EXPECT_EQ(win.slot(3).text(), c.hidesLabel ? QStringLiteral("7") : QString());
 
     // Parking an empty slot.
     win.label(4).setText(QStringLiteral("30"));
-    win.w->parkButtons[3]->click();
+    win.w->entry.parkButtons[3]->click();
     if (c.guard) {
         EXPECT_EQ(win.host.messageTexts(),
                   QStringList{QStringLiteral("Es befindet sich keine Zahl in Prüfkästchen 4")});
@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, Parking,
 TEST(Parking, LastGuardedFilterFieldNamesItsNumber)
 {
     Window filter(WindowId::YearFilter);
-    filter.w->parkButtons[48]->click(); // the test fields open empty
+    filter.w->entry.parkButtons[48]->click(); // the test fields open empty
     EXPECT_TRUE(filter.label(49).text().isEmpty());
     EXPECT_EQ(filter.host.messageTexts(),
               QStringList{QStringLiteral("Es befindet sich keine Zahl in Prüfkästchen 49")});
@@ -282,15 +282,15 @@ TEST_P(Clearing, AsksThenEmptiesTheGroupAndKeepsTheRest)
     const ClearCase &c = GetParam();
     Window win(c.id);
     AnalysisWindow &w = *win.w;
-    const int n = int(w.numberGroup.size());
+    const int n = int(w.entry.numberGroup.size());
     for (int k = 1; k <= n; ++k) {
         win.slot(k).setText(QStringLiteral("7"));
         win.label(k).setText(QString::number(k));
-        w.recordLabels[size_t(k - 1)]->setText(QString::number(k));
+        w.entry.recordLabels[size_t(k - 1)]->setText(QString::number(k));
     }
     MarkDuplicateInputs(w);
     for (int v = 0; v < 49; ++v)
-        w.buckets[size_t(v)] = QString::number(v + 1);
+        w.entry.buckets[size_t(v)] = QString::number(v + 1);
     for (Field *f : {&w.check.counters.six, &w.check.counters.five, &w.check.counters.four,
                      &w.check.counters.three, &w.check.counters.total})
         f->setText(QStringLiteral("2"));
@@ -309,12 +309,12 @@ TEST_P(Clearing, AsksThenEmptiesTheGroupAndKeepsTheRest)
     EXPECT_EQ(w.check.counters.total.text(), QStringLiteral("2"));
 
     win.host.answers = {true};
-    w.clearButton.click();
+    w.entry.clearButton.click();
     for (int k = 1; k <= n; ++k) {
         SCOPED_TRACE(k);
         EXPECT_TRUE(win.slot(k).text().isEmpty());
         EXPECT_TRUE(win.label(k).text().isEmpty());
-        EXPECT_TRUE(w.recordLabels[size_t(k - 1)]->text().isEmpty());
+        EXPECT_TRUE(w.entry.recordLabels[size_t(k - 1)]->text().isEmpty());
         EXPECT_EQ(win.slot(k).back(), w.profile().isFilter() ? -1 : slotWhite);
     }
     for (Field *f : {&w.check.counters.six, &w.check.counters.five, &w.check.counters.four,
@@ -322,7 +322,7 @@ TEST_P(Clearing, AsksThenEmptiesTheGroupAndKeepsTheRest)
         EXPECT_TRUE(f->text().isEmpty());
     EXPECT_EQ(w.check.drawCounter.text(), c.emptiesDrawCounter ? QString() : QStringLiteral("120"));
     for (int v = 0; v < 49; ++v)
-        EXPECT_EQ(w.buckets[size_t(v)].isEmpty(), v < c.emptiedBuckets) << "bucket " << v + 1;
+        EXPECT_EQ(w.entry.buckets[size_t(v)].isEmpty(), v < c.emptiedBuckets) << "bucket " << v + 1;
     EXPECT_EQ(w.check.draw.hitCount.text(), QStringLiteral("0")) << "empty slots never hit, not even an empty draw";
     // Kept.
     EXPECT_EQ(w.check.runCounter.text(), QStringLiteral("5"));
@@ -347,7 +347,7 @@ TEST(Clearing, EmptySlotsHitNothingOnceADrawIsLoaded)
     for (int d = 0; d < 6; ++d)
         six.w->check.draw.numbers[size_t(d)].setText(QString::number(d + 1));
     six.host.answers = {true};
-    six.w->clearButton.click();
+    six.w->entry.clearButton.click();
     EXPECT_EQ(six.w->check.draw.hitCount.text(), QStringLiteral("0"));
     EXPECT_EQ(six.w->check.draw.numbers[0].text(), QStringLiteral("1")) << "the draw stays";
 }
@@ -384,7 +384,7 @@ TEST(Sliding, LastSlotTakesTheSuccessor)
     for (const auto &[before, after] : cases) {
         Window six(WindowId::Saturday6);
         six.setSlots({"3", "17", "", "25", "07", q(before)});
-        six.w->slideButton.click();
+        six.w->entry.slideButton.click();
         EXPECT_EQ(six.slotTexts(), (QStringList{"17", "", "25", "07", q(before), q(after)})) << before;
     }
 }
@@ -457,8 +457,8 @@ TEST(FilterTestSet, OneToFortyNineButtons)
     EXPECT_EQ(w.filter.excludedCount.text(), QStringLiteral("49"));
     EXPECT_TRUE(filter.host.questions.empty()) << "the 1-49 buttons clear without asking";
 
-    w.parkButtons[6]->click();
-    w.parkButtons[12]->click();
+    w.entry.parkButtons[6]->click();
+    w.entry.parkButtons[12]->click();
     filter.slot(12).setText(QStringLiteral("7"));
     CountTestNumbers(w);
     EXPECT_EQ(w.filter.testCount.text(), QStringLiteral("47")) << "any text counts as in the test";
@@ -502,9 +502,9 @@ TEST(RunCounter, CountsFromEmpty)
 TEST(EntryButtons, AutomaticWindowsHaveNone)
 {
     Window autoRun(WindowId::SaturdayAuto);
-    EXPECT_TRUE(autoRun.w->plusButtons.empty());
-    EXPECT_TRUE(autoRun.w->parkLabels.empty());
-    EXPECT_FALSE(autoRun.w->clearButton.hasAction());
+    EXPECT_TRUE(autoRun.w->entry.plusButtons.empty());
+    EXPECT_TRUE(autoRun.w->entry.parkLabels.empty());
+    EXPECT_FALSE(autoRun.w->entry.clearButton.hasAction());
     ParkSlotNumber(*autoRun.w, 1); // no parking labels: nothing happens
     RestoreSlotNumber(*autoRun.w, 1);
     EXPECT_TRUE(autoRun.slot(1).text().isEmpty());

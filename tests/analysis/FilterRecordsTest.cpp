@@ -28,7 +28,7 @@ TEST(FilterRecords, TakingABoardRecordMakesItTheTestSetAndRowOneOfTheContainer)
     RecordWindow t(WindowId::SaturdayFilter, {record("9", {"9"}, {}, true), taken}, {kept});
     AnalysisWindow &w = *t.w;
     w.filter.excludedCount.setText("5");
-    w.parkLabels[6]->setText("7");
+    w.entry.parkLabels[6]->setText("7");
     w.check.counters.total.setText("17");
     for (Field *f : {&w.check.counters.six, &w.check.counters.five, &w.check.counters.four,
                      &w.check.counters.three, &w.check.drawCounter})
@@ -40,9 +40,9 @@ TEST(FilterRecords, TakingABoardRecordMakesItTheTestSetAndRowOneOfTheContainer)
     EXPECT_EQ(t.fileNow(), t.fileBytes({taken, kept}));
     EXPECT_EQ(w.filter.testCount.text(), "48");
     for (int k = 1; k <= 49; ++k)
-        EXPECT_EQ(w.numberGroup[size_t(k - 1)]->text(), fields[k - 1]) << k;
+        EXPECT_EQ(w.entry.numberGroup[size_t(k - 1)]->text(), fields[k - 1]) << k;
     EXPECT_EQ(w.filter.excludedCount.text(), "5") << "recounted by the next check only";
-    EXPECT_EQ(w.parkLabels[6]->text(), "7");
+    EXPECT_EQ(w.entry.parkLabels[6]->text(), "7");
     EXPECT_EQ(w.check.counters.total.text(), "17");
     for (Field *f : {&w.check.counters.six, &w.check.counters.five, &w.check.counters.four,
                      &w.check.counters.three, &w.check.drawCounter})

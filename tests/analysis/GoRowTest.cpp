@@ -133,7 +133,7 @@ TEST_P(GoRow, OneRecordPerFreeNumberItsCellRed)
     QStringList redWhileRunning;
     t.host.onYield = [&] {
         redWhileRunning << QString::number(w.goRows.buttons[size_t(c.row - 1)]->back())
-                        + QString::number(w.numberGroup[size_t(c.row - 1)]->fore());
+                        + QString::number(w.entry.numberGroup[size_t(c.row - 1)]->fore());
     };
 
     w.goRows.buttons[size_t(c.row - 1)]->click();
@@ -160,9 +160,9 @@ TEST_P(GoRow, OneRecordPerFreeNumberItsCellRed)
     const QString slotFore = t.profile().variation.slotTextRed ? red : QStringLiteral("-1");
     EXPECT_EQ(redWhileRunning.first(), red + slotFore);
     EXPECT_EQ(t.slotTexts(), c.after);
-    EXPECT_EQ(w.numberGroup[size_t(c.row - 1)]->fore(), -1);
+    EXPECT_EQ(w.entry.numberGroup[size_t(c.row - 1)]->fore(), -1);
     EXPECT_EQ(w.goRows.buttons[size_t(c.row - 1)]->back(), int(colourGo));
-    const Field &label = *w.parkLabels[size_t(c.row - 1)];
+    const Field &label = *w.entry.parkLabels[size_t(c.row - 1)];
     EXPECT_EQ(label.text(), c.labelKept ? c.after[c.row - 1] : QString());
     EXPECT_EQ(label.visible(), !c.labelKept);
     EXPECT_EQ(w.goRows.remainingChecks.text(), "1");

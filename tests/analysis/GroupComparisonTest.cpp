@@ -23,7 +23,7 @@ struct Window : zq::test::SlotWindow {
     void setLabels(const QStringList &texts)
     {
         for (int k = 0; k < texts.size(); ++k)
-            w->recordLabels[size_t(k)]->setText(texts[k]);
+            w->entry.recordLabels[size_t(k)]->setText(texts[k]);
     }
     // Slot numbers (1-based) whose hit flag is "1"; every other flag must be empty.
     std::vector<int> flagged() const
@@ -41,8 +41,8 @@ struct Window : zq::test::SlotWindow {
     std::vector<int> red() const
     {
         std::vector<int> out;
-        for (size_t k = 0; k < w->numberGroup.size(); ++k) {
-            const std::int32_t back = w->numberGroup[k]->back();
+        for (size_t k = 0; k < w->entry.numberGroup.size(); ++k) {
+            const std::int32_t back = w->entry.numberGroup[k]->back();
             EXPECT_TRUE(back == slotRed || back == slotWhite) << "slot " << k + 1;
             if (back == slotRed)
                 out.push_back(int(k) + 1);
@@ -159,11 +159,11 @@ TEST(DrawHits, FlagsSlotsEqualToADrawnNumber)
         win.setSlots(c.group);
         win.setDraw(c.draw);
         MarkDuplicateInputs(*win.w);
-        const auto colours = win.w->numberGroup[0]->back();
+        const auto colours = win.w->entry.numberGroup[0]->back();
         CountDrawHits(*win.w);
         EXPECT_EQ(win.flagged(), c.flagged);
         EXPECT_EQ(win.w->check.draw.hitCount.text(), QString::fromUtf8(c.count));
-        EXPECT_EQ(win.w->numberGroup[0]->back(), colours);
+        EXPECT_EQ(win.w->entry.numberGroup[0]->back(), colours);
         CountDrawHits(*win.w); // a second count gives the same
         EXPECT_EQ(win.w->check.draw.hitCount.text(), QString::fromUtf8(c.count));
         EXPECT_EQ(win.slot(1).text(), c.group.value(0)) << "no slot changes";
@@ -179,7 +179,7 @@ TEST(SavedGroup, CopiesTravelUnchanged)
     win.setSlots(texts);
     CopyInputsToLabels(*win.w);
     for (int k = 0; k < 12; ++k)
-        EXPECT_EQ(win.w->recordLabels[size_t(k)]->text(), texts[k]);
+        EXPECT_EQ(win.w->entry.recordLabels[size_t(k)]->text(), texts[k]);
     win.setSlots(QStringList(12, QStringLiteral("9")));
     CopyLabelsToInputs(*win.w);
     for (int k = 0; k < 12; ++k)
@@ -195,7 +195,7 @@ TEST(SavedGroup, CopiesTravelUnchanged)
     Window filter(WindowId::SaturdayFilter);
     filter.slot(49).setText(QStringLiteral("49"));
     CopyInputsToLabels(*filter.w);
-    EXPECT_EQ(filter.w->recordLabels[48]->text(), QStringLiteral("49"));
+    EXPECT_EQ(filter.w->entry.recordLabels[48]->text(), QStringLiteral("49"));
 }
 
 struct MatchCase {
@@ -238,7 +238,7 @@ TEST(SavedGroup, FreshCopyMatchesEverySlot)
         win.setSlots({"7", "7", "", "07"});
         CopyInputsToLabels(*win.w);
         CountLabelMatches(*win.w);
-        const int n = int(win.w->numberGroup.size());
+        const int n = int(win.w->entry.numberGroup.size());
         EXPECT_EQ(win.w->check.draw.hitCount.text(), QString::number(std::min(n, 20))) << id;
     }
 }
@@ -247,11 +247,11 @@ TEST(SavedGroup, FilterWindowsCompareTheFirstTwentyFieldsOnly)
 {
     Window filter(WindowId::SaturdayFilter);
     filter.slot(21).setText(QStringLiteral("21"));
-    filter.w->recordLabels[20]->setText(QStringLiteral("21"));
+    filter.w->entry.recordLabels[20]->setText(QStringLiteral("21"));
     filter.w->check.draw.hitFlags[30]->setText(QStringLiteral("1")); // field 31, left by a draw count
     for (int k = 1; k <= 20; ++k) {
         filter.slot(k).setText(QString::number(k));
-        filter.w->recordLabels[size_t(k - 1)]->setText(QString::number(k));
+        filter.w->entry.recordLabels[size_t(k - 1)]->setText(QString::number(k));
     }
     CountLabelMatches(*filter.w);
     EXPECT_EQ(filter.w->check.draw.hitCount.text(), QStringLiteral("20"));

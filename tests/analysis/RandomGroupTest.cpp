@@ -31,7 +31,7 @@ QStringList descending(int first, int n)
 QStringList slotTexts(const AnalysisWindow &w)
 {
     QStringList out;
-    for (const auto &s : w.numberGroup)
+    for (const auto &s : w.entry.numberGroup)
         out << s->text();
     return out;
 }
@@ -54,7 +54,7 @@ TEST_P(ShuffleEndRule, EndsAtTheFirstPassAfterTheSecondsHavePassed)
     const ShuffleEnd &c = GetParam();
     CheckWindow t(WindowId::SaturdayAuto);
     AnalysisWindow &w = *t.w;
-    w.seconds.setText(QString::fromUtf8(c.seconds));
+    w.entry.seconds.setText(QString::fromUtf8(c.seconds));
     t.host.clock = c.start;
     t.host.clockStepMs = c.stepMs;
     t.host.onYield = [&] { t.host.clock = t.host.clock.addMSecs(c.yieldMs); };
@@ -182,8 +182,8 @@ TEST_P(RandomGroup, SortsChecksAndLeavesOneRecordOnTop)
     for (int pass = 0; pass < 2; ++pass)
         for (int i = 0; i < 49; ++i)
             t.host.randoms.push_back(0.9999); // 49, 48, 47, ...
-    if (!w.parkLabels.empty()) {
-        w.parkLabels[2]->setText("7"); // parked before: gone afterwards
+    if (!w.entry.parkLabels.empty()) {
+        w.entry.parkLabels[2]->setText("7"); // parked before: gone afterwards
         t.setSlots({"1", "2", "", "4"});
     }
     for (auto &f : w.records.statCopies)
@@ -196,7 +196,7 @@ TEST_P(RandomGroup, SortsChecksAndLeavesOneRecordOnTop)
     t.host.onYield = [&] {
         if (t.host.randomizeCalls > shuffleYields) { // a yield of the shuffle
             shuffleYields = t.host.randomizeCalls;
-            lockedInShuffle = !w.randomButton.enabled() && !w.check.checkButton.enabled();
+            lockedInShuffle = !w.entry.randomButton.enabled() && !w.check.checkButton.enabled();
             emptiedInShuffle = w.check.counters.six.text().isEmpty()
                                && std::all_of(w.records.statCopies.begin(), w.records.statCopies.end(),
                                               [](const auto &f) { return f->text().isEmpty(); });
@@ -206,7 +206,7 @@ TEST_P(RandomGroup, SortsChecksAndLeavesOneRecordOnTop)
     if (c.drawnOrder)
         ASSERT_TRUE(GenerateRandomGroup(w));
     else
-        w.randomButton.click();
+        w.entry.randomButton.click();
 
     EXPECT_EQ(shuffleYields, 2);
     QStringList expected = descending(49, n);
@@ -219,12 +219,12 @@ TEST_P(RandomGroup, SortsChecksAndLeavesOneRecordOnTop)
     EXPECT_NE(w.board.text(1, 0), QStringLiteral("ungültig"));
     EXPECT_EQ(w.board.text(1, 1), "1") << "the draw 44..49 is a six for every group";
     EXPECT_EQ(w.check.runCounter.text(), "1") << "one group, one count";
-    for (const auto &l : w.parkLabels)
+    for (const auto &l : w.entry.parkLabels)
         EXPECT_NE(l->text(), "7");
     if (!c.drawnOrder) {
         EXPECT_TRUE(lockedInShuffle);
         EXPECT_TRUE(emptiedInShuffle);
-        EXPECT_TRUE(w.randomButton.enabled() && w.check.checkButton.enabled()) << "unlocked again";
+        EXPECT_TRUE(w.entry.randomButton.enabled() && w.check.checkButton.enabled()) << "unlocked again";
         EXPECT_EQ(t.host.hourglass.front(), true);
         EXPECT_EQ(t.host.hourglass.back(), false);
     }

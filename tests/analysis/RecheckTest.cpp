@@ -106,7 +106,7 @@ TEST_P(RecordRecheck, TheRecordSortedIsCheckedOnceMoreAndNothingElseChanges)
     AnalysisWindow &w = *t.w;
     const int n = t.profile().slotCount;
     t.setSlots({"44", "45"});
-    w.parkLabels[0]->setText("33");
+    w.entry.parkLabels[0]->setText("33");
     const QByteArray containerBefore = readFile(t.containerFile());
     GridModel &grid = c.container ? w.container : w.board;
     grid.setRow(2);
@@ -120,11 +120,11 @@ TEST_P(RecordRecheck, TheRecordSortedIsCheckedOnceMoreAndNothingElseChanges)
         group << QString();
     EXPECT_EQ(t.slotTexts(), group);
     QStringList labels;
-    for (const auto &l : w.recordLabels)
+    for (const auto &l : w.entry.recordLabels)
         labels << l->text();
     EXPECT_EQ(labels, group);
     EXPECT_EQ(t.statCopies(), (QStringList{ungueltig, "0", "0", "1", "2"}));
-    EXPECT_TRUE(w.parkLabels[0]->text() != "33") << "a parked number is gone";
+    EXPECT_TRUE(w.entry.parkLabels[0]->text() != "33") << "a parked number is gone";
     ASSERT_EQ(w.board.rows(), boardRows + 1);
     EXPECT_EQ(numbersOf(w.board, 1, 5, n), group);
     const QStringList stats = expectedStats(group, draws);
@@ -191,7 +191,7 @@ TEST(FilterRecheck, TheRecordsTestSetIsCheckedAsPruefenChecksIt)
     VariationWindow t(WindowId::SaturdayFilter, draws, stored, stored);
     AnalysisWindow &w = *t.w;
     const QByteArray containerBefore = readFile(t.containerFile());
-    w.parkLabels[10]->setText("11");
+    w.entry.parkLabels[10]->setText("11");
     w.filter.coveringOn.setText("1");
     w.filter.coveringOff.setText(QString());
 
@@ -200,7 +200,7 @@ TEST(FilterRecheck, TheRecordsTestSetIsCheckedAsPruefenChecksIt)
     QStringList set = t.slotTexts();
     EXPECT_EQ(set.mid(0, 8), (QStringList{"1", "2", "", "4", "5", "6", "7", ""}));
     EXPECT_TRUE(set.mid(8).join(QString()).isEmpty());
-    EXPECT_TRUE(w.parkLabels[10]->text().isEmpty());
+    EXPECT_TRUE(w.entry.parkLabels[10]->text().isEmpty());
     EXPECT_EQ(w.filter.testCount.text(), "6");
     EXPECT_EQ(w.filter.excludedCount.text(), "43");
     ASSERT_EQ(w.board.rows(), 3);

@@ -232,7 +232,7 @@ TEST(AutomaticRecords, TakeBackNormalisesTheSlotsAndKeepsTheOrder)
         QStringList previous = oneTo(20);
         previous[1] = "1"; // a repeat in the group before the take-back
         for (int k = 0; k < 20; ++k)
-            w.numberGroup[size_t(k)]->setText(previous[k]);
+            w.entry.numberGroup[size_t(k)]->setText(previous[k]);
         MarkDuplicateInputs(w);
         t.clickBoard(2);
 
@@ -242,14 +242,14 @@ TEST(AutomaticRecords, TakeBackNormalisesTheSlotsAndKeepsTheOrder)
         normal << nums.mid(6);
         EXPECT_EQ(t.slotTexts(), normal);
         QStringList labels;
-        for (const auto &l : w.recordLabels)
+        for (const auto &l : w.entry.recordLabels)
             labels << l->text();
         EXPECT_EQ(labels, nums) << "the labels hold the cells unchanged";
         const WinCounters &k = w.check.counters;
         EXPECT_EQ((QStringList{k.total.text(), k.six.text(), k.five.text(), k.four.text(), k.three.text()}),
                   (QStringList{"3", "0", "0", "1", "2"}));
-        EXPECT_EQ(w.numberGroup[0]->back(), 0x0000FF) << "the previous group's duplicate colours stay";
-        EXPECT_EQ(w.numberGroup[2]->back(), 0xFFFFFF);
+        EXPECT_EQ(w.entry.numberGroup[0]->back(), 0x0000FF) << "the previous group's duplicate colours stay";
+        EXPECT_EQ(w.entry.numberGroup[2]->back(), 0xFFFFFF);
         EXPECT_EQ(w.board.col(), 25);
 
         EXPECT_EQ(t.fileNow(), t.fileBytes({recordWith({"3", "0", "0", "1", "2"}, normal), kept}));

@@ -91,7 +91,7 @@ struct TwoWindows {
         LoadAnalysisWindow(*b);
         a.setSlots(oneTo(6));
         for (int k = 0; k < 6; ++k)
-            b->numberGroup[size_t(k)]->setText(QString::number(k + 1));
+            b->entry.numberGroup[size_t(k)]->setText(QString::number(k + 1));
         host.hourglass.clear();
     }
     // Runs the step once, at the first time window a's run lets events through.

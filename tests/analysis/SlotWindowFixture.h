@@ -10,7 +10,7 @@ namespace zq::test {
 
 struct SlotWindow : WindowFixture {
     using WindowFixture::WindowFixture;
-    Field &slot(int k) { return *w->numberGroup[size_t(k - 1)]; }
+    Field &slot(int k) { return *w->entry.numberGroup[size_t(k - 1)]; }
     void setDraw(const QStringList &numbers)
     {
         for (int d = 0; d < 6; ++d)

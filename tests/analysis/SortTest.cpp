@@ -24,7 +24,7 @@ struct Window : zq::test::WindowFixture {
     QStringList labelTexts() const
     {
         QStringList out;
-        for (const auto &l : w->parkLabels)
+        for (const auto &l : w->entry.parkLabels)
             out << l->text();
         return out;
     }
@@ -33,8 +33,8 @@ struct Window : zq::test::WindowFixture {
     {
         std::map<int, QString> out;
         for (int v = 1; v <= 49; ++v)
-            if (!w->buckets[size_t(v - 1)].isEmpty())
-                out[v] = w->buckets[size_t(v - 1)];
+            if (!w->entry.buckets[size_t(v - 1)].isEmpty())
+                out[v] = w->entry.buckets[size_t(v - 1)];
         return out;
     }
     void sort()
@@ -80,11 +80,11 @@ TEST(PlacementChain, EachTextInFirstAndLastLinkOfEveryWindowGroup)
         for (int k : {1, n}) {
             for (const PlaceCase &c : placeCases) {
                 SCOPED_TRACE(::testing::Message() << id << " slot " << k << " text \"" << c.text << '"');
-                for (auto &s : win.w->numberGroup)
+                for (auto &s : win.w->entry.numberGroup)
                     s->setText(QStringLiteral("33"));
-                win.w->numberGroup[size_t(k - 1)]->setText(QString::fromUtf8(c.text));
+                win.w->entry.numberGroup[size_t(k - 1)]->setText(QString::fromUtf8(c.text));
                 ClearBucketsAndPlace(*win.w);
-                EXPECT_EQ(win.w->numberGroup[size_t(k - 1)]->text(), QString::fromUtf8(c.after));
+                EXPECT_EQ(win.w->entry.numberGroup[size_t(k - 1)]->text(), QString::fromUtf8(c.after));
                 std::map<int, QString> expected{{33, QStringLiteral("33")}};
                 if (c.bucket)
                     expected[c.bucket] = QString::number(c.bucket);
@@ -106,22 +106,22 @@ TEST_P(ChainLength, RewritesItsSlotsOnlyAndNeverEmptiesABucket)
     Window win(GetParam().id);
     const int n = GetParam().length;
     ASSERT_EQ(PlacementChainLength(win.w->profile()), n);
-    const int fields = int(win.w->numberGroup.size());
+    const int fields = int(win.w->entry.numberGroup.size());
     for (int k = 1; k <= fields; ++k)
-        win.w->numberGroup[size_t(k - 1)]->setText(QStringLiteral("0%1").arg(k % 10));
-    for (auto &s : win.w->numberGroup)
+        win.w->entry.numberGroup[size_t(k - 1)]->setText(QStringLiteral("0%1").arg(k % 10));
+    for (auto &s : win.w->entry.numberGroup)
         s->setBack(slotRed);
-    win.w->buckets[32] = QStringLiteral("33");
-    win.w->buckets[0] = QStringLiteral("stale");
+    win.w->entry.buckets[32] = QStringLiteral("33");
+    win.w->entry.buckets[0] = QStringLiteral("stale");
 
     BucketPlaceInputs(*win.w);
     for (int k = 1; k <= fields; ++k) {
         const QString expected = k <= n ? QString::number(k % 10) : QStringLiteral("0%1").arg(k % 10);
-        EXPECT_EQ(win.w->numberGroup[size_t(k - 1)]->text(), expected) << "slot " << k;
-        EXPECT_EQ(win.w->numberGroup[size_t(k - 1)]->back(), slotRed) << "placing marks nothing";
+        EXPECT_EQ(win.w->entry.numberGroup[size_t(k - 1)]->text(), expected) << "slot " << k;
+        EXPECT_EQ(win.w->entry.numberGroup[size_t(k - 1)]->back(), slotRed) << "placing marks nothing";
     }
-    EXPECT_EQ(win.w->buckets[32], QStringLiteral("33")) << "the chain never empties a bucket";
-    EXPECT_EQ(win.w->buckets[0], QStringLiteral("1")) << "slot 1 holds 1 and overwrites bucket 1";
+    EXPECT_EQ(win.w->entry.buckets[32], QStringLiteral("33")) << "the chain never empties a bucket";
+    EXPECT_EQ(win.w->entry.buckets[0], QStringLiteral("1")) << "slot 1 holds 1 and overwrites bucket 1";
 
     ClearBucketsAndPlace(*win.w);
     std::map<int, QString> expected;
@@ -161,7 +161,7 @@ TEST(ExtractMinBucket, TwoPassesOverBuckets2To49)
         SCOPED_TRACE(c.name);
         Window win(WindowId::Saturday20);
         for (const auto &[v, text] : c.before)
-            win.w->buckets[size_t(v - 1)] = text;
+            win.w->entry.buckets[size_t(v - 1)] = text;
         ExtractMinBucket(*win.w);
         EXPECT_EQ(win.filledBuckets(), c.after);
         ExtractMinBucket(*win.w);
@@ -174,12 +174,12 @@ TEST(ExtractMinBucket, TakeEmptyCallHandsOutAscending)
     Window win(WindowId::Saturday20);
     const int numbers[] = {48, 2, 17, 33, 9, 41, 25, 3, 12, 30, 5, 44, 19, 27, 36, 8, 22, 14, 39, 49};
     for (int v : numbers)
-        win.w->buckets[size_t(v - 1)] = QString::number(v);
+        win.w->entry.buckets[size_t(v - 1)] = QString::number(v);
     ExtractMinBucket(*win.w);
     QStringList out;
     for (int i = 0; i < 21; ++i) {
-        out << win.w->buckets[0];
-        win.w->buckets[0].clear();
+        out << win.w->entry.buckets[0];
+        win.w->entry.buckets[0].clear();
         ExtractMinBucket(*win.w);
     }
     std::vector<int> sorted(std::begin(numbers), std::end(numbers));
@@ -210,20 +210,20 @@ TEST_P(SortGroupTest, SlotsLabelsBucketsAndColours)
     MarkDuplicateInputs(*win.w);
     // Stale state that must not reach the slots: what a "go" row leaves in
     // the buckets, and a parked number.
-    win.w->buckets[0] = QStringLiteral("44");
-    win.w->buckets[29] = QStringLiteral("30");
-    win.w->parkLabels[size_t(n - 1)]->setText(QStringLiteral("33"));
-    win.w->parkLabels[size_t(n - 1)]->setVisible(true);
+    win.w->entry.buckets[0] = QStringLiteral("44");
+    win.w->entry.buckets[29] = QStringLiteral("30");
+    win.w->entry.parkLabels[size_t(n - 1)]->setText(QStringLiteral("33"));
+    win.w->entry.parkLabels[size_t(n - 1)]->setVisible(true);
 
     win.sort();
     const QStringList expected = padded(c.after, n);
     EXPECT_EQ(win.slotTexts(), expected);
     EXPECT_TRUE(win.filledBuckets().empty());
-    for (auto &s : win.w->numberGroup)
+    for (auto &s : win.w->entry.numberGroup)
         EXPECT_EQ(s->back(), slotWhite);
     const bool twenty = win.w->profile().group == WindowGroup::Twenty;
     EXPECT_EQ(win.labelTexts(), twenty ? padded({}, n) : expected);
-    for (auto &l : win.w->parkLabels)
+    for (auto &l : win.w->entry.parkLabels)
         EXPECT_EQ(l->visible(), twenty) << "6 and 12: hidden; 20: still shown";
 
     win.sort();
@@ -258,20 +258,20 @@ TEST(AutomaticSort, SlotsKeepTheirOrderAsPlainDecimal)
     for (const QString &s : twentyRolled)
         rolled << s + QStringLiteral("  ");
     win.setSlots(rolled);
-    win.w->sortedGroupCopy.fill(QStringLiteral("stale"));
-    win.w->buckets[44] = QStringLiteral("45x");
+    win.w->entry.sortedGroupCopy.fill(QStringLiteral("stale"));
+    win.w->entry.buckets[44] = QStringLiteral("45x");
 
     win.sort();
     QStringList bare;
     for (const QString &s : twentyRolled)
         bare << s.trimmed();
     EXPECT_EQ(win.slotTexts(), bare) << "the group keeps its generated order";
-    EXPECT_EQ(QStringList(win.w->sortedGroupCopy.begin(), win.w->sortedGroupCopy.end()), twentySorted);
+    EXPECT_EQ(QStringList(win.w->entry.sortedGroupCopy.begin(), win.w->entry.sortedGroupCopy.end()), twentySorted);
     EXPECT_TRUE(win.filledBuckets().empty());
 
     win.sort();
     EXPECT_EQ(win.slotTexts(), bare);
-    EXPECT_EQ(QStringList(win.w->sortedGroupCopy.begin(), win.w->sortedGroupCopy.end()), twentySorted);
+    EXPECT_EQ(QStringList(win.w->entry.sortedGroupCopy.begin(), win.w->entry.sortedGroupCopy.end()), twentySorted);
 }
 
 TEST(AutomaticSort, RepeatsAndNonNumbersStayInTheirSlotsButNotInTheCopy)
@@ -287,14 +287,15 @@ TEST(AutomaticSort, RepeatsAndNonNumbersStayInTheirSlotsButNotInTheCopy)
     };
     for (const Case &c : cases) {
         Window win(WindowId::WednesdayAuto);
-        win.w->sortedGroupCopy.fill(QStringLiteral("stale"));
+        win.w->entry.sortedGroupCopy.fill(QStringLiteral("stale"));
         win.setSlots(padded(c.before, 20));
         win.sort();
         QStringList after = c.after;
         while (after.size() < 20)
             after << QStringLiteral("0");
         EXPECT_EQ(win.slotTexts(), after);
-        EXPECT_EQ(QStringList(win.w->sortedGroupCopy.begin(), win.w->sortedGroupCopy.end()), padded(c.copy, 20));
+        const auto &copy = win.w->entry.sortedGroupCopy;
+        EXPECT_EQ(QStringList(copy.begin(), copy.end()), padded(c.copy, 20));
         EXPECT_TRUE(win.filledBuckets().empty());
     }
 }
@@ -305,8 +306,8 @@ TEST(FilterSort, SortGroupDoesNothing)
 {
     Window win(WindowId::YearFilter);
     win.setSlots({"9", "07", "3"});
-    win.w->buckets[2] = QStringLiteral("3");
-    win.w->parkLabels[0]->setText(QStringLiteral("5"));
+    win.w->entry.buckets[2] = QStringLiteral("3");
+    win.w->entry.parkLabels[0]->setText(QStringLiteral("5"));
     SortGroup(*win.w);
     EXPECT_EQ(win.slotTexts(), padded({"9", "07", "3"}, 49));
     EXPECT_EQ(win.filledBuckets(), (std::map<int, QString>{{3, QStringLiteral("3")}}));

@@ -57,7 +57,7 @@ struct SweepWindow : CheckWindow {
     {
         setSlots(fieldTexts);
         for (int k : parked)
-            w->parkLabels[size_t(k - 1)]->setText(QString::number(k));
+            w->entry.parkLabels[size_t(k - 1)]->setText(QString::number(k));
     }
     bool sweep(bool adding) { return adding ? SweepAddMissingNumbers(*w) : SweepParkPresentNumbers(*w); }
     // The board's records through the window's record layout, newest first.
@@ -71,7 +71,7 @@ struct SweepWindow : CheckWindow {
     QStringList labels() const
     {
         QStringList out;
-        for (const auto &l : w->parkLabels)
+        for (const auto &l : w->entry.parkLabels)
             out << l->text();
         return out;
     }
@@ -81,8 +81,8 @@ struct SweepWindow : CheckWindow {
     {
         int found = -1;
         for (int k = 1; k <= 49; ++k) {
-            const Field &field = *w->numberGroup[size_t(k - 1)];
-            const Field &label = *w->parkLabels[size_t(k - 1)];
+            const Field &field = *w->entry.numberGroup[size_t(k - 1)];
+            const Field &label = *w->entry.parkLabels[size_t(k - 1)];
             const bool inTry = adding ? field.back() == sweepTriedBack : !label.text().isEmpty();
             if (!inTry)
                 continue;
@@ -145,7 +145,7 @@ TEST_P(Sweep, OneRecordPerTryAndTheTestSetAsItWas)
         std::vector<int> seen;
         t.host.onYield = [&] {
             EXPECT_FALSE(w.filter.sweepAddButton.enabled());
-            EXPECT_FALSE(w.numberGroup[0]->enabled());
+            EXPECT_FALSE(w.entry.numberGroup[0]->enabled());
             const int k = t.numberInTry(c.adding);
             if (seen.empty() || seen.back() != k)
                 seen.push_back(k);
@@ -177,11 +177,11 @@ TEST_P(Sweep, OneRecordPerTryAndTheTestSetAsItWas)
         EXPECT_EQ(w.filter.testCount.text(), QString::number(present));
         EXPECT_EQ(w.filter.excludedCount.text(), QString::number(49 - present));
         for (int k : c.tried)
-            EXPECT_EQ(w.numberGroup[size_t(k - 1)]->back(), c.adding ? bgr::white : -1) << k;
-        EXPECT_EQ(w.numberGroup[6]->back(), -1) << "a field not tried keeps its colour";
+            EXPECT_EQ(w.entry.numberGroup[size_t(k - 1)]->back(), c.adding ? bgr::white : -1) << k;
+        EXPECT_EQ(w.entry.numberGroup[6]->back(), -1) << "a field not tried keeps its colour";
         EXPECT_EQ(t.maximised, 1);
         EXPECT_TRUE(w.filter.sweepAddButton.enabled());
-        EXPECT_TRUE(w.numberGroup[0]->enabled());
+        EXPECT_TRUE(w.entry.numberGroup[0]->enabled());
         EXPECT_FALSE(w.hourglassShown());
         EXPECT_FALSE(w.busy());
         EXPECT_TRUE(t.host.messages.empty());

@@ -129,7 +129,7 @@ TEST_P(WindowLook, TheWheelScrollsExactlyTheGridsItReaches)
     for (int delta : {towardsUser, towardsUser, awayFromUser, towardsUser})
         wheel(seconds, delta);
     EXPECT_EQ(seconds->currentText(), QStringLiteral("1 Sekunden"));
-    EXPECT_EQ(w.seconds.text(), QStringLiteral("1 Sekunden"));
+    EXPECT_EQ(w.entry.seconds.text(), QStringLiteral("1 Sekunden"));
 }
 
 QRect twips(const QWidget *w, int left, int top, int width, int height)
@@ -228,11 +228,11 @@ TEST_P(WindowLook, ParkingLabelsAreBoldOlive)
     AnalysisWindowView *view = open();
     AnalysisWindow &w = view->model();
     if (p.isAuto()) {
-        EXPECT_TRUE(w.parkLabels.empty());
+        EXPECT_TRUE(w.entry.parkLabels.empty());
         return;
     }
-    w.numberGroup[0]->setText(QStringLiteral("17"));
-    w.parkButtons[0]->click();
+    w.entry.numberGroup[0]->setText(QStringLiteral("17"));
+    w.entry.parkButtons[0]->click();
     settle();
     QLabel *parked = nullptr;
     for (QLabel *l : view->findChildren<QLabel *>())
@@ -264,19 +264,19 @@ TEST_P(WindowLook, ParkingLabelsAndSlotsStayBold)
             ++squares;
         }
     }
-    EXPECT_EQ(squares, w.numberGroup.size());
-    if (w.parkLabels.empty())
+    EXPECT_EQ(squares, w.entry.numberGroup.size());
+    if (w.entry.parkLabels.empty())
         return;
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        w.numberGroup[0]->setText(QStringLiteral("17"));
-        w.parkButtons[0]->click();
+        w.entry.numberGroup[0]->setText(QStringLiteral("17"));
+        w.entry.parkButtons[0]->click();
         settle();
         QLabel *parked = captionOf(view, QStringLiteral("17"));
         ASSERT_NE(parked, nullptr);
         EXPECT_TRUE(parked->isVisible());
         EXPECT_TRUE(parked->font().bold());
-        w.restoreButtons[0]->click();
+        w.entry.restoreButtons[0]->click();
         settle();
     }
 }

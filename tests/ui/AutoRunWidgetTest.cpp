@@ -196,8 +196,8 @@ protected:
         shown->show();
         settle();
         AnalysisWindow &w = shown->model();
-        for (size_t k = 0; k < w.numberGroup.size(); ++k)
-            w.numberGroup[k]->setText(QString::number(k + 1));
+        for (size_t k = 0; k < w.entry.numberGroup.size(); ++k)
+            w.entry.numberGroup[k]->setText(QString::number(k + 1));
         return shown;
     }
     static QPushButton *buttonOf(QWidget *window, const QString &text)

@@ -77,10 +77,10 @@ TEST_P(CheckWidget, PruefenPutsTheResultOnTheBoard)
             QTest::keyClicks(edits[k], group[k]);
     } else {
         for (int k = 0; k < p->slotCount; ++k)
-            w.numberGroup[size_t(k)]->setText(group[k]);
+            w.entry.numberGroup[size_t(k)]->setText(group[k]);
     }
     for (int k = 0; k < p->slotCount; ++k)
-        ASSERT_EQ(w.numberGroup[size_t(k)]->text(), group[k]) << k;
+        ASSERT_EQ(w.entry.numberGroup[size_t(k)]->text(), group[k]) << k;
 
     QPushButton *check = buttonWith<QPushButton>(view, QStringLiteral("prüfen"));
     ASSERT_NE(check, nullptr);

@@ -39,15 +39,15 @@ protected:
         view->show();
         settle();
         AnalysisWindow &w = model();
-        for (size_t k = 0; k < w.numberGroup.size(); ++k)
-            w.numberGroup[k]->setText(QStringLiteral("#%1").arg(k + 1));
+        for (size_t k = 0; k < w.entry.numberGroup.size(); ++k)
+            w.entry.numberGroup[k]->setText(QStringLiteral("#%1").arg(k + 1));
         slotEdits.clear();
         for (QLineEdit *e : view->findChildren<QLineEdit *>())
             if (e->text().startsWith(QLatin1Char('#')))
                 slotEdits[e->text().mid(1).toInt()] = e;
-        for (auto &s : w.numberGroup)
+        for (auto &s : w.entry.numberGroup)
             s->setText(QString());
-        ASSERT_EQ(slotEdits.size(), w.numberGroup.size());
+        ASSERT_EQ(slotEdits.size(), w.entry.numberGroup.size());
     }
 
     AnalysisWindow &model() { return view->model(); }
@@ -109,7 +109,7 @@ TEST_F(EntryWidgets, SixNumberWindow)
     open(WindowId::Saturday6);
     QTest::keyClicks(edit(1), QStringLiteral("7"));
     QTest::keyClicks(edit(2), QStringLiteral("7"));
-    EXPECT_EQ(model().numberGroup[1]->text(), QStringLiteral("7"));
+    EXPECT_EQ(model().entry.numberGroup[1]->text(), QStringLiteral("7"));
     EXPECT_EQ(base(1), bgrColor(slotWhite)) << "a typed key shows only at the next marking";
     QTest::keyClicks(edit(3), QStringLiteral("x"));
     EXPECT_TRUE(text(3).isEmpty());
@@ -119,7 +119,7 @@ TEST_F(EntryWidgets, SixNumberWindow)
     QTest::keyClicks(edit(4), QStringLiteral("1a.-2 3"));
     EXPECT_EQ(text(4), QStringLiteral("12")) << "digits only, two at most";
     QTest::keyClick(edit(4), Qt::Key_Backspace);
-    EXPECT_EQ(model().numberGroup[3]->text(), QStringLiteral("1"));
+    EXPECT_EQ(model().entry.numberGroup[3]->text(), QStringLiteral("1"));
 
     click(plus(4));
     EXPECT_EQ(text(4), QStringLiteral("2"));
@@ -143,15 +143,15 @@ TEST_F(EntryWidgets, SixNumberWindow)
     QGuiApplication::clipboard()->setText(QStringLiteral("a4 5x"));
     edit(5)->setFocus();
     edit(5)->paste();
-    EXPECT_EQ(model().numberGroup[4]->text(), QStringLiteral("45"));
+    EXPECT_EQ(model().entry.numberGroup[4]->text(), QStringLiteral("45"));
     edit(6)->insert(QStringLiteral("-9.9"));
-    EXPECT_EQ(model().numberGroup[5]->text(), QStringLiteral("99"));
+    EXPECT_EQ(model().entry.numberGroup[5]->text(), QStringLiteral("99"));
     edit(6)->selectAll();
     QTest::keyClick(edit(6), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(text(6), QStringLiteral("45"));
 
     // The program writes longer texts; the edit shows them whole.
-    model().numberGroup[5]->setText(QStringLiteral("99"));
+    model().entry.numberGroup[5]->setText(QStringLiteral("99"));
     click(plus(6));
     EXPECT_EQ(text(6), QStringLiteral("100"));
     edit(6)->end(false);
@@ -180,7 +180,7 @@ TEST_F(EntryWidgets, TwelveNumberWindow)
     EXPECT_EQ(text(12), QStringLiteral("4,"));
     click(plus(12));
     EXPECT_EQ(text(12), QStringLiteral("5"));
-    model().parkLabels[2]->setText(QStringLiteral("33"));
+    model().entry.parkLabels[2]->setText(QStringLiteral("33"));
     click(park(3)); // no guard here: the label is emptied and shown
     EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(parkLabel(3)->text().isEmpty());
@@ -234,8 +234,8 @@ TEST_F(EntryWidgets, AutomaticRunWindowSlotsTakeNoInput)
     for (const auto &[k, e] : slotEdits)
         EXPECT_FALSE(e->isEnabled()) << k;
     QTest::keyClicks(edit(1), QStringLiteral("7"));
-    EXPECT_TRUE(model().numberGroup[0]->text().isEmpty());
-    model().numberGroup[0]->setText(QStringLiteral("17  "));
+    EXPECT_TRUE(model().entry.numberGroup[0]->text().isEmpty());
+    model().entry.numberGroup[0]->setText(QStringLiteral("17  "));
     EXPECT_EQ(text(1), QStringLiteral("17  ")) << "shown whole";
 }
 

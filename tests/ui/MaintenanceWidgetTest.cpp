@@ -57,7 +57,7 @@ TEST_F(MaintenanceWidget, ATypedDrawIsAddedAndCheckedAgainst)
     AnalysisWindow &w = view->model();
     const char *numbers[] = {"1", "2", "3", "4", "5", "6"};
     for (int k = 0; k < 6; ++k)
-        w.numberGroup[size_t(k)]->setText(QString::fromUtf8(numbers[k]));
+        w.entry.numberGroup[size_t(k)]->setText(QString::fromUtf8(numbers[k]));
     w.check.checkButton.click();
     settle();
     EXPECT_EQ(w.board.text(1, 0), QStringLiteral("1"));

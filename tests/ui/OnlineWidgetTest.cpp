@@ -159,7 +159,7 @@ TEST_F(OnlineWidget, AFetchedDrawIsShownHandedOverAddedAndCheckedAgainst)
     AnalysisWindow &a = view->model();
     const QStringList numbers{"3", "11", "17", "28", "39", "45"};
     for (int k = 0; k < 6; ++k)
-        a.numberGroup[size_t(k)]->setText(numbers[k]);
+        a.entry.numberGroup[size_t(k)]->setText(numbers[k]);
     a.check.checkButton.click();
     settle();
     EXPECT_EQ(a.history.text(1, 0), "25.07.2026");

@@ -138,7 +138,7 @@ struct TwoWindows {
         for (AnalysisWindowView *v : {a.data(), b.data()})
             if (v)
                 for (int k = 0; k < 6; ++k)
-                    v->model().numberGroup[size_t(k)]->setText(QString::number(k + 1));
+                    v->model().entry.numberGroup[size_t(k)]->setText(QString::number(k + 1));
     }
     ~TwoWindows()
     {

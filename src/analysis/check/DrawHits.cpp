@@ -56,15 +56,15 @@ const QString &hitCountText(int count)
 
 void CountDrawHits(AnalysisWindow &w)
 {
-    const size_t n = std::min(w.numberGroup.size(), w.check.draw.hitFlags.size());
+    const size_t n = std::min(w.entry.numberGroup.size(), w.check.draw.hitFlags.size());
     const QString hit = QStringLiteral("1");
     std::int64_t count = 0;
     for (size_t s = 0; s < w.check.draw.hitFlags.size(); ++s) {
         bool flagged = false;
         // An empty drawn-number cell never counts as a hit, so neither does
         // an empty slot.
-        if (s < n && !w.numberGroup[s]->text().isEmpty()) {
-            const QString &text = w.numberGroup[s]->text();
+        if (s < n && !w.entry.numberGroup[s]->text().isEmpty()) {
+            const QString &text = w.entry.numberGroup[s]->text();
             flagged = std::any_of(w.check.draw.numbers.begin(), w.check.draw.numbers.end(),
                                   [&text](const Field &d) { return d.text() == text; });
         }
@@ -81,9 +81,9 @@ DrawHitIndex::DrawHitIndex(const AnalysisWindow &w)
         wide_ = true;
         return;
     }
-    const size_t n = std::min(w.numberGroup.size(), flags);
+    const size_t n = std::min(w.entry.numberGroup.size(), flags);
     for (size_t s = 0; s < n; ++s) {
-        const QString &text = w.numberGroup[s]->text();
+        const QString &text = w.entry.numberGroup[s]->text();
         // An empty slot never hits.
         if (text.isEmpty())
             continue;

@@ -20,22 +20,22 @@ void ClearInputs(AnalysisWindow &w)
 {
     const WindowProfile &p = w.profile();
     if (p.isAuto()) {
-        emptyAll(w.numberGroup);
+        emptyAll(w.entry.numberGroup);
         MarkDuplicateInputs(w);
         CountDrawHits(w);
         return;
     }
-    const size_t buckets = p.isFilter() ? w.buckets.size() : 20;
+    const size_t buckets = p.isFilter() ? w.entry.buckets.size() : 20;
     for (size_t v = 0; v < buckets; ++v)
-        w.buckets[v].clear();
-    emptyAll(w.numberGroup);
+        w.entry.buckets[v].clear();
+    emptyAll(w.entry.numberGroup);
     for (Field *f : {&w.check.counters.total, &w.check.counters.six, &w.check.counters.five, &w.check.counters.four,
                      &w.check.counters.three})
         f->setText(QString());
     if (p.traits.clearEmptiesDrawCounter)
         w.check.drawCounter.setText(QString());
-    emptyAll(w.parkLabels);
-    emptyAll(w.recordLabels);
+    emptyAll(w.entry.parkLabels);
+    emptyAll(w.entry.recordLabels);
     MarkDuplicateInputs(w);
     CountDrawHits(w);
 }

@@ -9,22 +9,22 @@ namespace zq {
 void ParkAllNumbers(AnalysisWindow &w)
 {
     ClearInputs(w);
-    for (size_t k = 0; k < w.parkLabels.size(); ++k)
-        w.parkLabels[k]->setText(QString::number(k + 1));
+    for (size_t k = 0; k < w.entry.parkLabels.size(); ++k)
+        w.entry.parkLabels[k]->setText(QString::number(k + 1));
 }
 
 void FillAllNumbers(AnalysisWindow &w)
 {
     ClearInputs(w);
-    for (size_t k = 0; k < w.numberGroup.size(); ++k)
-        w.numberGroup[k]->setText(QString::number(k + 1));
+    for (size_t k = 0; k < w.entry.numberGroup.size(); ++k)
+        w.entry.numberGroup[k]->setText(QString::number(k + 1));
 }
 
 void CountTestNumbers(AnalysisWindow &w)
 {
     w.filter.excludedCount.setText(QString());
     w.filter.testCount.setText(QStringLiteral("49"));
-    for (const auto &field : w.numberGroup)
+    for (const auto &field : w.entry.numberGroup)
         if (field->text().isEmpty())
             StepTestNumberCount(w);
 }

@@ -9,7 +9,7 @@ namespace {
 
 bool hasSlot(const AnalysisWindow &w, int k)
 {
-    return k >= 1 && k <= int(w.numberGroup.size()) && k <= int(w.parkLabels.size());
+    return k >= 1 && k <= int(w.entry.numberGroup.size()) && k <= int(w.entry.parkLabels.size());
 }
 
 } // namespace
@@ -18,8 +18,8 @@ void ParkSlotNumber(AnalysisWindow &w, int k)
 {
     if (!hasSlot(w, k))
         return;
-    Field &slot = *w.numberGroup[size_t(k - 1)];
-    Field &label = *w.parkLabels[size_t(k - 1)];
+    Field &slot = *w.entry.numberGroup[size_t(k - 1)];
+    Field &label = *w.entry.parkLabels[size_t(k - 1)];
     if (w.profile().traits.parkRefusesEmptySlot && slot.text().isEmpty()) {
         w.host().message(QStringLiteral("Es befindet sich keine Zahl in Prüfkästchen %1").arg(k));
         return;
@@ -35,8 +35,8 @@ void RestoreSlotNumber(AnalysisWindow &w, int k)
 {
     if (!hasSlot(w, k))
         return;
-    Field &slot = *w.numberGroup[size_t(k - 1)];
-    Field &label = *w.parkLabels[size_t(k - 1)];
+    Field &slot = *w.entry.numberGroup[size_t(k - 1)];
+    Field &label = *w.entry.parkLabels[size_t(k - 1)];
     slot.setText(label.text());
     if (w.profile().traits.parkLabelsHidden)
         label.setVisible(false);

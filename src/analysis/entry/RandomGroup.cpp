@@ -48,14 +48,14 @@ qint64 ClockSecondsBetween(const QDateTime &start, const QDateTime &now)
 bool ShuffleSlots(AnalysisWindow &w)
 {
     Host &host = w.host();
-    const qint64 seconds = numericValue(w.seconds.text());
+    const qint64 seconds = numericValue(w.entry.seconds.text());
     QDateTime start = host.now();
-    const size_t n = std::min(w.numberGroup.size(), size_t(49));
+    const size_t n = std::min(w.entry.numberGroup.size(), size_t(49));
     for (;;) {
         host.randomize();
         const std::array<int, 49> perm = DrawShufflePermutation(host);
         for (size_t k = 0; k < n; ++k)
-            w.numberGroup[k]->setText((QString::number(perm[k]) + QStringLiteral("  ")).left(slotWidth));
+            w.entry.numberGroup[k]->setText((QString::number(perm[k]) + QStringLiteral("  ")).left(slotWidth));
         if (!w.yieldEvents())
             return false;
         const QDateTime now = host.now();

@@ -67,7 +67,7 @@ void bindRandomOperations(AnalysisWindow &w)
         return;
     }
     if (!p.isFilter())
-        w.randomButton.setAction([&w] { GenerateRandomGroup(w); });
+        w.entry.randomButton.setAction([&w] { GenerateRandomGroup(w); });
 }
 
 } // namespace zq

@@ -17,7 +17,7 @@ bool IsAcceptedKey(int key)
 
 int FilterInputKeys(AnalysisWindow &w, int k, int key)
 {
-    if (k < 1 || k > int(w.numberGroup.size()))
+    if (k < 1 || k > int(w.entry.numberGroup.size()))
         return 0;
     const int kept = IsAcceptedKey(key) ? key : 0;
     MarkDuplicateInputs(w); // does nothing in the filter windows
@@ -44,9 +44,9 @@ TypedEdit ApplyTypedEdit(const QString &before, int pos, int removed, const QStr
 
 void StepSlotUp(AnalysisWindow &w, int k)
 {
-    if (k < 1 || k > int(w.numberGroup.size()))
+    if (k < 1 || k > int(w.entry.numberGroup.size()))
         return;
-    Field &slot = *w.numberGroup[size_t(k - 1)];
+    Field &slot = *w.entry.numberGroup[size_t(k - 1)];
     slot.setText(addTexts(slot.text(), QStringLiteral("1")));
     if (slot.text() == QLatin1String("50")) {
         w.host().message(QStringLiteral("            Zahl ist höher als 49 "));
@@ -58,9 +58,9 @@ void StepSlotUp(AnalysisWindow &w, int k)
 
 void StepSlotDown(AnalysisWindow &w, int k)
 {
-    if (k < 1 || k > int(w.numberGroup.size()))
+    if (k < 1 || k > int(w.entry.numberGroup.size()))
         return;
-    Field &slot = *w.numberGroup[size_t(k - 1)];
+    Field &slot = *w.entry.numberGroup[size_t(k - 1)];
     slot.setText(addTexts(slot.text(), QStringLiteral("-1")));
     if (slot.text() == QLatin1String("0")) {
         w.host().message(QStringLiteral("            Zahl ist kleiner als 1"));

@@ -19,8 +19,8 @@ enum class SweepKind { AddMissing, ParkPresent };
 bool tryNumber(AnalysisWindow &w, SweepKind kind, int k)
 {
     const QString own = QString::number(k);
-    Field &field = *w.numberGroup[size_t(k - 1)];
-    Field &label = *w.parkLabels[size_t(k - 1)];
+    Field &field = *w.entry.numberGroup[size_t(k - 1)];
+    Field &label = *w.entry.parkLabels[size_t(k - 1)];
     if (kind == SweepKind::AddMissing) {
         if (!field.text().isEmpty() || !label.text().isEmpty())
             return true;
@@ -46,9 +46,9 @@ bool sweep(AnalysisWindow &w, SweepKind kind)
     bool completed = true;
     {
         AnalysisWindow::RunScope locked(w, {.lock = true});
-        const int n = int(std::min(w.numberGroup.size(), w.parkLabels.size()));
+        const int n = int(std::min(w.entry.numberGroup.size(), w.entry.parkLabels.size()));
         for (int k = 1; k <= n; ++k)
-            w.parkLabels[size_t(k - 1)]->setText(QString());
+            w.entry.parkLabels[size_t(k - 1)]->setText(QString());
         for (int k = 1; k <= n && completed; ++k)
             completed = !w.mustStop() && tryNumber(w, kind, k);
     }

@@ -45,7 +45,7 @@ Record resultRecord(const AnalysisWindow &w)
     const WinCounters &c = w.check.counters;
     for (const Field *f : {&c.total, &c.six, &c.five, &c.four, &c.three})
         rec.stats << f->text();
-    for (const auto &slot : w.numberGroup)
+    for (const auto &slot : w.entry.numberGroup)
         rec.numbers << slot->text();
     return rec;
 }
@@ -73,7 +73,7 @@ void emptyResultFields(AnalysisWindow &w)
 bool groupInvalid(const AnalysisWindow &w)
 {
     QSet<QString> seen;
-    for (const auto &slot : w.numberGroup) {
+    for (const auto &slot : w.entry.numberGroup) {
         const QString &t = slot->text();
         if (t.isEmpty() || seen.contains(t))
             return true;

@@ -33,8 +33,8 @@ void addBoardRecord(AnalysisWindow &w)
     const Record rec = layout.read(w.board, w.board.row());
     if (layout.hasTestCount())
         w.filter.testCount.setText(rec.stats[0]);
-    for (size_t k = 0; k < w.numberGroup.size(); ++k)
-        w.numberGroup[k]->setText(rec.numbers.value(qsizetype(k)));
+    for (size_t k = 0; k < w.entry.numberGroup.size(); ++k)
+        w.entry.numberGroup[k]->setText(rec.numbers.value(qsizetype(k)));
 
     GridModel &g = w.container;
     MSFlexGrid_InsertRow(g, 1, 1);
@@ -96,8 +96,8 @@ bool TakeBoardRowToInputs(AnalysisWindow &w)
     Field *stats[] = {&counters.total, &counters.six, &counters.five, &counters.four, &counters.three};
     for (int c = 0; c < 5; ++c)
         stats[c]->setText(rec.stats.value(c));
-    for (size_t k = 0; k < w.recordLabels.size(); ++k)
-        w.recordLabels[k]->setText(rec.numbers.value(qsizetype(k)));
+    for (size_t k = 0; k < w.entry.recordLabels.size(); ++k)
+        w.entry.recordLabels[k]->setText(rec.numbers.value(qsizetype(k)));
     // The walk over the record's cells ends one past its last number.
     b.setCol(std::min(layout.lastNumberColumn() + 1, b.cols() - 1));
     MarkDuplicateInputs(w);

@@ -17,13 +17,13 @@ int PlacementChainLength(const WindowProfile &p)
 
 void BucketPlaceInputs(AnalysisWindow &w)
 {
-    const int n = std::min(PlacementChainLength(w.profile()), int(w.numberGroup.size()));
+    const int n = std::min(PlacementChainLength(w.profile()), int(w.entry.numberGroup.size()));
     for (int k = 0; k < n; ++k) {
-        Field &slot = *w.numberGroup[size_t(k)];
+        Field &slot = *w.entry.numberGroup[size_t(k)];
         slot.setText(plainDecimal(numericValue(slot.text())));
-        for (int v = 1; v <= int(w.buckets.size()); ++v) {
+        for (int v = 1; v <= int(w.entry.buckets.size()); ++v) {
             if (slot.text() == QString::number(v)) {
-                w.buckets[size_t(v - 1)] = slot.text();
+                w.entry.buckets[size_t(v - 1)] = slot.text();
                 break; // a plain decimal text equals at most one number
             }
         }
@@ -32,14 +32,14 @@ void BucketPlaceInputs(AnalysisWindow &w)
 
 void ClearBucketsAndPlace(AnalysisWindow &w)
 {
-    for (QString &b : w.buckets)
+    for (QString &b : w.entry.buckets)
         b.clear();
     BucketPlaceInputs(w);
 }
 
 void ExtractMinBucket(AnalysisWindow &w)
 {
-    auto &b = w.buckets;
+    auto &b = w.entry.buckets;
     for (size_t j = 1; j < b.size() && b[0].isEmpty(); ++j)
         b[0] = b[j];
     for (size_t j = 1; j < b.size(); ++j) {
@@ -54,7 +54,7 @@ namespace {
 // unless this was the last take.
 void takeFromBucketOne(AnalysisWindow &w, QString &target, bool last)
 {
-    target = std::exchange(w.buckets[0], QString());
+    target = std::exchange(w.entry.buckets[0], QString());
     if (!last)
         ExtractMinBucket(w);
 }
@@ -67,16 +67,16 @@ void EmitSortedGroup(AnalysisWindow &w)
     if (p.isFilter())
         return;
     if (p.isAuto()) {
-        const size_t n = w.sortedGroupCopy.size();
+        const size_t n = w.entry.sortedGroupCopy.size();
         for (size_t i = 0; i < n; ++i)
-            takeFromBucketOne(w, w.sortedGroupCopy[i], i + 1 == n);
+            takeFromBucketOne(w, w.entry.sortedGroupCopy[i], i + 1 == n);
         return;
     }
-    const size_t n = std::min(w.numberGroup.size(), w.parkLabels.size());
+    const size_t n = std::min(w.entry.numberGroup.size(), w.entry.parkLabels.size());
     for (size_t i = 0; i < n; ++i) {
         QString value;
         takeFromBucketOne(w, value, i + 1 == n);
-        w.parkLabels[i]->setText(value);
+        w.entry.parkLabels[i]->setText(value);
     }
     for (size_t k = 1; k <= n; ++k)
         RestoreSlotNumber(w, int(k));

@@ -27,8 +27,8 @@ const QString one = QStringLiteral("1");
 std::vector<qint64> slotNumbers(const AnalysisWindow &w)
 {
     std::vector<qint64> out;
-    out.reserve(w.numberGroup.size());
-    for (const auto &slot : w.numberGroup)
+    out.reserve(w.entry.numberGroup.size());
+    for (const auto &slot : w.entry.numberGroup)
         out.push_back(numericValue(slot->text()));
     return out;
 }
@@ -57,7 +57,7 @@ RowEnd runRow(AnalysisWindow &w, int row, AnalysisWindow::RunScope &scope)
         return RowEnd::Missing;
     }
     const int steps = GoStepCount(p);
-    Field &slot = *w.numberGroup[size_t(row - 1)];
+    Field &slot = *w.entry.numberGroup[size_t(row - 1)];
     GoRowControls &g = w.goRows;
     Field &button = *g.buttons[size_t(row - 1)];
     g.remainingChecksTitle.setVisible(true);
@@ -80,13 +80,13 @@ RowEnd runRow(AnalysisWindow &w, int row, AnalysisWindow::RunScope &scope)
 
     const std::vector<qint64> walk = GoRowWalk(slotNumbers(w), row - 1, steps);
     // The pass of every step ends with the last other slot in bucket 1.
-    const int n = int(w.numberGroup.size());
+    const int n = int(w.entry.numberGroup.size());
     const int lastOther = row == n ? n - 1 : n;
     RowEnd end = RowEnd::Done;
     for (const qint64 number : walk) {
         slot.setText(plainDecimal(number));
         if (lastOther >= 1)
-            w.buckets[0] = w.numberGroup[size_t(lastOther - 1)]->text();
+            w.entry.buckets[0] = w.entry.numberGroup[size_t(lastOther - 1)]->text();
         CountDrawHits(w);
         MarkDuplicateInputs(w);
         CountDownRemaining(w);

@@ -25,7 +25,7 @@ void setTexts(FieldRow &fields, const QStringList &texts)
 void takeGroup(AnalysisWindow &w, const QStringList &stats, const QStringList &numbers)
 {
     setTexts(w.records.statCopies, stats);
-    setTexts(w.recordLabels, numbers);
+    setTexts(w.entry.recordLabels, numbers);
     CountLabelMatches(w);
     CopyLabelsToInputs(w);
     ClearBucketsAndPlace(w);
@@ -66,7 +66,7 @@ void recheckFilterRecord(AnalysisWindow &w, GridModel &grid)
     Field *statFields[] = {&c.total, &c.six, &c.five, &c.four, &c.three};
     for (int i = 0; i < 5; ++i)
         statFields[i]->setText(record.stats.value(layout.totalColumn() + i));
-    setTexts(w.recordLabels, record.numbers);
+    setTexts(w.entry.recordLabels, record.numbers);
     CopyLabelsToInputs(w);
     CheckOnceLocked(w);
 }

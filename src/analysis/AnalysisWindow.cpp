@@ -236,9 +236,7 @@ void AnalysisWindow::buildGoRowLabels()
         count->setVisible(false);
     }
     goRows.remainingChecks.setVisible(v.remainingChecksShownAtLoad);
-    goRows.missingNumberFlag.setText(QStringLiteral("0"));
-    for (Field *hidden : {&goRows.chainFlag, &goRows.missingNumberFlag})
-        hidden->setVisible(false);
+    goRows.chainFlag.setVisible(false);
 }
 
 void AnalysisWindow::LockControls()

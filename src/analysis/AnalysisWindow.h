@@ -105,7 +105,7 @@ struct GoRowControls {
     Field remainingCombinationsTitle;  // "Verbleibende Kombinationen"
     Field remainingCombinations;       // checks left in the chain
     Field chainFlag;                   // hidden: "1" while "Alle (go) prüfen" runs
-    Field missingNumberFlag;           // hidden: "1" when a go row found an empty slot
+    bool missingNumber = false;        // a go row's guard found an empty slot
 };
 
 // The filter windows' counts, their "1-49" and sweep buttons and, but in

@@ -358,14 +358,17 @@ TEST(MissingNumbers, OneMessagePerEmptySlotInOrder)
 {
     Window twelve(WindowId::Wednesday12);
     twelve.setSlots({"1", "2", "", "4", "5", "6", "", " ", "0", "07", "50", "12"});
+    EXPECT_FALSE(twelve.w->goRows.missingNumber) << "not set when the window opens";
     EXPECT_TRUE(CheckMissingNumbers(*twelve.w));
     EXPECT_EQ(twelve.host.messageTexts(),
               (QStringList{QStringLiteral("Es fehlt die 3. Zahl "), QStringLiteral("Es fehlt die 7. Zahl ")}));
+    EXPECT_TRUE(twelve.w->goRows.missingNumber);
 
     twelve.host.messages.clear();
     twelve.setSlots({"1", "2", "3", "4", "5", "6", "7", " ", "0", "07", "50", "12"});
     EXPECT_FALSE(CheckMissingNumbers(*twelve.w)) << "a blank, 0, 07 or 50 is not missing";
     EXPECT_TRUE(twelve.host.messages.empty());
+    EXPECT_TRUE(twelve.w->goRows.missingNumber) << "the guard never clears the flag";
 
     Window twenty(WindowId::Year20);
     EXPECT_TRUE(CheckMissingNumbers(*twenty.w));

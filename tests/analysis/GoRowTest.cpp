@@ -299,7 +299,7 @@ TEST(GoChain, AnEmptySlotStopsItBeforeAnythingAndALaterRowRunsAlone)
     EXPECT_EQ(t.host.messageTexts(), (QStringList{"Es fehlt die 3. Zahl ", "Es fehlt die 7. Zahl "}));
     EXPECT_EQ(combinationsAtMessages, (QStringList{"601", "601"}));
     EXPECT_EQ(w.board.rows(), 1);
-    EXPECT_EQ(w.goRows.missingNumberFlag.text(), "0");
+    EXPECT_FALSE(w.goRows.missingNumber);
     EXPECT_EQ(w.goRows.chainFlag.text(), "0") << "the chain is over";
     EXPECT_FALSE(w.goRows.rowTitle.visible());
     EXPECT_EQ(t.slotTexts(), group);

@@ -15,7 +15,7 @@ bool CheckMissingNumbers(AnalysisWindow &w)
         missing = true;
     }
     if (missing)
-        w.goRows.missingNumberFlag.setText(QStringLiteral("1"));
+        w.goRows.missingNumber = true;
     return missing;
 }
 

@@ -76,7 +76,7 @@ bool GenerateRandomGroup(AnalysisWindow &w)
     if (!autoRun) {
         scope.showHourglass();
         scope.lock();
-        w.goRows.missingNumberFlag.setText(QStringLiteral("0"));
+        w.goRows.missingNumber = false;
         for (auto &f : w.records.statCopies)
             f->setText(QString());
         WinCounters &c = w.check.counters;

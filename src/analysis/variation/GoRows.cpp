@@ -53,7 +53,7 @@ RowEnd runRow(AnalysisWindow &w, int row, AnalysisWindow::RunScope &scope)
     const WindowProfile &p = w.profile();
     const VariationTraits &v = p.variation;
     if (CheckMissingNumbers(w)) {
-        w.goRows.missingNumberFlag.setText(QStringLiteral("0"));
+        w.goRows.missingNumber = false;
         return RowEnd::Missing;
     }
     const int steps = GoStepCount(p);

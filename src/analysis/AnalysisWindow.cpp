@@ -117,12 +117,12 @@ void AnalysisWindow::buildControls()
         }
         autoRun.openContainerButton.setEnabled(false);
         autoRun.historyTitle.setText(p.game == Game::Saturday ? QStringLiteral("Samstagslotto ab 1955")
-                                                      : QStringLiteral(" Mittwochslotto "));
+                                                              : QStringLiteral(" Mittwochslotto "));
         autoRun.historyTitle.setVisible(false);
         history.setVisible(false);
         autoRun.openContainerButton.setText(p.game == Game::Saturday
-                                        ? QStringLiteral(" Sammelcontainer öffnen")
-                                        : QStringLiteral(" Sammelcontainer  öffnen"));
+                                                ? QStringLiteral(" Sammelcontainer öffnen")
+                                                : QStringLiteral(" Sammelcontainer  öffnen"));
         autoRun.closeContainerButton.setText(QStringLiteral("Sammelcontainer  schließen"));
         autoRun.closeContainerButton.setEnabled(false);
         records.toContainerButton.setText(QStringLiteral("In den Sammelcontainer"));

@@ -342,9 +342,9 @@ void StepRowCounter(AnalysisWindow &w)
 
 void SumWinCounts(AnalysisWindow &w)
 {
-    const WinCounters &c = w.check.counters;
-    w.check.counters.total.setText(plainDecimal(numericValue(c.six.text()) + numericValue(c.five.text())
-                                          + numericValue(c.four.text()) + numericValue(c.three.text())));
+    WinCounters &c = w.check.counters;
+    c.total.setText(plainDecimal(numericValue(c.six.text()) + numericValue(c.five.text())
+                                 + numericValue(c.four.text()) + numericValue(c.three.text())));
 }
 
 void ApplyTrefferCellStyle(GridModel &history, int row)

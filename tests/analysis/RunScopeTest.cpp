@@ -77,6 +77,31 @@ TEST(RunScope, AnHourglassRemovedDuringTheRunIsNotRemovedAgain)
     EXPECT_EQ(t.host.hourglassHolders, 1);
 }
 
+// The window's load holds one scope: the hourglass that its history load
+// shows stays through the container and board loads and goes at the load's
+// end; a box about an unreadable file comes under the default pointer, and
+// the load shows the hourglass again after it.
+TEST(RunScope, TheWindowLoadHoldsTheHourglassOnceAcrossItsLoads)
+{
+    for (const bool unreadableBoard : {false, true}) {
+        SCOPED_TRACE(unreadableBoard ? "unreadable board" : "readable files");
+        WindowFixture t(WindowId::Saturday20);
+        auto &[host, folder, w] = t;
+        const WindowProfile &p = w->profile();
+        writeFile(folder.path(p.historyFile), gridBytes(historyRows(classDraws)));
+        writeFile(folder.path(p.containerFile), gridBytes({{}, record("1", {"1"})}));
+        writeFile(folder.path(p.boardFile),
+                  unreadableBoard ? QByteArray("no grid") : gridBytes({{}, record("2", {"2"})}));
+        int holdersAtBox = -1;
+        host.onMessage = [&](const ScriptedHost::Box &) { holdersAtBox = host.hourglassHolders; };
+        LoadAnalysisWindow(*w);
+        EXPECT_EQ(host.hourglass, unreadableBoard ? (std::vector<bool>{true, false, true, false})
+                                                  : (std::vector<bool>{true, false}));
+        EXPECT_EQ(holdersAtBox, unreadableBoard ? 0 : -1);
+        EXPECT_FALSE(w->busy());
+    }
+}
+
 // Two loaded windows over one host and one folder: a Saturday window over the
 // class draws and a Wednesday window over the same draws.
 struct TwoWindows {

@@ -1,11 +1,17 @@
-// The largest shipped grid file, read as a window loads it and written back.
+// The largest shipped grid file, read as a window loads it and written back,
+// and read again from the cells kept after the first read, as before every
+// check.
 
+#include "store/CachedGridFile.h"
 #include "store/GridFile.h"
 #include "store/GridModel.h"
 
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
 
 namespace {
 
@@ -23,6 +29,35 @@ void BM_ReadHistory(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ReadHistory)->Unit(benchmark::kMillisecond);
+
+// Into a grid cut to its header that a check left with a hit count in every
+// row: argument 0 as the check writes them (shared presets), 1 as texts of
+// their own, which the read must write over in every row.
+void BM_ReadKeptHistory(benchmark::State &state)
+{
+    const bool ownTexts = state.range(0) != 0;
+    const auto counts = std::make_shared<const zq::CellPresets>(zq::CellPresets{{QStringLiteral("1"), {}}});
+    zq::CachedGridFile kept(std::chrono::milliseconds(0));
+    zq::GridModel grid(1, 8);
+    for (auto _ : state) {
+        grid.setRows(1);
+        if (!kept.read(history, grid).read()) {
+            state.SkipWithError("history file not readable");
+            break;
+        }
+        state.PauseTiming();
+        grid.usePresets(7, counts);
+        for (int r = 1; r < grid.rows(); ++r) {
+            if (ownTexts)
+                grid.setText(r, 7, QStringLiteral("1"));
+            else
+                grid.setPreset(r, 0);
+        }
+        state.ResumeTiming();
+    }
+    state.counters["disk reads"] = kept.diskReads();
+}
+BENCHMARK(BM_ReadKeptHistory)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveHistory(benchmark::State &state)
 {

@@ -51,10 +51,10 @@ ReadResult CachedGridFile::readCells(const QString &path, GridModel &grid)
         return putGridFileCells(cells_, grid);
 
     stamp_ = {};
-    cells_ = {};
+    cells_.reset();
     ++diskReads_;
-    TextBlock cells;
-    const ReadResult result = readGridFileCells(path, cells);
+    auto cells = std::make_shared<TextBlock>();
+    const ReadResult result = readGridFileCells(path, *cells);
     if (!result.read())
         return result;
     // Kept only when nothing changed during the read and the last change is
@@ -67,7 +67,7 @@ ReadResult CachedGridFile::readCells(const QString &path, GridModel &grid)
         cells_ = std::move(cells);
         return putGridFileCells(cells_, grid);
     }
-    return putGridFileCells(cells, grid);
+    return putGridFileCells(*cells, grid);
 }
 
 } // namespace zq

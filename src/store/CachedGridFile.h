@@ -14,6 +14,7 @@
 #include <QString>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 
 namespace zq {
 
@@ -49,7 +50,8 @@ private:
     // The file whose cells are kept; an empty stamp keeps none.
     QString path_;
     FileStamp stamp_;
-    TextBlock cells_;
+    // Shared with the grids put from them, which so know what they still hold.
+    std::shared_ptr<const TextBlock> cells_;
     int diskReads_ = 0;
     ReadStatus lastStatus_ = ReadStatus::Missing;
 };

@@ -184,14 +184,26 @@ ReadResult readGridFileCells(const QString &path, TextBlock &cells)
     return read.read() ? parseGridFile(bytes, cells) : read;
 }
 
-ReadResult putGridFileCells(const TextBlock &cells, GridModel &grid)
+namespace {
+
+template <typename Cells>
+ReadResult putCells(const TextBlock &block, const Cells &cells, GridModel &grid)
 {
-    if (const auto fault = growthFault(cells.rows, cells.cols, grid))
+    if (const auto fault = growthFault(block.rows, block.cols, grid))
         return refused(ReadStatus::Unreadable, *fault);
     grid.resetTo(cells);
     grid.setRow(0);
     grid.setCol(0);
     return {ReadStatus::Read, {}};
+}
+
+} // namespace
+
+ReadResult putGridFileCells(const TextBlock &cells, GridModel &grid) { return putCells(cells, cells, grid); }
+
+ReadResult putGridFileCells(const std::shared_ptr<const TextBlock> &cells, GridModel &grid)
+{
+    return cells ? putCells(*cells, cells, grid) : putGridFileCells(TextBlock{}, grid);
 }
 
 ReadResult FlexGrid_Read(const QString &sFile, GridModel &oGrid)

@@ -3,6 +3,7 @@
 // cells, CR between rows, in the Windows-1252 code page.
 
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace zq {
@@ -58,6 +59,8 @@ ReadResult FlexGrid_Read(const QString &sFile, GridModel &oGrid);
 // grid, which refuses a file that would grow it past maxFileCells.
 ReadResult readGridFileCells(const QString &path, TextBlock &cells);
 ReadResult putGridFileCells(const TextBlock &cells, GridModel &grid);
+// The same for cells kept to be put in again (GridModel::resetTo).
+ReadResult putGridFileCells(const std::shared_ptr<const TextBlock> &cells, GridModel &grid);
 // The parts of readGridFileCells: a file's bytes (Read, Missing, or
 // Unreadable with the reason), and the cells of a grid file's bytes, with
 // how they fill the head's counts when fit is given.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <memory>
 #include <utility>
 
 namespace zq {
@@ -80,6 +81,12 @@ GridModel::GridModel(int rows, int cols, QObject *parent) : QObject(parent)
     setRows(rows);
 }
 
+GridModel::~GridModel()
+{
+    for (Slot &s : rows_)
+        delete s.row;
+}
+
 void GridModel::touch()
 {
     ++revision_;
@@ -126,17 +133,19 @@ void GridModel::setRows(int n)
     n = std::max(n, 1);
     if (n == rows())
         return;
-    const size_t want = size_t(n);
-    if (want < rows_.size()) {
-        // Last row first: growing again takes the rows back in their order,
-        // so a grid read in again finds its cells where they were.
-        for (size_t r = rows_.size(); r-- > want && spareRows_.size() < maxSpareRows;)
-            spareRows_.push_back(std::move(rows_[r]));
-        rows_.erase(rows_.begin() + n, rows_.end());
+    if (n < rowCount_) {
+        // The rows cut off wait in order in front of those cut before.
+        rowCount_ = n;
+        const size_t keep = size_t(n) + maxSpareRows;
+        for (size_t r = keep; r < rows_.size(); ++r)
+            delete rows_[r].row;
+        if (rows_.size() > keep)
+            rows_.resize(keep);
     } else {
-        rows_.reserve(want);
-        while (rows_.size() < want)
-            rows_.push_back(takeBlankRow());
+        reserveRows(n);
+        for (int r = rowCount_; r < n; ++r)
+            takeBlank(rows_[size_t(r)]);
+        rowCount_ = n;
     }
     fixedRows_ = std::min(fixedRows_, n);
     row_ = clampRow(row_);
@@ -145,52 +154,116 @@ void GridModel::setRows(int n)
     touchLayout();
 }
 
-GridModel::Row GridModel::takeSpareRow()
+void GridModel::reserveRows(int n)
 {
-    Row row;
-    if (!spareRows_.empty()) {
-        row = std::move(spareRows_.back());
-        spareRows_.pop_back();
+    while (rows_.size() < size_t(n)) {
+        auto row = std::make_unique<Row>();
+        row->texts.resize(size_t(cols_));
+        rows_.push_back(Slot{row.get(), -1, 0});
+        row.release();
     }
-    row.formats.clear();
-    row.texts.resize(size_t(cols_));
-    return row;
 }
 
-GridModel::Row GridModel::takeBlankRow()
+void GridModel::takeSpare(Slot &s)
 {
-    Row row = takeSpareRow();
-    for (QString &t : row.texts)
+    s.preset = 0;
+    Row &row = *s.row;
+    if (!row.formats.empty()) {
+        row.formats.clear();
+        s.source = -1;
+    }
+    if (row.texts.size() != size_t(cols_)) {
+        row.texts.resize(size_t(cols_));
+        s.source = -1;
+    }
+}
+
+void GridModel::takeBlank(Slot &s)
+{
+    takeSpare(s);
+    for (QString &t : s.row->texts)
         t = QString();
-    return row;
+    s.source = -1;
+}
+
+void GridModel::dropPreset(Slot &s)
+{
+    if (!s.preset)
+        return;
+    const CellPreset &p = (*presets_)[s.preset - 1u];
+    s.preset = 0;
+    s.source = -1;
+    Row &row = *s.row;
+    row.texts[size_t(presetCol_)] = p.text;
+    if (row.formats.empty() && !(p.format == CellFormat{}))
+        row.formats.resize(size_t(cols_));
+    if (!row.formats.empty())
+        row.formats[size_t(presetCol_)] = p.format;
+}
+
+void GridModel::forgetSources()
+{
+    for (Slot &s : rows_)
+        s.source = -1;
+}
+
+void GridModel::fillRow(Row &row, const TextBlock &block, int r)
+{
+    const int blockCols = r < block.rows ? std::min(block.cols, cols_) : 0;
+    for (int c = 0; c < blockCols; ++c) {
+        // A cell that still holds the very text is left alone.
+        QString &cell = row.texts[size_t(c)];
+        const QString &text = block.at(r, c);
+        if (cell.constData() != text.constData() || cell.size() != text.size())
+            cell = text;
+    }
+    for (int c = blockCols; c < cols_; ++c) {
+        if (!row.texts[size_t(c)].isNull())
+            row.texts[size_t(c)] = QString();
+    }
+    row.formats.clear();
 }
 
 void GridModel::resetTo(const TextBlock &block)
 {
+    if (shared_) {
+        shared_.reset();
+        forgetSources();
+    }
+    refill(block, false);
+}
+
+void GridModel::resetTo(const std::shared_ptr<const TextBlock> &block)
+{
+    if (!block) {
+        resetTo(TextBlock{});
+        return;
+    }
+    if (shared_ != block) {
+        forgetSources();
+        shared_ = block;
+    }
+    refill(*block, true);
+}
+
+void GridModel::refill(const TextBlock &block, bool shared)
+{
     if (block.cols > cols_)
         setCols(block.cols);
-    auto fill = [&block, this](Row &row, int r) {
-        const int blockCols = r < block.rows ? std::min(block.cols, cols_) : 0;
-        for (int c = 0; c < blockCols; ++c) {
-            // A cell that still holds the very text is left alone.
-            QString &cell = row.texts[size_t(c)];
-            const QString &text = block.at(r, c);
-            if (cell.constData() != text.constData() || cell.size() != text.size())
-                cell = text;
-        }
-        for (int c = blockCols; c < cols_; ++c) {
-            if (!row.texts[size_t(c)].isNull())
-                row.texts[size_t(c)] = QString();
-        }
-        row.formats.clear();
-    };
-    for (int r = 0; r < rows(); ++r)
-        fill(rows_[size_t(r)], r);
-    rows_.reserve(size_t(std::max(rows(), block.rows)));
-    while (rows() < block.rows) {
-        rows_.push_back(takeSpareRow());
-        fill(rows_.back(), rows() - 1);
+    const int n = std::max(rowCount_, block.rows);
+    reserveRows(n);
+    for (int r = 0; r < n; ++r) {
+        Slot &s = rows_[size_t(r)];
+        s.preset = 0;
+        // A row that holds its row of the shared cells unchanged is left alone.
+        if (shared && s.source == r)
+            continue;
+        if (r >= rowCount_)
+            takeSpare(s);
+        fillRow(*s.row, block, r);
+        s.source = shared && r < block.rows ? r : -1;
     }
+    rowCount_ = n;
     touchLayout();
 }
 
@@ -199,8 +272,17 @@ void GridModel::setCols(int n)
     n = std::max(n, 1);
     if (n == cols_)
         return;
+    if (presetCol_ >= n) {
+        // The preset cells go with their column.
+        for (Slot &s : rows_)
+            s.preset = 0;
+        presetCol_ = -1;
+        presets_.reset();
+    }
     cols_ = n;
-    for (Row &row : rows_) {
+    forgetSources();
+    for (int r = 0; r < rowCount_; ++r) {
+        Row &row = *rows_[size_t(r)].row;
         row.texts.resize(size_t(n));
         if (!row.formats.empty())
             row.formats.resize(size_t(n));
@@ -227,7 +309,7 @@ void GridModel::setFixedCols(int n)
 
 QString GridModel::text(int r, int c) const
 {
-    return valid(r, c) ? rows_[size_t(r)].texts[size_t(c)] : QString();
+    return valid(r, c) ? textRef(r, c) : QString();
 }
 
 const QString GridModel::emptyText_;
@@ -236,10 +318,17 @@ void GridModel::setText(int r, int c, const QString &t)
 {
     if (!valid(r, c))
         return;
-    QString &cell = rows_[size_t(r)].texts[size_t(c)];
+    Slot &s = rows_[size_t(r)];
+    if (s.preset && c == presetCol_) {
+        if ((*presets_)[s.preset - 1u].text == t)
+            return;
+        dropPreset(s);
+    }
+    QString &cell = s.row->texts[size_t(c)];
     if (cell == t)
         return;
     cell = t;
+    s.source = -1;
     touch();
 }
 
@@ -247,7 +336,10 @@ CellFormat GridModel::format(int r, int c) const
 {
     if (!valid(r, c))
         return CellFormat{};
-    const Row &row = rows_[size_t(r)];
+    const Slot &s = rows_[size_t(r)];
+    if (s.preset && c == presetCol_)
+        return (*presets_)[s.preset - 1u].format;
+    const Row &row = *s.row;
     return row.formats.empty() ? CellFormat{} : row.formats[size_t(c)];
 }
 
@@ -255,7 +347,13 @@ void GridModel::setFormat(int r, int c, const CellFormat &f)
 {
     if (!valid(r, c))
         return;
-    Row &row = rows_[size_t(r)];
+    Slot &s = rows_[size_t(r)];
+    if (s.preset && c == presetCol_) {
+        if ((*presets_)[s.preset - 1u].format == f)
+            return;
+        dropPreset(s);
+    }
+    Row &row = *s.row;
     if (row.formats.empty()) {
         if (f == CellFormat{})
             return;
@@ -265,7 +363,44 @@ void GridModel::setFormat(int r, int c, const CellFormat &f)
     if (cell == f)
         return;
     cell = f;
+    s.source = -1;
     touch();
+}
+
+void GridModel::usePresets(int c, std::shared_ptr<const CellPresets> presets)
+{
+    if (c < 0 || c >= cols_ || !presets)
+        return;
+    if (c == presetCol_ && presets == presets_)
+        return;
+    for (int r = 0; r < rowCount_; ++r)
+        dropPreset(rows_[size_t(r)]);
+    for (Slot &s : rows_)
+        s.preset = 0;
+    presetCol_ = c;
+    presets_ = std::move(presets);
+}
+
+void GridModel::setPreset(int r, int index) { setPresets(r, std::span<const int>(&index, 1)); }
+
+void GridModel::setPresets(int first, std::span<const int> indexes)
+{
+    if (presetCol_ < 0)
+        return;
+    const int count = int(std::min(presets_->size(), size_t(255)));
+    bool changed = false;
+    for (size_t i = 0; i < indexes.size(); ++i) {
+        const int r = first + int(i);
+        const int index = indexes[i];
+        if (r < 0 || r >= rowCount_ || index < 0 || index >= count)
+            continue;
+        Slot &s = rows_[size_t(r)];
+        const auto preset = std::uint8_t(index + 1);
+        changed |= s.preset != preset;
+        s.preset = preset;
+    }
+    if (changed)
+        touch();
 }
 
 void GridModel::setBack(int r, int c, std::int32_t bgr)
@@ -401,11 +536,10 @@ QString GridModel::clip() const
     for (int r = r0; r <= r1; ++r) {
         if (r > r0)
             out += QLatin1Char('\r');
-        const Row &row = rows_[size_t(r)];
         for (int c = c0; c <= c1; ++c) {
             if (c > c0)
                 out += QLatin1Char('\t');
-            out += row.texts[size_t(c)];
+            out += textRef(r, c);
         }
     }
     return out;
@@ -416,7 +550,11 @@ void GridModel::setClip(const QString &text)
     const int r0 = std::min(row_, rowSel_), r1 = std::max(row_, rowSel_);
     const int c0 = std::min(col_, colSel_), c1 = std::max(col_, colSel_);
     forEachClipCell(text, r1 - r0 + 1, c1 - c0 + 1, [&](int r, int c, QString &&cell) {
-        rows_[size_t(r0 + r)].texts[size_t(c0 + c)] = std::move(cell);
+        Slot &s = rows_[size_t(r0 + r)];
+        if (c0 + c == presetCol_)
+            dropPreset(s);
+        s.row->texts[size_t(c0 + c)] = std::move(cell);
+        s.source = -1;
     });
     touch();
 }
@@ -435,10 +573,13 @@ TextBlock splitClipText(const QString &text, int rows, int cols)
 
 void GridModel::clear()
 {
-    for (Row &row : rows_) {
-        for (QString &t : row.texts)
+    for (int r = 0; r < rowCount_; ++r) {
+        Slot &s = rows_[size_t(r)];
+        for (QString &t : s.row->texts)
             t = QString();
-        row.formats.clear();
+        s.row->formats.clear();
+        s.preset = 0;
+        s.source = -1;
     }
     touchLayout();
 }
@@ -460,11 +601,12 @@ void GridModel::insertRows(int pos, int count)
     if (count <= 0)
         return;
     const int at = std::clamp(pos, 0, rows());
-    std::vector<Row> blank;
-    blank.reserve(size_t(count));
-    for (int k = 0; k < count; ++k)
-        blank.push_back(takeBlankRow());
-    rows_.insert(rows_.begin() + at, std::make_move_iterator(blank.begin()), std::make_move_iterator(blank.end()));
+    const int end = rowCount_ + count;
+    reserveRows(end);
+    for (int r = rowCount_; r < end; ++r)
+        takeBlank(rows_[size_t(r)]);
+    std::rotate(rows_.begin() + at, rows_.begin() + rowCount_, rows_.begin() + end);
+    rowCount_ = end;
     touchLayout();
 }
 

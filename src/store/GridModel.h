@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace zq {
@@ -35,12 +37,20 @@ struct CellFormat {
     bool operator==(const CellFormat &) const = default;
 };
 
+// A fixed text and format a cell can show by number (GridModel::setPreset).
+struct CellPreset {
+    QString text;
+    CellFormat format;
+};
+using CellPresets = std::vector<CellPreset>;
+
 class GridModel : public QObject {
     Q_OBJECT
 public:
     explicit GridModel(int rows = 2, int cols = 2, QObject *parent = nullptr);
+    ~GridModel() override;
 
-    int rows() const { return int(rows_.size()); }
+    int rows() const { return rowCount_; }
     int cols() const { return cols_; }
     void setRows(int n);
     void setCols(int n);
@@ -55,7 +65,10 @@ public:
     // until the grid next changes.
     const QString &textRef(int r, int c) const
     {
-        return valid(r, c) ? rows_[size_t(r)].texts[size_t(c)] : emptyText_;
+        if (!valid(r, c))
+            return emptyText_;
+        const Slot &s = rows_[size_t(r)];
+        return s.preset && c == presetCol_ ? (*presets_)[s.preset - 1u].text : s.row->texts[size_t(c)];
     }
     void setText(int r, int c, const QString &t);
     CellFormat format(int r, int c) const;
@@ -65,6 +78,17 @@ public:
     void setAlign(int r, int c, CellAlign a);
     void setFontSize(int r, int c, float pt);
     void setBold(int r, int c, bool b);
+
+    // Lets the cells of column c show a text and format from presets by
+    // number, without a copy in each cell: for a column of results written
+    // into every row. Cells that show presets of another list or column take
+    // their texts and formats first.
+    void usePresets(int c, std::shared_ptr<const CellPresets> presets);
+    // Row r's cell in the preset column shows presets[index] (at most 254);
+    // a text or format written into it later takes its place.
+    void setPreset(int r, int index);
+    // The same for rows first, first + 1, ... with indexes[0], [1], ...
+    void setPresets(int first, std::span<const int> indexes);
 
     // Current cell. Setting it collapses the selection onto it.
     int row() const { return row_; }
@@ -105,7 +129,19 @@ public:
     // As clear(), then as many rows and columns added as the block needs,
     // and the block written at the top left.
     void resetTo(const TextBlock &block);
-    // Moves a whole row (texts and formats) to another position.
+    // The same for cells kept to be put into grids again and again: the
+    // grid remembers which rows still hold them, and a later reset to the
+    // same cells writes only the rows changed since.
+    void resetTo(const std::shared_ptr<const TextBlock> &block);
+    // The cells of the last shared reset, and the row of them that row r
+    // shows unchanged since (its texts as that reset wrote them, default
+    // formats, no preset); -1 when it changed or came from elsewhere.
+    const std::shared_ptr<const TextBlock> &sharedCells() const { return shared_; }
+    int sharedRow(int r) const
+    {
+        return r >= 0 && r < rowCount_ && !rows_[size_t(r)].preset ? rows_[size_t(r)].source : -1;
+    }
+    // Moves a whole row (texts, formats, preset) to another position.
     void moveRow(int from, int to);
     // Inserts count empty rows at pos; callers use (1, 1) below the header.
     void insertRows(int pos, int count);
@@ -141,13 +177,32 @@ private:
         // Empty while every cell of the row has the default format.
         std::vector<CellFormat> formats;
     };
-    bool valid(int r, int c) const { return r >= 0 && r < rows() && c >= 0 && c < cols_; }
+    // A row in the grid's order; plain data, so that moving rows moves
+    // only these.
+    struct Slot {
+        Row *row;
+        // The row of shared_ the texts hold unchanged, formats default; -1: none.
+        std::int32_t source;
+        // 1 + the preset the cell of the preset column shows; 0: its own.
+        std::uint8_t preset;
+    };
+    bool valid(int r, int c) const { return r >= 0 && r < rowCount_ && c >= 0 && c < cols_; }
     static const QString emptyText_;
-    // A row of the current width without formats, from the spare rows where
-    // there is one; its texts are those it had when it was cut off.
-    Row takeSpareRow();
+    // Storage for at least n rows; new rows come blank.
+    void reserveRows(int n);
+    // A spare row taken back at the current width without formats; its
+    // texts are those it had when it was cut off.
+    void takeSpare(Slot &s);
     // The same, blank.
-    Row takeBlankRow();
+    void takeBlank(Slot &s);
+    // The preset cell's text and format into the cell itself.
+    void dropPreset(Slot &s);
+    // Writes row r's texts from block, every other cell emptied, no formats.
+    void fillRow(Row &row, const TextBlock &block, int r);
+    // resetTo; shared: block is shared_, and rows holding it are kept.
+    void refill(const TextBlock &block, bool shared);
+    // No row, spare ones included, holds a row of shared_ any longer.
+    void forgetSources();
     void touch();
     void touchLayout();
     void touchCursor();
@@ -155,11 +210,16 @@ private:
     int clampRow(int r) const;
     int clampCol(int c) const;
 
-    std::vector<Row> rows_;
-    // Rows cut off by setRows, kept for the next growth: a grid cut to its
-    // header and read in again allocates no row storage, and writes each cell
-    // once.
-    std::vector<Row> spareRows_;
+    // The rows, then the rows cut off, kept for the next growth in the order
+    // they come back: a grid cut to its header and read in again allocates
+    // no row storage, and writes only the cells that differ.
+    std::vector<Slot> rows_;
+    int rowCount_ = 0;
+    // The cells of the last shared reset.
+    std::shared_ptr<const TextBlock> shared_;
+    // The column whose cells can show presets (-1: none), and the presets.
+    int presetCol_ = -1;
+    std::shared_ptr<const CellPresets> presets_;
     std::vector<int> colWidths_;
     int cols_ = 0;
     int fixedRows_ = 1;

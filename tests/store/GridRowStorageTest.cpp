@@ -1,7 +1,10 @@
 // Row storage of the grid: rows cut off and grown again come back blank at
 // the grid's current width, formats exist only where one was set, shared
 // digit texts behave like any other text, and a cursor that does not move
-// sends no notice.
+// sends no notice. Cells kept to be put into a grid again and again: a reset
+// to them gives what a plain reset gives whatever changed in between, and
+// the grid knows which rows still hold them. A preset cell reads, saves and
+// moves like a cell holding its text and format.
 
 #include "store/GridFile.h"
 #include "store/GridModel.h"
@@ -10,6 +13,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <span>
 
 using namespace zq;
 
@@ -216,6 +223,243 @@ TEST(GridRowStorage, ABatchTellsItsChangesOnceWhenTheLastOneCloses)
         g.setText(2, 1, QStringLiteral("a"));
     }
     EXPECT_EQ(changed.count(), 1) << "a batch without a change tells nothing";
+}
+
+// Every text and format of a grid, with its counts.
+QStringList contents(const GridModel &g)
+{
+    QStringList out{QStringLiteral("%1x%2").arg(g.rows()).arg(g.cols())};
+    for (int r = 0; r < g.rows(); ++r)
+        for (int c = 0; c < g.cols(); ++c) {
+            const CellFormat f = g.format(r, c);
+            out << g.text(r, c) + (f == CellFormat{} ? QString() : QStringLiteral("*%1").arg(f.back));
+        }
+    return out;
+}
+
+// A header, short numbers with and without a leading zero, an empty cell,
+// longer texts.
+std::shared_ptr<const TextBlock> historyBlock(const char *text = "H\tA\tB\tC\r1\t07\t\t100\r2\t7\tx\t49\r3\t\t5\t6",
+                                              int rows = 4)
+{
+    return std::make_shared<const TextBlock>(splitClipText(QString::fromLatin1(text), rows, 4));
+}
+
+std::shared_ptr<const CellPresets> presets()
+{
+    auto p = std::make_shared<CellPresets>();
+    p->push_back({QStringLiteral("0"), CellFormat{}});
+    p->push_back({QStringLiteral("6"), marked()});
+    return p;
+}
+
+struct Change {
+    const char *name;
+    std::function<void(GridModel &)> apply;
+};
+
+const Change changes[] = {
+    {"nothing", [](GridModel &) {}},
+    {"a text", [](GridModel &g) { g.setText(2, 1, QStringLiteral("8")); }},
+    {"a text and back",
+     [](GridModel &g) {
+         g.setText(2, 1, QStringLiteral("8"));
+         g.setText(2, 1, QStringLiteral("7"));
+     }},
+    {"a colour", [](GridModel &g) { g.setBack(1, 2, 0xFF00); }},
+    {"a format", [](GridModel &g) { g.setFormat(3, 0, marked()); }},
+    {"a clip",
+     [](GridModel &g) {
+         g.setRow(1);
+         g.setCol(1);
+         g.setRowSel(2);
+         g.setColSel(2);
+         g.setClip(QStringLiteral("a\tb\rc\td"));
+     }},
+    {"cleared", [](GridModel &g) { g.clear(); }},
+    {"a row moved", [](GridModel &g) { g.moveRow(1, 3); }},
+    {"a row moved and back",
+     [](GridModel &g) {
+         g.moveRow(1, 3);
+         g.moveRow(3, 1);
+     }},
+    {"a row inserted", [](GridModel &g) { g.insertRows(1, 1); }},
+    {"a row inserted and cut off",
+     [](GridModel &g) {
+         g.insertRows(1, 1);
+         g.moveRow(1, 4);
+         g.setRows(4);
+     }},
+    {"cut", [](GridModel &g) { g.setRows(2); }},
+    {"cut and grown",
+     [](GridModel &g) {
+         g.setRows(2);
+         g.setRows(6);
+     }},
+    {"narrower", [](GridModel &g) { g.setCols(2); }},
+    {"wider", [](GridModel &g) { g.setCols(6); }},
+    {"presets",
+     [](GridModel &g) {
+         g.usePresets(3, presets());
+         g.setPreset(1, 1);
+         g.setPreset(2, 0);
+     }},
+    {"a preset cell written",
+     [](GridModel &g) {
+         g.usePresets(1, presets());
+         g.setPreset(1, 1);
+         g.setText(1, 1, QStringLiteral("x"));
+         g.setPreset(2, 1);
+         g.setBack(2, 1, 0xFF00);
+     }},
+    {"a preset on another column",
+     [](GridModel &g) {
+         g.usePresets(2, presets());
+         g.setPreset(3, 1);
+         g.usePresets(3, presets());
+     }},
+};
+
+TEST(GridKeptCells, AResetToKeptCellsGivesWhatAPlainResetGives)
+{
+    const auto block = historyBlock();
+    for (const Change &change : changes) {
+        SCOPED_TRACE(change.name);
+        GridModel kept(1, 4), plain(1, 4);
+        kept.resetTo(block);
+        plain.resetTo(*block);
+        // Twice: the second change lands on rows the first reset kept.
+        for (int round = 0; round < 2; ++round) {
+            change.apply(kept);
+            change.apply(plain);
+            ASSERT_EQ(contents(kept), contents(plain));
+            kept.resetTo(block);
+            plain.resetTo(*block);
+            ASSERT_EQ(contents(kept), contents(plain)) << "round " << round;
+            for (int r = 0; r < block->rows; ++r)
+                EXPECT_EQ(kept.sharedRow(r), r);
+        }
+        EXPECT_EQ(kept.text(1, 1), QStringLiteral("07"));
+    }
+}
+
+TEST(GridKeptCells, TheGridKnowsWhichRowsStillHoldTheCells)
+{
+    const auto block = historyBlock();
+    GridModel g(1, 4);
+    EXPECT_EQ(g.sharedCells(), nullptr);
+    g.resetTo(block);
+    EXPECT_EQ(g.sharedCells(), block);
+
+    g.insertRows(1, 1);
+    EXPECT_EQ(g.sharedRow(1), -1) << "a new row";
+    EXPECT_EQ(g.sharedRow(2), 1) << "moved with its row";
+    g.setText(3, 2, QStringLiteral("y"));
+    EXPECT_EQ(g.sharedRow(3), -1) << "a text written";
+    g.setText(4, 2, g.text(4, 2));
+    EXPECT_EQ(g.sharedRow(4), 3) << "the same text is no change";
+    g.setFormat(4, 0, CellFormat{});
+    EXPECT_EQ(g.sharedRow(4), 3) << "nor is the default format";
+    g.usePresets(3, presets());
+    g.setPreset(4, 0);
+    EXPECT_EQ(g.sharedRow(4), -1) << "a preset shows";
+    EXPECT_EQ(g.sharedRow(0), 0);
+    EXPECT_EQ(g.sharedRow(9), -1) << "outside the grid";
+
+    const auto other = historyBlock("H\tA\tB\tC\r9\t9\t9\t9", 2);
+    g.resetTo(other);
+    EXPECT_EQ(g.sharedCells(), other);
+    EXPECT_EQ(g.sharedRow(1), 1);
+    EXPECT_EQ(g.sharedRow(3), -1) << "beyond the cells";
+    EXPECT_EQ(g.text(1, 0), QStringLiteral("9"));
+
+    g.resetTo(*block);
+    EXPECT_EQ(g.sharedCells(), nullptr);
+    for (int r = 0; r < g.rows(); ++r)
+        EXPECT_EQ(g.sharedRow(r), -1) << r;
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("07"));
+}
+
+TEST(GridKeptCells, APresetCellReadsSavesAndMovesAsItsTextAndFormat)
+{
+    GridModel g(4, 3);
+    g.setText(1, 2, QStringLiteral("own"));
+    g.usePresets(2, presets());
+    QSignalSpy changed(&g, &GridModel::changed);
+    g.setPreset(1, 1);
+    g.setPreset(2, 0);
+    EXPECT_EQ(changed.count(), 2);
+    g.setPreset(1, 1);
+    g.setPreset(1, 2);
+    g.setPreset(3, -1);
+    EXPECT_EQ(changed.count(), 2) << "the same preset, or none that exists, is no change";
+
+    EXPECT_EQ(g.text(1, 2), QStringLiteral("6"));
+    EXPECT_EQ(g.textRef(1, 2), QStringLiteral("6"));
+    EXPECT_EQ(g.format(1, 2), marked());
+    EXPECT_EQ(g.text(2, 2), QStringLiteral("0"));
+    EXPECT_EQ(g.format(2, 2), CellFormat{});
+    EXPECT_TRUE(g.text(3, 2).isEmpty());
+    g.setRow(1);
+    g.setCol(1);
+    g.setRowSel(2);
+    g.setColSel(2);
+    EXPECT_EQ(g.clip(), QStringLiteral("\t6\r\t0"));
+    EXPECT_EQ(gridFileBytes(g), QByteArray("4,3;\t\t\r\t\t6\r\t\t0\r\t\t"));
+
+    // The row takes its preset along.
+    g.moveRow(1, 3);
+    EXPECT_EQ(g.text(3, 2), QStringLiteral("6"));
+    EXPECT_EQ(g.format(3, 2), marked());
+    EXPECT_EQ(g.text(1, 2), QStringLiteral("0"));
+
+    // Writing into the cell: the rest of the preset stays.
+    g.setText(3, 2, QStringLiteral("7"));
+    EXPECT_EQ(g.text(3, 2), QStringLiteral("7"));
+    EXPECT_EQ(g.format(3, 2), marked());
+    g.setPreset(1, 1);
+    g.setBack(1, 2, 0xFF00);
+    EXPECT_EQ(g.text(1, 2), QStringLiteral("6"));
+    EXPECT_EQ(g.format(1, 2).back, 0xFF00);
+    EXPECT_TRUE(g.format(1, 2).bold);
+    g.setPreset(2, 1);
+    g.setText(2, 2, QStringLiteral("6"));
+    EXPECT_EQ(g.format(2, 2), marked()) << "its own text again is no change";
+
+    // Another list takes the cells' contents over; a column cut takes them away.
+    g.usePresets(1, presets());
+    EXPECT_EQ(g.text(2, 2), QStringLiteral("6"));
+    EXPECT_EQ(g.format(2, 2), marked());
+    g.setPreset(2, 1);
+    EXPECT_EQ(g.text(2, 1), QStringLiteral("6"));
+    g.setCols(1);
+    g.setCols(3);
+    EXPECT_TRUE(g.text(2, 1).isEmpty());
+    EXPECT_EQ(g.format(2, 1), CellFormat{});
+    g.setPreset(2, 1);
+    EXPECT_TRUE(g.text(2, 1).isEmpty()) << "no presets after the cut";
+
+    // Rows cut off and grown again come back without their presets.
+    g.usePresets(2, presets());
+    g.setPreset(3, 1);
+    g.setRows(2);
+    g.setRows(4);
+    EXPECT_TRUE(g.text(3, 2).isEmpty());
+    EXPECT_EQ(g.format(3, 2), CellFormat{});
+    g.setPreset(3, 1);
+    g.clear();
+    EXPECT_TRUE(g.text(3, 2).isEmpty());
+    EXPECT_EQ(g.format(3, 2), CellFormat{});
+
+    // Several rows at once: one change; rows past the last one are left out.
+    const int several[] = {1, 0, 1, 1};
+    const quint64 before = g.revision();
+    g.setPresets(2, several);
+    EXPECT_EQ(g.revision(), before + 1);
+    EXPECT_EQ(g.text(2, 2), QStringLiteral("6"));
+    EXPECT_EQ(g.text(3, 2), QStringLiteral("0"));
+    g.setPresets(3, std::span<const int>(several + 1, 1));
+    EXPECT_EQ(g.revision(), before + 1) << "the same presets are no change";
 }
 
 } // namespace

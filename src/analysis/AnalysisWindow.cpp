@@ -275,12 +275,12 @@ bool AnalysisWindow::yieldEvents()
     return goOn && !mustStop();
 }
 
-bool AnalysisWindow::yieldEventsWhenDue()
+bool AnalysisWindow::yieldDue() const
 {
-    if (sinceYield_.isValid() && sinceYield_.elapsed() < host_.yieldIntervalMs())
-        return !mustStop();
-    return yieldEvents();
+    return !sinceYield_.isValid() || sinceYield_.elapsed() >= host_.yieldIntervalMs();
 }
+
+bool AnalysisWindow::yieldEventsWhenDue() { return yieldDue() ? yieldEvents() : !mustStop(); }
 
 void AnalysisWindow::setHourglass(bool on)
 {

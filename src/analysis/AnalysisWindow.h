@@ -190,6 +190,8 @@ public:
     // they last went through, across every run of the window; false when
     // the run must stop now.
     bool yieldEventsWhenDue();
+    // Whether yieldEventsWhenDue would let events through now.
+    bool yieldDue() const;
 
     // The window shows the hourglass: it holds the host's hourglass once
     // while it shows it, and gives it back when it removes it or goes away.

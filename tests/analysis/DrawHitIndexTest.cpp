@@ -5,11 +5,14 @@
 #include "ScriptedHost.h"
 #include "analysis/AnalysisWindow.h"
 #include "analysis/check/DrawHits.h"
+#include "store/GridModel.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <random>
 
 using namespace zq;
@@ -145,6 +148,64 @@ TEST(DrawHitIndex, AgreesWithThePlainCountOnRandomTexts)
                 ASSERT_EQ(win.w->check.draw.hitCount.text(), expected.first)
                     << id << " " << slotTexts.join('|').toStdString() << " / " << numbers.join('|').toStdString();
                 ASSERT_EQ(win.flags(), expected.second) << id;
+            }
+        }
+    }
+}
+
+// A history grid put from kept cells: rows that still hold them count from
+// codes made once per file, rows changed or moved since and texts the codes
+// leave aside by their texts, and a grid too narrow for six numbers as
+// before. Every way agrees with the plain count of the row's draw.
+TEST(DrawHitIndex, HistoryRowsCountAsThePlainCountOfTheirDraws)
+{
+    const QStringList alphabet{"", "1", "01", "1 ", "7", "07", "10", "49", "00", "0", "100", "x"};
+    std::mt19937 gen(20240113);
+    std::uniform_int_distribution<qsizetype> pick(0, alphabet.size() - 1);
+    for (const int cols : {8, 5}) {
+        SCOPED_TRACE(cols);
+        const int rows = 80;
+        QString text = QStringLiteral("Ziehung\tZ-1\tZ-2\tZ-3\tZ-4\tZ-5\tZ-6\tTreffer");
+        for (int r = 1; r < rows; ++r) {
+            text += QStringLiteral("\r%1.01.2000").arg(r);
+            for (int c = 1; c < 8; ++c)
+                text += QLatin1Char('\t') + alphabet[pick(gen)];
+        }
+        const auto cells = std::make_shared<const TextBlock>(splitClipText(text, rows, cols));
+        Window win(WindowId::Saturday20);
+        QStringList slotTexts;
+        for (size_t k = 0; k < win.w->entry.numberGroup.size(); ++k)
+            slotTexts << alphabet[pick(gen)];
+        win.setSlots(slotTexts);
+        GridModel &g = win.w->history;
+        g.setCols(cols);
+        for (int round = 0; round < 2; ++round) {
+            g.setRows(1);
+            g.resetTo(cells);
+            // Changed since: a row above all, numbers, a moved row.
+            g.insertRows(1, 1);
+            g.setText(5, 3, QStringLiteral("7"));
+            g.setText(9, 1, QStringLiteral("100"));
+            g.moveRow(20, 40);
+            DrawHitIndex index(*win.w);
+            std::array<int, 32> counts{};
+            for (int first = 1; first < g.rows(); first += int(counts.size())) {
+                const int n = std::min(int(counts.size()), g.rows() - first);
+                index.countRows(*win.w, first, n, counts.data());
+                for (int i = 0; i < n; ++i) {
+                    const int r = first + i;
+                    QStringList draw;
+                    for (int k = 1; k <= 6; ++k)
+                        draw << g.text(r, std::min(k, cols - 1));
+                    win.setDraw(draw);
+                    const auto expected = plainCount(win);
+                    ASSERT_EQ(QString::number(counts[size_t(i)]), expected.first)
+                        << "row " << r << ": " << draw.join('|').toStdString();
+                    if (i == n - 1) {
+                        index.writeFlags(*win.w);
+                        ASSERT_EQ(win.flags(), expected.second) << "row " << r;
+                    }
+                }
             }
         }
     }

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <span>
 
 namespace zq {
 namespace {
@@ -28,6 +30,44 @@ constexpr int yieldCheckEvery = 32;
 bool isWinClass(const QString &count)
 {
     return count.size() == 1 && count[0] >= QLatin1Char('3') && count[0] <= QLatin1Char('6');
+}
+
+// The "Treffer" cell's format for its text: every property set, one format
+// per class.
+const CellFormat &trefferStyle(const QString &text)
+{
+    static const std::array<CellFormat, 5> styles = [] {
+        std::array<CellFormat, 5> t;
+        const std::int32_t colours[5][2] = {{trefferGrey, trefferBlue},
+                                            {trefferCyan, 0x000000},
+                                            {trefferOrange, 0x000000},
+                                            {trefferYellow, 0x000000},
+                                            {trefferRed, 0xFFFFFF}};
+        for (size_t i = 0; i < t.size(); ++i) {
+            t[i].back = colours[i][0];
+            t[i].fore = colours[i][1];
+            t[i].align = CellAlign::Centre;
+            t[i].fontSize = 11;
+            t[i].bold = true;
+        }
+        return t;
+    }();
+    return styles[isWinClass(text) ? size_t(text[0].unicode() - u'2') : 0];
+}
+
+// Hit counts a scan writes as presets; a larger count shows as this one.
+constexpr int maxTrefferPreset = 64;
+
+// Every hit count's "Treffer" cell, text and format.
+const std::shared_ptr<const CellPresets> &trefferPresets()
+{
+    static const auto presets = [] {
+        auto p = std::make_shared<CellPresets>();
+        for (int n = 0; n <= maxTrefferPreset; ++n)
+            p->push_back({hitCountText(n), trefferStyle(hitCountText(n))});
+        return std::shared_ptr<const CellPresets>(std::move(p));
+    }();
+    return presets;
 }
 
 void emptyCounters(AnalysisWindow &w)
@@ -56,9 +96,9 @@ struct RunningCount {
     bool written = false;
 
     explicit RunningCount(Field &f) : field(&f), value(numericValue(f.text())), empty(f.text().isEmpty()) {}
-    void addOne()
+    void add(qint64 n)
     {
-        ++value;
+        value += n;
         empty = false;
         written = true;
     }
@@ -96,6 +136,7 @@ public:
           six_(w.check.counters.six), five_(w.check.counters.five), four_(w.check.counters.four),
           three_(w.check.counters.three), total_(w.check.counters.total), draws_(w.check.drawCounter)
     {
+        g_.usePresets(trefferColumn, trefferPresets());
     }
 
     // Compares every row below cursor, at most MaxScanRows; false when the
@@ -105,60 +146,93 @@ public:
         int pass = 0;
         auto more = [&] { return pass < MaxScanRows && cursor < g_.rows() - 1; };
         while (more()) {
+            // Up to the first draw, then yieldCheckEvery draws at a time.
+            int n = 0;
+            do
+                ++n;
+            while ((pass + n) % yieldCheckEvery != 1 && pass + n < MaxScanRows && cursor + n < g_.rows() - 1);
             {
                 GridModel::Batch batch(g_);
-                do {
-                    compare(++cursor);
-                    ++pass;
-                } while (pass % yieldCheckEvery != 1 && more());
+                compare(cursor + 1, n);
             }
-            show();
-            // After the first draw, then every yieldCheckEvery draws.
-            if (pass % yieldCheckEvery == 1 && !w_.yieldEventsWhenDue())
+            cursor += n;
+            pass += n;
+            // After the first draw, then every yieldCheckEvery draws, the run
+            // looks at the clock. The fields show what it stands at when
+            // events go through, when it stops and at its end; the grid's
+            // cursor follows the draws at every look.
+            const bool look = pass % yieldCheckEvery == 1;
+            const bool due = look && w_.yieldDue();
+            const bool stop = look && !due && w_.mustStop();
+            if (due || stop || !more())
+                showFields();
+            follow();
+            if (stop || (due && !w_.yieldEvents()))
                 return false;
         }
         return true;
     }
 
 private:
-    void compare(int r)
+    // Compares rows first..first+n-1, at most yieldCheckEvery.
+    void compare(int first, int n)
     {
-        const int count = hits_.countRow(w_, r);
-        g_.setText(r, trefferColumn, hitCountText(count));
-        const bool win = count >= 3 && count <= 6;
-        if (win) {
-            RunningCount *classes[] = {&three_, &four_, &five_, &six_};
-            classes[count - 3]->addOne();
+        std::array<int, yieldCheckEvery> counts;
+        hits_.countRows(w_, first, n, counts.data());
+        // Each count's text and style, shared by every cell of that count;
+        // the draws of each win class, 3 to 6.
+        std::array<int, yieldCheckEvery> presets;
+        std::array<int, 4> wins{};
+        for (int i = 0; i < n; ++i) {
+            const int count = counts[size_t(i)];
+            presets[size_t(i)] = std::min(count, maxTrefferPreset);
+            if (const unsigned k = unsigned(count - 3); k < wins.size())
+                ++wins[k];
         }
-        draws_.addOne();
+        g_.setPresets(first, std::span<const int>(presets.data(), size_t(n)));
+        RunningCount *classes[] = {&three_, &four_, &five_, &six_};
+        bool anyWin = false;
+        for (size_t k = 0; k < wins.size(); ++k) {
+            if (wins[k]) {
+                classes[k]->add(wins[k]);
+                anyWin = true;
+            }
+        }
+        marked_ = false;
+        for (int i = 0; markWins_ && i < n; ++i) {
+            const int r = first + i;
+            marked_ = counts[size_t(i)] >= 3 && counts[size_t(i)] <= 6;
+            if (marked_) {
+                g_.setRow(r);
+                MarkHistoryRow(w_);
+            }
+        }
+        draws_.add(n);
         six_.zeroIfEmpty();
         five_.zeroIfEmpty();
         // The sum changes only with a tally; the run emptied it at its start.
-        if (win || total_.empty)
+        if (anyWin || total_.empty)
             total_.set(six_.value + five_.value + four_.value + three_.value);
-        ApplyTrefferCellStyle(g_, r);
-        marked_ = markWins_ && win;
-        if (marked_) {
-            g_.setRow(r);
-            MarkHistoryRow(w_);
-        }
-        last_ = r;
+        last_ = first + n - 1;
     }
 
-    // The fields and the cursor as the draws compared so far leave them.
-    void show()
+    // The fields as the draws compared so far leave them.
+    void showFields()
     {
-        if (last_ < 0)
-            return;
         const int r = last_;
         for (const RunningCount *c : {&six_, &five_, &four_, &three_, &total_, &draws_})
             c->show();
         loadDrawFields(w_, r);
         w_.check.draw.hitCount.setText(g_.textRef(r, trefferColumn));
         hits_.writeFlags(w_);
-        // Each draw's row becomes current and is followed into view; the
-        // view scrolls the least, so following the last row gives the top
-        // row that following each one in turn gives.
+    }
+
+    // The row of the draw last compared becomes current and is followed
+    // into view. The view scrolls the least, so following these rows gives
+    // the top row that following each row in turn gives.
+    void follow()
+    {
+        const int r = last_;
         g_.setRow(r);
         g_.setCol(marked_ ? 0 : std::min(trefferColumn, g_.cols() - 1));
         FollowHistoryRow(w_, int(draws_.value));
@@ -349,26 +423,7 @@ void SumWinCounts(AnalysisWindow &w)
 
 void ApplyTrefferCellStyle(GridModel &history, int row)
 {
-    // Every property is set, whatever the cell had: one format per class.
-    static const std::array<CellFormat, 5> styles = [] {
-        std::array<CellFormat, 5> t;
-        const std::int32_t colours[5][2] = {{trefferGrey, trefferBlue},
-                                            {trefferCyan, 0x000000},
-                                            {trefferOrange, 0x000000},
-                                            {trefferYellow, 0x000000},
-                                            {trefferRed, 0xFFFFFF}};
-        for (size_t i = 0; i < t.size(); ++i) {
-            t[i].back = colours[i][0];
-            t[i].fore = colours[i][1];
-            t[i].align = CellAlign::Centre;
-            t[i].fontSize = 11;
-            t[i].bold = true;
-        }
-        return t;
-    }();
-    const QString &text = history.textRef(row, trefferColumn);
-    const size_t style = isWinClass(text) ? size_t(text[0].unicode() - u'2') : 0;
-    history.setFormat(row, trefferColumn, styles[style]);
+    history.setFormat(row, trefferColumn, trefferStyle(history.textRef(row, trefferColumn)));
 }
 
 void bindCheckOperations(AnalysisWindow &w)

@@ -8,7 +8,7 @@
 namespace zq {
 namespace {
 
-// Index of a text of one or two ASCII digits in DrawHitIndex's table, or -1.
+// Index of a text of one or two ASCII digits among "0".."9", "00".."99", or -1.
 inline int shortIndex(const QString &text)
 {
     const qsizetype n = text.size();
@@ -38,7 +38,46 @@ constexpr std::array<char16_t, 10 + 2 * 55> countChars = [] {
     return t;
 }();
 
+// The code of a draw number's text: none for an empty text, the short
+// texts from 1 on, any other text the last.
+constexpr std::uint8_t emptyCode = 0;
+constexpr std::uint8_t otherCode = 111;
+
+std::uint8_t codeOf(const QString &text)
+{
+    if (text.isEmpty())
+        return emptyCode;
+    const int i = shortIndex(text);
+    return i >= 0 ? std::uint8_t(1 + i) : otherCode;
+}
+
 } // namespace
+
+struct DrawHitIndex::Codes {
+    std::weak_ptr<const TextBlock> cells;
+    // Per row, the codes of columns 1 to 6.
+    std::vector<std::array<std::uint8_t, 6>> rows;
+};
+
+std::shared_ptr<const DrawHitIndex::Codes> DrawHitIndex::codesOf(const std::shared_ptr<const TextBlock> &cells)
+{
+    // The codes of the last few files' cells: a window that checks again and
+    // again, and a few more windows between.
+    thread_local std::array<std::shared_ptr<const Codes>, 4> kept;
+    thread_local size_t next = 0;
+    for (const auto &k : kept)
+        if (k && k->cells.lock() == cells)
+            return k;
+    auto codes = std::make_shared<Codes>();
+    codes->cells = cells;
+    codes->rows.resize(size_t(std::max(cells->rows, 0)));
+    for (int r = 0; r < cells->rows; ++r)
+        for (int k = 1; k <= 6; ++k)
+            codes->rows[size_t(r)][size_t(k - 1)] = k < cells->cols ? codeOf(cells->at(r, k)) : emptyCode;
+    kept[next] = codes;
+    next = (next + 1) % kept.size();
+    return codes;
+}
 
 const QString &hitCountText(int count)
 {
@@ -88,8 +127,8 @@ DrawHitIndex::DrawHitIndex(const AnalysisWindow &w)
         if (text.isEmpty())
             continue;
         const Mask bit = Mask(1) << s;
-        if (const int i = shortIndex(text); i >= 0) {
-            short_[size_t(i)] |= bit;
+        if (const std::uint8_t code = codeOf(text); code != otherCode) {
+            byCode_[code] |= bit;
             continue;
         }
         auto same = std::find_if(other_.begin(), other_.end(), [&text](const auto &e) { return e.first == text; });
@@ -98,28 +137,36 @@ DrawHitIndex::DrawHitIndex(const AnalysisWindow &w)
         else
             other_.emplace_back(text, bit);
     }
+    cells_ = w.history.sharedCells();
+    if (cells_)
+        codes_ = codesOf(cells_);
 }
 
 DrawHitIndex::Mask DrawHitIndex::slotsHolding(const QString &text) const
 {
-    if (text.isEmpty())
-        return 0;
-    if (const int i = shortIndex(text); i >= 0)
-        return short_[size_t(i)];
+    if (const std::uint8_t code = codeOf(text); code != otherCode)
+        return byCode_[code];
     for (const auto &[slotText, holding] : other_)
         if (slotText == text)
             return holding;
     return 0;
 }
 
+int DrawHitIndex::bitCount(Mask m)
+{
+    // The set bits, added up in ever wider fields; the build targets no
+    // processor with a counting instruction of its own.
+    m -= (m >> 1) & 0x5555555555555555u;
+    m = (m & 0x3333333333333333u) + ((m >> 2) & 0x3333333333333333u);
+    m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return int((m * 0x0101010101010101u) >> 56);
+}
+
 int DrawHitIndex::countMask(Mask hits)
 {
     last_ = hits;
     counted_ = true;
-    int n = 0;
-    for (; hits; hits &= hits - 1)
-        ++n;
-    return n;
+    return bitCount(hits);
 }
 
 int DrawHitIndex::count(AnalysisWindow &w)
@@ -136,20 +183,40 @@ int DrawHitIndex::count(AnalysisWindow &w)
     return n;
 }
 
-int DrawHitIndex::countRow(AnalysisWindow &w, int r)
+void DrawHitIndex::countRows(AnalysisWindow &w, int first, int n, int *counts)
 {
     const GridModel &g = w.history;
     const int lastCol = g.cols() - 1;
     if (wide_) {
-        for (int k = 1; k <= 6; ++k)
-            w.check.draw.numbers[size_t(k - 1)].setText(g.textRef(r, std::min(k, lastCol)));
-        CountDrawHits(w);
-        return int(numericValue(w.check.draw.hitCount.text()));
+        for (int i = 0; i < n; ++i) {
+            for (int k = 1; k <= 6; ++k)
+                w.check.draw.numbers[size_t(k - 1)].setText(g.textRef(first + i, std::min(k, lastCol)));
+            CountDrawHits(w);
+            counts[i] = int(numericValue(w.check.draw.hitCount.text()));
+        }
+        return;
     }
+    if (n <= 0)
+        return;
+    const bool coded = lastCol >= 6 && codes_ && g.sharedCells() == cells_;
     Mask hits = 0;
-    for (int k = 1; k <= 6; ++k)
-        hits |= slotsHolding(g.textRef(r, std::min(k, lastCol)));
-    return countMask(hits);
+    for (int i = 0; i < n; ++i) {
+        const int r = first + i;
+        hits = 0;
+        if (const int kept = coded ? g.sharedRow(r) : -1; kept >= 0) {
+            const auto &codes = codes_->rows[size_t(kept)];
+            for (int k = 1; k <= 6; ++k) {
+                const std::uint8_t code = codes[size_t(k - 1)];
+                hits |= code == otherCode ? slotsHolding(g.textRef(r, k)) : byCode_[code];
+            }
+        } else {
+            for (int k = 1; k <= 6; ++k)
+                hits |= slotsHolding(g.textRef(r, std::min(k, lastCol)));
+        }
+        counts[i] = bitCount(hits);
+    }
+    last_ = hits;
+    counted_ = true;
 }
 
 void DrawHitIndex::writeFlags(AnalysisWindow &w) const

@@ -6,12 +6,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace zq {
 
 class AnalysisWindow;
+struct TextBlock;
 
 // Sets the hit flag of every slot (the filter windows: every test field)
 // whose text equals one of the six draw numbers to "1" and empties the
@@ -26,9 +28,10 @@ const QString &hitCountText(int count);
 
 // CountDrawHits for a run over many draws while the slots stay as they are:
 // the slots holding each text are looked up once, so a draw costs six
-// look-ups. count() writes the hit count at once; the hit flags follow on
-// writeFlags(), which leaves them as CountDrawHits would have for the last
-// draw counted.
+// look-ups; a history row that still holds the kept cells of its file is
+// counted from codes of its numbers, made once per file. count() writes the
+// hit count at once; the hit flags follow on writeFlags(), which leaves them
+// as CountDrawHits would have for the last draw counted.
 class DrawHitIndex {
 public:
     // Reads the window's slots; they must not change while the index is used.
@@ -36,21 +39,31 @@ public:
 
     // The hits of the draw in the window's draw fields; returns the count.
     int count(AnalysisWindow &w);
-    // The hits of the draw in row r of the window's history grid; returns
-    // the count and writes nothing.
-    int countRow(AnalysisWindow &w, int r);
+    // The hits of the draws in rows first..first+n-1 of the window's history
+    // grid into counts; writes nothing else.
+    void countRows(AnalysisWindow &w, int first, int n, int *counts);
     // The hit flags of the last draw counted; nothing before the first.
     void writeFlags(AnalysisWindow &w) const;
 
 private:
     using Mask = std::uint64_t;
+    // The six draw numbers of every row of a history file's cells as codes.
+    struct Codes;
+    // The codes of cells, made once while they live.
+    static std::shared_ptr<const Codes> codesOf(const std::shared_ptr<const TextBlock> &cells);
     // Hidden from other libraries, so that the scan's loop can inline them.
     [[gnu::visibility("hidden")]] Mask slotsHolding(const QString &text) const;
     [[gnu::visibility("hidden")]] int countMask(Mask hits);
+    [[gnu::visibility("hidden")]] static int bitCount(Mask m);
 
-    // Slots holding "0".."9", then "00".."99"; other texts beside.
-    std::array<Mask, 110> short_{};
+    // Slots holding each code: none for an empty text, then "0".."9", then
+    // "00".."99"; the last code stands for any other text, found beside.
+    std::array<Mask, 112> byCode_{};
     std::vector<std::pair<QString, Mask>> other_;
+    // The codes of the history cells the grid was last read from, while
+    // rows of the grid still hold them.
+    std::shared_ptr<const TextBlock> cells_;
+    std::shared_ptr<const Codes> codes_;
     Mask last_ = 0;
     bool counted_ = false;
     // More flags than the mask holds: every draw counted by CountDrawHits.

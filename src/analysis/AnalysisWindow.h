@@ -21,6 +21,7 @@ namespace zq {
 
 class ContainerRegistry;
 class Host;
+struct HistoryDrawCodes;
 
 // A row of like controls, one per slot.
 using FieldRow = std::vector<std::unique_ptr<Field>>;
@@ -155,6 +156,9 @@ public:
     GridModel history;
     // The history file as last read; a check reads it from disk only when it changed.
     CachedGridFile historyFile;
+    // The draw numbers of the kept history file as codes for counting hits,
+    // made once per file.
+    std::shared_ptr<const HistoryDrawCodes> historyCodes;
     GridModel board;
     GridModel container;
 

@@ -53,31 +53,33 @@ std::uint8_t codeOf(const QString &text)
 
 } // namespace
 
-struct DrawHitIndex::Codes {
+// The six draw numbers of every row of a history file's cells as codes.
+struct HistoryDrawCodes {
     std::weak_ptr<const TextBlock> cells;
     // Per row, the codes of columns 1 to 6.
     std::vector<std::array<std::uint8_t, 6>> rows;
 };
 
-std::shared_ptr<const DrawHitIndex::Codes> DrawHitIndex::codesOf(const std::shared_ptr<const TextBlock> &cells)
+namespace {
+
+// The codes of cells: the ones kept when they were made of these cells, else
+// made now and kept.
+std::shared_ptr<const HistoryDrawCodes> codesOf(std::shared_ptr<const HistoryDrawCodes> &kept,
+                                               const std::shared_ptr<const TextBlock> &cells)
 {
-    // The codes of the last few files' cells: a window that checks again and
-    // again, and a few more windows between.
-    thread_local std::array<std::shared_ptr<const Codes>, 4> kept;
-    thread_local size_t next = 0;
-    for (const auto &k : kept)
-        if (k && k->cells.lock() == cells)
-            return k;
-    auto codes = std::make_shared<Codes>();
+    if (kept && kept->cells.lock() == cells)
+        return kept;
+    auto codes = std::make_shared<HistoryDrawCodes>();
     codes->cells = cells;
     codes->rows.resize(size_t(std::max(cells->rows, 0)));
     for (int r = 0; r < cells->rows; ++r)
         for (int k = 1; k <= 6; ++k)
             codes->rows[size_t(r)][size_t(k - 1)] = k < cells->cols ? codeOf(cells->at(r, k)) : emptyCode;
-    kept[next] = codes;
-    next = (next + 1) % kept.size();
+    kept = codes;
     return codes;
 }
+
+} // namespace
 
 const QString &hitCountText(int count)
 {
@@ -113,7 +115,7 @@ void CountDrawHits(AnalysisWindow &w)
     w.check.draw.hitCount.setText(plainDecimal(count));
 }
 
-DrawHitIndex::DrawHitIndex(const AnalysisWindow &w)
+DrawHitIndex::DrawHitIndex(AnalysisWindow &w)
 {
     const size_t flags = w.check.draw.hitFlags.size();
     if (flags > 64) {
@@ -139,7 +141,7 @@ DrawHitIndex::DrawHitIndex(const AnalysisWindow &w)
     }
     cells_ = w.history.sharedCells();
     if (cells_)
-        codes_ = codesOf(cells_);
+        codes_ = codesOf(w.historyCodes, cells_);
 }
 
 DrawHitIndex::Mask DrawHitIndex::slotsHolding(const QString &text) const

@@ -13,6 +13,7 @@
 namespace zq {
 
 class AnalysisWindow;
+struct HistoryDrawCodes;
 struct TextBlock;
 
 // Sets the hit flag of every slot (the filter windows: every test field)
@@ -35,7 +36,8 @@ const QString &hitCountText(int count);
 class DrawHitIndex {
 public:
     // Reads the window's slots; they must not change while the index is used.
-    explicit DrawHitIndex(const AnalysisWindow &w);
+    // Makes the codes of the window's kept history file when it has none yet.
+    explicit DrawHitIndex(AnalysisWindow &w);
 
     // The hits of the draw in the window's draw fields; returns the count.
     int count(AnalysisWindow &w);
@@ -47,10 +49,6 @@ public:
 
 private:
     using Mask = std::uint64_t;
-    // The six draw numbers of every row of a history file's cells as codes.
-    struct Codes;
-    // The codes of cells, made once while they live.
-    static std::shared_ptr<const Codes> codesOf(const std::shared_ptr<const TextBlock> &cells);
     // Hidden from other libraries, so that the scan's loop can inline them.
     [[gnu::visibility("hidden")]] Mask slotsHolding(const QString &text) const;
     [[gnu::visibility("hidden")]] int countMask(Mask hits);
@@ -63,7 +61,7 @@ private:
     // The codes of the history cells the grid was last read from, while
     // rows of the grid still hold them.
     std::shared_ptr<const TextBlock> cells_;
-    std::shared_ptr<const Codes> codes_;
+    std::shared_ptr<const HistoryDrawCodes> codes_;
     Mask last_ = 0;
     bool counted_ = false;
     // More flags than the mask holds: every draw counted by CountDrawHits.

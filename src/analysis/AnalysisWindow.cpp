@@ -107,7 +107,7 @@ void AnalysisWindow::buildControls()
     if (autoWindow) {
         frame.quitButton.setTooltip(QStringLiteral("Programm beenden"));
         frame.quitButtonSmall.setText(QStringLiteral("Command2"));
-        frame.quitButtonSmall.setVisible(p.game == Game::Saturday);
+        frame.quitButtonSmall.setVisible(p.traits.smallStopButton);
         static const char *runCaptions[] = {"50 x", "100  x", "150 x", "200 x", "250 x",
                                              "500 x", "750 x", "1000 x", "1.500 x", "2.000 x"};
         for (size_t i = 0; i < AutoRunControls::runSizes.size(); ++i) {
@@ -116,13 +116,10 @@ void AnalysisWindow::buildControls()
                 QStringLiteral("%1 x 20 Zahlenkombinationen").arg(AutoRunControls::runSizes[i]));
         }
         autoRun.openContainerButton.setEnabled(false);
-        autoRun.historyTitle.setText(p.game == Game::Saturday ? QStringLiteral("Samstagslotto ab 1955")
-                                                              : QStringLiteral(" Mittwochslotto "));
+        autoRun.historyTitle.setText(QString::fromUtf8(p.traits.historyTitle));
         autoRun.historyTitle.setVisible(false);
         history.setVisible(false);
-        autoRun.openContainerButton.setText(p.game == Game::Saturday
-                                                ? QStringLiteral(" Sammelcontainer öffnen")
-                                                : QStringLiteral(" Sammelcontainer  öffnen"));
+        autoRun.openContainerButton.setText(QString::fromUtf8(p.traits.openContainerCaption));
         autoRun.closeContainerButton.setText(QStringLiteral("Sammelcontainer  schließen"));
         autoRun.closeContainerButton.setEnabled(false);
         records.toContainerButton.setText(QStringLiteral("In den Sammelcontainer"));

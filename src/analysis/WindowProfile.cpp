@@ -146,7 +146,7 @@ constexpr std::array<WindowProfile, windowCount> profiles = {{
      .restoreSizeTooltip = small, .maximiseTooltip = big,
      .traits = {.hourglass = {.historyLoad = true, .boardLoad = true},
                 .refusalTint = {.lastTinted = 25, .lastCentred = -1}, .trefferWidth = 580,
-                .parkRefusesEmptySlot = false},
+                .parkRefusesEmptySlot = false, .smallStopButton = true},
      .record = numberRecords(20, autoStats, 26), .look = {}, .variation = {}},
     {.id = W::Year6, .form = "frmAn6a49", .menuIndex = 0, .menuSection = year, .menuEntry = " Generator - 6 ",
      .captionBlanks = 85, .captionRest = "Kombinationszahlen-Generator , Sam 6  / 2000", .captionTrailingBlanks = 0,
@@ -291,7 +291,8 @@ constexpr std::array<WindowProfile, windowCount> profiles = {{
      .restoreSizeTooltip = small, .maximiseTooltip = big,
      .traits = {.hourglass = {.historyLoad = true},
                 .refusalTint = {.lastTinted = 25, .lastCentred = -1}, .trefferWidth = 580,
-                .parkRefusesEmptySlot = false},
+                .parkRefusesEmptySlot = false, .historyTitle = " Mittwochslotto ",
+                .openContainerCaption = " Sammelcontainer  öffnen"},
      .record = numberRecords(20, autoStats, 26), .look = {}, .variation = {}},
 }};
 // clang-format on

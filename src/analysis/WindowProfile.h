@@ -110,6 +110,11 @@ struct WindowTraits {
     const char *checkCaption = "prüfen";
     const char *checkTooltip = "Eingetragene Zahlen werden geprüft";
     const char *slideTooltip = "1-49 wiederholend , von rechts nach links.";
+    // Automatic-run windows: the small stop button on the large one is shown.
+    bool smallStopButton = false;
+    // Automatic-run windows: the title above the history grid during a run.
+    const char *historyTitle = "Samstagslotto ab 1955";
+    const char *openContainerCaption = " Sammelcontainer öffnen";
 };
 
 // ---- How a window shows itself: values for its view --------------------

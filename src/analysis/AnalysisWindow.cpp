@@ -1,6 +1,7 @@
 #include "analysis/AnalysisWindow.h"
 
 #include "kernel/Host.h"
+#include "analysis/WindowTexts.h"
 #include "analysis/databases/ContainerRegistry.h"
 
 #include <QDir>
@@ -37,14 +38,6 @@ QString AnalysisWindow::dataPath(const char *fileName) const
     return QDir(folder_).filePath(QString::fromUtf8(fileName));
 }
 
-Field *AnalysisWindow::lockable(Field &f, const QString &text, const QString &tooltip)
-{
-    f.setText(text);
-    f.setTooltip(tooltip);
-    locked_.push_back(&f);
-    return &f;
-}
-
 namespace {
 
 FieldRow makeRow(int n)
@@ -54,6 +47,68 @@ FieldRow makeRow(int n)
     for (int i = 0; i < n; ++i)
         row.push_back(std::make_unique<Field>());
     return row;
+}
+
+// The fields a row of the text tables names: one control, one of a row of
+// them (index), or each of that row (index -1).
+std::vector<Field *> fieldsNamed(AnalysisWindow &w, WindowControl control, int index)
+{
+    const auto ofRow = [index](FieldRow &row) {
+        std::vector<Field *> out;
+        for (size_t i = 0; i < row.size(); ++i)
+            if (index < 0 || size_t(index) == i)
+                out.push_back(row[i].get());
+        return out;
+    };
+    using C = WindowControl;
+    switch (control) {
+    case C::Slot: return ofRow(w.entry.numberGroup);
+    case C::ParkButton: return ofRow(w.entry.parkButtons);
+    case C::RestoreButton: return ofRow(w.entry.restoreButtons);
+    case C::PlusButton: return ofRow(w.entry.plusButtons);
+    case C::MinusButton: return ofRow(w.entry.minusButtons);
+    case C::GoButton: return ofRow(w.goRows.buttons);
+    case C::StatCopy: return ofRow(w.records.statCopies);
+    case C::RunButton: return ofRow(w.autoRun.runButtons);
+    case C::HelpPicture: return {&w.frame.helpPicture};
+    case C::CloseButton: return {&w.frame.closeButton};
+    case C::QuitButton: return {&w.frame.quitButton};
+    case C::SmallQuitButton: return {&w.frame.quitButtonSmall};
+    case C::MaximiseButton: return {&w.frame.maximiseButton};
+    case C::RestoreSizeButton: return {&w.frame.restoreSizeButton};
+    case C::MenuButton: return {&w.frame.menuButton};
+    case C::ClearButton: return {&w.entry.clearButton};
+    case C::SlideButton: return {&w.entry.slideButton};
+    case C::RandomButton: return {&w.entry.randomButton};
+    case C::CheckButton: return {&w.check.checkButton};
+    case C::CheckDrawButton: return {&w.check.checkDrawButton};
+    case C::RemoveMarksButton: return {&w.check.removeMarksButton};
+    case C::CountButton: return {&w.records.countButton};
+    case C::RecheckBoardButton: return {&w.records.recheckBoardButton};
+    case C::ClearBoardButton: return {&w.records.clearBoardButton};
+    case C::ToContainerButton: return {&w.records.toContainerButton};
+    case C::RecheckContainerButton: return {&w.records.recheckContainerButton};
+    case C::MarkButton: return {&w.records.markButton};
+    case C::UnmarkButton: return {&w.records.unmarkButton};
+    case C::DeleteButton: return {&w.records.deleteButton};
+    case C::CheckAllButton: return {&w.goRows.checkAllButton};
+    case C::RowTitle: return {&w.goRows.rowTitle};
+    case C::RemainingChecksTitle: return {&w.goRows.remainingChecksTitle};
+    case C::RemainingCombinationsTitle: return {&w.goRows.remainingCombinationsTitle};
+    case C::TestCount: return {&w.filter.testCount};
+    case C::ParkAllButton: return {&w.filter.parkAllButton};
+    case C::FillAllButton: return {&w.filter.fillAllButton};
+    case C::SweepAddButton: return {&w.filter.sweepAddButton};
+    case C::SweepParkButton: return {&w.filter.sweepParkButton};
+    case C::NewHistoryButton: return {&w.filter.newHistoryButton};
+    case C::NewContainerButton: return {&w.filter.newContainerButton};
+    case C::CoveringOn: return {&w.filter.coveringOn};
+    case C::CoveringOff: return {&w.filter.coveringOff};
+    case C::OpenContainerButton: return {&w.autoRun.openContainerButton};
+    case C::CloseContainerButton: return {&w.autoRun.closeContainerButton};
+    case C::HistoryTitle: return {&w.autoRun.historyTitle};
+    }
+    return {};
 }
 
 } // namespace
@@ -83,10 +138,12 @@ void AnalysisWindow::buildControls()
         entry.plusButtons = makeRow(n);
         entry.minusButtons = makeRow(n);
         goRows.buttons = makeRow(n);
+        for (auto &b : goRows.buttons)
+            b->setBack(colourGo);
         records.statCopies = makeRow(5);
+        buildGoRowLabels();
     }
     if (filterWindow) {
-        filter.testCount.setText(QStringLiteral("49"));
         for (Field *f : {&filter.testCount, &filter.excludedCount}) {
             f->setFore(0x0040C0);
             f->setBold(true);
@@ -105,123 +162,44 @@ void AnalysisWindow::buildControls()
     check.drawCounter.setVisible(!autoWindow);
 
     if (autoWindow) {
-        frame.quitButton.setTooltip(QStringLiteral("Programm beenden"));
-        frame.quitButtonSmall.setText(QStringLiteral("Command2"));
+        autoRun.runButtons = makeRow(int(AutoRunControls::runSizes.size()));
         frame.quitButtonSmall.setVisible(p.traits.smallStopButton);
-        static const char *runCaptions[] = {"50 x", "100  x", "150 x", "200 x", "250 x",
-                                             "500 x", "750 x", "1000 x", "1.500 x", "2.000 x"};
-        for (size_t i = 0; i < AutoRunControls::runSizes.size(); ++i) {
-            autoRun.runButtons.push_back(std::make_unique<Field>(QString::fromUtf8(runCaptions[i])));
-            autoRun.runButtons.back()->setTooltip(
-                QStringLiteral("%1 x 20 Zahlenkombinationen").arg(AutoRunControls::runSizes[i]));
-        }
-        autoRun.openContainerButton.setEnabled(false);
-        autoRun.historyTitle.setText(QString::fromUtf8(p.traits.historyTitle));
         autoRun.historyTitle.setVisible(false);
         history.setVisible(false);
-        autoRun.openContainerButton.setText(QString::fromUtf8(p.traits.openContainerCaption));
-        autoRun.closeContainerButton.setText(QStringLiteral("Sammelcontainer  schließen"));
-        autoRun.closeContainerButton.setEnabled(false);
-        records.toContainerButton.setText(QStringLiteral("In den Sammelcontainer"));
-        records.toContainerButton.setEnabled(false);
-        records.countButton.setText(QString::fromUtf8(p.countButtonCaption));
-        records.countButton.setTooltip(QStringLiteral("Anzahl der Datensätze in den Datenbanken"));
-        records.countButton.setEnabled(false);
         container.setVisible(false);
-        autoRun.runOfLabel.setText(QString());
-        // A run locks its run buttons, the container's opening, the count
-        // and the frame; the small stop button stays live, the grids usable.
-        for (auto &b : autoRun.runButtons)
-            locked_.push_back(b.get());
-        for (Field *f : {&records.countButton, &autoRun.openContainerButton, &frame.quitButton, &frame.menuButton,
-                         &frame.closeButton})
-            locked_.push_back(f);
-        return;
+        for (Field *f : {&autoRun.openContainerButton, &autoRun.closeContainerButton, &records.toContainerButton,
+                         &records.countButton})
+            f->setEnabled(false);
+    } else {
+        // A run locks the two record grids with the controls.
+        lockedGrids_ = {&board, &container};
+        frame.helpPicture.setAccessibleName(QStringLiteral("Hilfe"));
     }
+    applyTexts();
+}
 
-    // The locked set, in window order, and the two record grids.
-    lockedGrids_ = {&board, &container};
-    for (int k = 0; k < n; ++k) {
-        // Empty at the start; the filter windows' counts read "49" and
-        // empty all the same until their first check recounts them.
-        lockable(*entry.numberGroup[size_t(k)], QString());
-        lockable(*entry.parkButtons[size_t(k)],
-                 filterWindow ? QString::number(k + 1) : QStringLiteral("%1.").arg(k + 1),
-                 QStringLiteral("Zahl in Parkposition setzen"));
-        lockable(*entry.restoreButtons[size_t(k)], QString(), QString::fromUtf8(p.traits.restoreTooltip));
-        if (generator) {
-            lockable(*entry.plusButtons[size_t(k)], QStringLiteral("+"), QStringLiteral("plus 1"));
-            lockable(*entry.minusButtons[size_t(k)], QStringLiteral("-"), QStringLiteral("minus 1"));
-            lockable(*goRows.buttons[size_t(k)], QStringLiteral("go"),
-                     QString::fromUtf8(p.variation.goTooltip).arg(k + 1));
-            goRows.buttons[size_t(k)]->setBack(colourGo);
-        }
-    }
-    for (auto &f : records.statCopies)
-        lockable(*f, QString());
-
-    // The help picture has no tooltip; assistive technology reads its name.
-    lockable(frame.helpPicture, QString());
-    frame.helpPicture.setAccessibleName(QStringLiteral("Hilfe"));
-    lockable(frame.closeButton, QStringLiteral("Schließen"), QStringLiteral("Fenster schließen"));
-    lockable(frame.quitButton, QString(), QStringLiteral("Programm beenden"));
-    lockable(frame.maximiseButton, QString(), QString::fromUtf8(p.maximiseTooltip));
-    lockable(frame.restoreSizeButton, QString(), QString::fromUtf8(p.restoreSizeTooltip));
-    lockable(frame.menuButton, QStringLiteral("Menü"), QStringLiteral("Menüauswahl"));
-    lockable(check.checkButton, QString::fromUtf8(p.traits.checkCaption), QString::fromUtf8(p.traits.checkTooltip));
-    lockable(entry.clearButton, QString(), QStringLiteral("Alle Einträge löschen"));
-    lockable(records.countButton, QString::fromUtf8(p.countButtonCaption),
-             QStringLiteral("Anzahl der Datensätze in den Datenbanken"));
-    const QString recheckTooltip = QStringLiteral(
-        "Ausgewählter Datensatz wird geprüft und erneut in der Datenbank \"Anzeigetafel \" aufgelistet.");
-    lockable(records.recheckBoardButton, QStringLiteral("Datensatz prüfen"), recheckTooltip);
-    lockable(records.clearBoardButton, QStringLiteral("Anzeigetafel leeren"),
-             QStringLiteral("Anzeigetafel wird geleert"));
-    lockable(records.toContainerButton, QStringLiteral("In den Sammelcontainer"));
-    lockable(records.recheckContainerButton, QStringLiteral("Datensatz prüfen"), recheckTooltip);
-    lockable(records.markButton, QStringLiteral("merken"));
-    lockable(records.unmarkButton, QString::fromUtf8(p.traits.unmarkCaption));
-    lockable(records.deleteButton, QString::fromUtf8(p.traits.deleteCaption),
-             QStringLiteral("Ausgewählter Datensatz wird gelöscht."));
-
-    if (generator) {
-        lockable(entry.slideButton, QStringLiteral("1-49"), QString::fromUtf8(p.traits.slideTooltip));
-        lockable(entry.randomButton, QStringLiteral("Zufällige Kombination"),
-                 QStringLiteral("Es werden zufällige Kombinationen erstellt und geprüft"));
-        lockable(goRows.checkAllButton, QStringLiteral("Alle (go) prüfen"),
-                 QStringLiteral("Alle %1 \"go\" Schaltflächen werden durchlaufen").arg(n));
-        buildGoRowLabels();
-    }
-    if (p.group == WindowGroup::Six) {
-        lockable(check.checkDrawButton, QStringLiteral("Prüfen"), QStringLiteral("Lottodatenbanksätze prüfen"));
-        lockable(check.removeMarksButton, QStringLiteral("Markierungen entfernen"),
-                 QStringLiteral("Alle Markierungen entfernen"));
-    }
-    if (filterWindow) {
-        lockable(filter.parkAllButton, QStringLiteral("1-49"), QStringLiteral("1-49 in Parkposition"));
-        lockable(filter.fillAllButton, QStringLiteral("1-49"), QStringLiteral("1-49 eintragen"));
-        lockable(filter.sweepAddButton, QString(), QStringLiteral("Zahl abwechselnd hinzufügen"));
-        lockable(filter.sweepParkButton, QString(), QStringLiteral("Zahl abwechselnd ausscheiden lassen"));
-        if (!p.yearAnalysis) {
-            lockable(filter.newHistoryButton, QStringLiteral("Neu"),
-                     QStringLiteral("Alle  Markierungen werden entfernt"));
-            lockable(filter.newContainerButton, QStringLiteral("Neu"),
-                     QStringLiteral("Alle gelben Markierungen werden erntfernt."));
-            lockable(filter.coveringOn, QString(),
-                     QStringLiteral("Alle Ziehungen ,an denen die zu prüfenden Zahlenkonstellationen "
-                                    "Gewinntreffer ergeben haben, werden schwarz markiert und bleiben "
-                                    "bei jedem Durchlauf stehen. "));
-            lockable(filter.coveringOff, QString(), QStringLiteral("Es werden nur die Treffer markiert"));
-        }
-    }
+void AnalysisWindow::applyTexts()
+{
+    const GroupTexts &table = groupTexts(profile_.group);
+    const auto apply = [this](const ControlText &row, Field &f, int number) {
+        f.setText(row.caption.of(profile_, number));
+        f.setTooltip(row.tooltip.of(profile_, number));
+        if (row.locks)
+            locked_.push_back(&f);
+    };
+    for (int k = 0; k < profile_.slotCount; ++k)
+        for (const ControlText &row : table.slotColumn)
+            for (Field *f : fieldsNamed(*this, row.control, k))
+                apply(row, *f, k + 1);
+    for (const ControlText &row : table.controls)
+        if (!(row.fullHistoryOnly && profile_.yearAnalysis))
+            for (Field *f : fieldsNamed(*this, row.control, row.index))
+                apply(row, *f, profile_.slotCount);
 }
 
 void AnalysisWindow::buildGoRowLabels()
 {
     const VariationTraits &v = profile_.variation;
-    goRows.rowTitle.setText(QString::fromUtf8(v.rowTitle));
-    goRows.remainingChecksTitle.setText(QStringLiteral("Verbleibende Prüfungen"));
-    goRows.remainingCombinationsTitle.setText(QString::fromUtf8(v.combinationsTitle));
     for (Field *title : {&goRows.rowTitle, &goRows.remainingChecksTitle, &goRows.remainingCombinationsTitle}) {
         title->setFore(0x008080);
         title->setVisible(false);

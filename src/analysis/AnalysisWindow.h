@@ -255,7 +255,8 @@ private:
 
     void buildControls();
     void buildGoRowLabels();
-    Field *lockable(Field &f, const QString &text, const QString &tooltip = {});
+    // Gives the controls their first captions and tooltips and builds the locked set.
+    void applyTexts();
 
     const WindowProfile &profile_;
     Host &host_;

@@ -11,6 +11,7 @@
 #include "ui/Shell.h"
 #include "ui/Twips.h"
 #include "ui/WheelHook.h"
+#include "ui/WindowPlaces.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -22,7 +23,16 @@
 
 namespace zq {
 
-// Places the window's controls in twips, as the windows were designed.
+namespace {
+
+// Olive: the captions beside the counters, the parking labels and the
+// automatic run's counter.
+constexpr std::int32_t olive = 0x008080;
+
+} // namespace
+
+// Builds the window's controls at their places (WindowPlaces), in the
+// window's order of controls.
 struct AnalysisWindowView::Ui {
     Ui(AnalysisWindowView &v, AnalysisWindow &model) : view(v), m(model) {}
 
@@ -34,42 +44,35 @@ struct AnalysisWindowView::Ui {
     GridView *containerView = nullptr;
     QComboBox *secondsList = nullptr;
 
-    void place(QWidget *w, int left, int top, int width, int height)
+    void place(QWidget *w, const TwipsRect &r)
     {
-        placeTwips(w, left, top, width, height);
+        placeTwips(w, r.left, r.top, r.width, r.height);
         order.push_back(w);
     }
 
-    QPushButton *button(Field &f, int left, int top, int width, int height)
+    QPushButton *button(Field &f, const TwipsRect &r)
     {
         auto *b = new PictureButton(&view);
         b->setFocusPolicy(Qt::TabFocus);
         bindButton(b, f);
         QObject::connect(b, &QPushButton::clicked, &f, [&f] { f.click(); });
-        place(b, left, top, width, height);
+        place(b, r);
         return b;
     }
 
-    QPushButton *button(Field &f, const TwipsRect &r) { return button(f, r.left, r.top, r.width, r.height); }
-
     // A button showing a picture of picturePx pixels, above its caption if
     // it has one.
-    QPushButton *pictureButton(Field &f, Picture picture, int picturePx, int left, int top, int width, int height)
+    QPushButton *pictureButton(Field &f, Picture picture, int picturePx, const TwipsRect &r)
     {
-        QPushButton *b = button(f, left, top, width, height);
+        QPushButton *b = button(f, r);
         b->setIcon(pictureIcon(picture, picturePx));
         b->setIconSize(QSize(picturePx, picturePx));
         return b;
     }
 
-    QPushButton *pictureButton(Field &f, Picture picture, int picturePx, const TwipsRect &r)
-    {
-        return pictureButton(f, picture, picturePx, r.left, r.top, r.width, r.height);
-    }
-
     // slot: the number of a slot of the group (1..n), whose typing follows
     // the slots' rules; 0 for other edits.
-    QLineEdit *edit(Field &f, int left, int top, int width, int height, int slot = 0)
+    QLineEdit *edit(Field &f, const TwipsRect &r, int slot = 0)
     {
         auto *e = new QLineEdit(&view);
         e->setAlignment(Qt::AlignCenter);
@@ -80,16 +83,16 @@ struct AnalysisWindowView::Ui {
             bindSlotEdit(e, m, slot);
         else
             bindEdit(e, f);
-        place(e, left, top, width, height);
+        place(e, r);
         return e;
     }
 
-    QLabel *label(Field &f, int left, int top, int width, int height, LookDefaults defaults = {})
+    QLabel *label(Field &f, const TwipsRect &r, LookDefaults defaults = {})
     {
         auto *l = new QLabel(&view);
         l->setAlignment(Qt::AlignCenter);
         bindLabel(l, f, defaults);
-        place(l, left, top, width, height);
+        place(l, r);
         return l;
     }
 
@@ -103,66 +106,52 @@ struct AnalysisWindowView::Ui {
         return font;
     }
 
-    QLabel *caption(const QString &text, int left, int top, int width, int height)
+    QLabel *caption(const QString &text, const TwipsRect &r)
     {
         auto *l = new QLabel(text, &view);
-        place(l, left, top, width, height);
+        place(l, r);
         return l;
     }
 
     // Olive bold captions beside the counters.
-    QLabel *oliveCaption(const QString &text, int left, int top, int width, Qt::Alignment align)
+    QLabel *oliveCaption(const QString &text, const TwipsRect &r, Qt::Alignment align)
     {
-        QLabel *l = caption(text, left, top, width, 255);
+        QLabel *l = caption(text, r);
         l->setAlignment(align | Qt::AlignVCenter);
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
         QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, bgrColor(0x008080));
+        pal.setColor(QPalette::WindowText, bgrColor(olive));
         l->setPalette(pal);
         return l;
     }
 
     // The counters' line: "6 er" .. "3 er"; then, where the profile says,
     // "Ergebnis von", the draw counter and "Ziehungen".
-    void buildCounters(int left, int top)
+    void buildCounters(TwipsPoint line)
     {
         WinCounters &c = m.check.counters;
         Field *counters[] = {&c.six, &c.five, &c.four, &c.three};
         const char *names[] = {"6 er", "5 er", "4 er", "3 er"};
-        int x = left;
+        const CounterPlaces &at = counterPlaces();
         for (int i = 0; i < 4; ++i) {
-            label(*counters[i], x, top, 495, 255);
-            oliveCaption(QString::fromUtf8(names[i]), x + 495, top, 375, Qt::AlignHCenter);
-            x += 870;
+            const TwipsPoint from{line.left + at.pitch * i, line.top};
+            label(*counters[i], placedFrom(from, at.counter));
+            oliveCaption(QString::fromUtf8(names[i]), placedFrom(from, at.caption), Qt::AlignHCenter);
         }
-        const QString from = QStringLiteral("Ergebnis von"), draws = QStringLiteral("Ziehungen");
-        switch (m.profile().look.drawCounter) {
-        case DrawCounterPlace::CountersLine:
-            oliveCaption(from, x, top, 1215, Qt::AlignRight);
-            label(m.check.drawCounter, x + 1215, top, 735, 255);
-            oliveCaption(draws, x + 1215 + 735, top, 975, Qt::AlignLeft);
-            break;
-        case DrawCounterPlace::LineAbove:
-            oliveCaption(from, left, top - 300, 1215, Qt::AlignRight);
-            label(m.check.drawCounter, left + 1215, top - 300, 1095, 255);
-            oliveCaption(draws, left + 1215 + 1095, top - 300, 975, Qt::AlignLeft);
-            break;
-        case DrawCounterPlace::StackAboveRightEnd:
-            oliveCaption(from, x - 1215, top - 765, 1215, Qt::AlignHCenter);
-            label(m.check.drawCounter, x - 1215 + 60, top - 510, 1095, 255);
-            oliveCaption(draws, x - 1215, top - 255, 1215, Qt::AlignHCenter);
-            break;
-        case DrawCounterPlace::Hidden:
-            break;
-        }
+        const DrawCounterPlaces &draw = drawCounterPlaces(m.profile().look.drawCounter);
+        if (draw.counter.width == 0)
+            return;
+        oliveCaption(QStringLiteral("Ergebnis von"), placedFrom(line, draw.from), draw.fromAlign);
+        label(m.check.drawCounter, placedFrom(line, draw.counter));
+        oliveCaption(QStringLiteral("Ziehungen"), placedFrom(line, draw.draws), draw.drawsAlign);
     }
 
-    // The title label above a record grid.
-    QLabel *gridTitle(const QString &text, GridModel &g, int left, int top)
+    // The title label above a record grid placed at r.
+    QLabel *gridTitle(const QString &text, GridModel &g, const TwipsRect &r)
     {
-        QLabel *l = caption(text, left, top, 2415, 255);
+        QLabel *l = caption(text, placedFrom({r.left, r.top}, gridTitlePlace()));
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
@@ -172,8 +161,7 @@ struct AnalysisWindowView::Ui {
         return l;
     }
 
-    GridView *grid(GridModel &g, std::function<void()> &clicked, const QString &name, int left, int top,
-                   int width, int height)
+    GridView *grid(GridModel &g, std::function<void()> &clicked, const QString &name, const TwipsRect &r)
     {
         auto *v = new GridView(&g, &view);
         v->setAccessibleName(name);
@@ -189,8 +177,18 @@ struct AnalysisWindowView::Ui {
             if (twips > 0)
                 v->resize(v->width(), twipsToPx(twips, &view));
         });
-        place(v, left, top, width, height);
+        place(v, r);
         return v;
+    }
+
+    GridView *boardGrid(const TwipsRect &r)
+    {
+        return grid(m.board, m.boardClicked, QStringLiteral("Anzeigetafel"), r);
+    }
+
+    GridView *containerGrid(const TwipsRect &r)
+    {
+        return grid(m.container, m.containerClicked, QStringLiteral("Sammelcontainer"), r);
     }
 
     void build();
@@ -198,60 +196,49 @@ struct AnalysisWindowView::Ui {
     void buildFilter();
     void buildAuto();
     void buildFrame();
-    void buildSlotColumn(int k, int left, int parkTop);
+    void buildSlotColumn(int k, const SlotPlaces &slotPlaces);
     void buildClearButton();
-    void buildStatCopies(bool twenty);
-    void buildGoLabels(bool twenty);
-    void buildRecordButtons(int left, int boardBottom, int containerBottom);
-    void buildSecondsList(int left, int top);
+    void buildStatCopies(const CaptionedRowPlaces &at);
+    void buildGoLabels(const GoLabelPlaces &at);
+    void buildRecordButtons(const TwipsRect &board, const TwipsRect &container);
+    void buildSecondsList(const TwipsRect &r);
 };
 
 // The frame buttons: menu, default size, maximise, close, help and quit,
 // where the window's profile puts them.
 void AnalysisWindowView::Ui::buildFrame()
 {
-    struct Frame {
-        TwipsRect menu, restore, maximise, close, help, quit;
-    };
-    Frame f{};
-    switch (m.profile().look.frame) {
-    case FramePlace::LeftColumn:
-        f = {{4560, 120, 1815, 255}, {4560, 480, 375, 375},  {4935, 480, 495, 375},
-             {4560, 840, 855, 615},  {5520, 840, 495, 495},  {4560, 2280, 855, 615}};
-        break;
-    case FramePlace::RightOfSlots:
-        f = {{14160, 120, 855, 255}, {14160, 480, 375, 375}, {14535, 480, 495, 375},
-             {14160, 840, 855, 615}, {14160, 1500, 495, 495}, {14160, 2280, 855, 615}};
-        break;
-    case FramePlace::BelowRight:
-        f = {{11400, 3180, 1695, 255}, {11160, 3990, 375, 375}, {11535, 3990, 495, 375},
-             {12090, 3990, 855, 555},  {13200, 3180, 495, 495}, {12960, 3990, 840, 555}};
-        break;
-    case FramePlace::FilterColumn:
-        f = {{13200, 120, 1815, 255}, {13200, 480, 375, 375}, {13575, 480, 495, 375},
-             {13200, 840, 855, 615},  {14160, 840, 495, 495}, {360, 2160, 615, 675}};
-        break;
-    case FramePlace::StopOnly:
+    const FramePlaces &f = framePlaces(m.profile().look.frame);
+    if (f.menu.width == 0)
         return;
-    }
+    const PicturePixels &px = picturePixels();
     button(m.frame.menuButton, f.menu);
-    pictureButton(m.frame.restoreSizeButton, Picture::WindowNormal, 18, f.restore);
-    pictureButton(m.frame.maximiseButton, Picture::WindowLarge, 18, f.maximise);
-    pictureButton(m.frame.closeButton, Picture::WindowSmall, 14, f.close);
-    pictureButton(m.frame.helpPicture, Picture::Info, 24, f.help);
-    pictureButton(m.frame.quitButton, Picture::StopSign, 30, f.quit);
+    pictureButton(m.frame.restoreSizeButton, Picture::WindowNormal, px.windowSize, f.restore);
+    pictureButton(m.frame.maximiseButton, Picture::WindowLarge, px.windowSize, f.maximise);
+    pictureButton(m.frame.closeButton, Picture::WindowSmall, px.close, f.close);
+    pictureButton(m.frame.helpPicture, Picture::Info, px.help, f.help);
+    pictureButton(m.frame.quitButton, Picture::StopSign, px.stop, f.quit);
 }
 
 // Slot k's column: park button with its picture above the caption, restore
-// button, parking label and slot.
-void AnalysisWindowView::Ui::buildSlotColumn(int k, int left, int parkTop)
+// button, parking label and slot; then "+", "-" and "go" where the window
+// has them.
+void AnalysisWindowView::Ui::buildSlotColumn(int k, const SlotPlaces &slotPlaces)
 {
-    const int labelTop = parkTop + 960, slotTop = m.profile().isFilter() ? parkTop + 1200 : parkTop + 1320;
-    pictureButton(*m.entry.parkButtons[size_t(k)], Picture::ParkSign, 15, left, parkTop, 375, 555);
-    pictureButton(*m.entry.restoreButtons[size_t(k)], Picture::RestoreArrow, 12, left, parkTop + 600, 375, 315);
-    label(*m.entry.parkLabels[size_t(k)], left, labelTop, 375, 255, {.fore = 0x008080})
+    const TwipsPoint at = slotPlaces.columnOf(k);
+    const SlotColumnPlaces &column = slotPlaces.column;
+    const PicturePixels &px = picturePixels();
+    const size_t i = size_t(k);
+    pictureButton(*m.entry.parkButtons[i], Picture::ParkSign, px.park, placedFrom(at, column.park));
+    pictureButton(*m.entry.restoreButtons[i], Picture::RestoreArrow, px.restore, placedFrom(at, column.restore));
+    label(*m.entry.parkLabels[i], placedFrom(at, column.parkLabel), {.fore = olive})
         ->setFont(classicBold(m.profile().look.parkLabelPoints));
-    edit(*m.entry.numberGroup[size_t(k)], left, slotTop, 375, 375, k + 1);
+    edit(*m.entry.numberGroup[i], placedFrom(at, column.slot), k + 1);
+    if (column.plus.width == 0)
+        return;
+    button(*m.entry.plusButtons[i], placedFrom(at, column.plus));
+    button(*m.entry.minusButtons[i], placedFrom(at, column.minus));
+    button(*m.goRows.buttons[i], placedFrom(at, column.go));
 }
 
 // The clear button: a white cross on a red disc, left of slot 1.
@@ -259,10 +246,10 @@ void AnalysisWindowView::Ui::buildClearButton()
 {
     const TwipsRect &r = m.profile().look.clearButton;
     if (r.width > 0)
-        pictureButton(m.entry.clearButton, Picture::ClearCross, 15, r);
+        pictureButton(m.entry.clearButton, Picture::ClearCross, picturePixels().clear, r);
 }
 
-void AnalysisWindowView::Ui::buildSecondsList(int left, int top)
+void AnalysisWindowView::Ui::buildSecondsList(const TwipsRect &r)
 {
     secondsList = new QComboBox(&view);
     secondsList->addItems(m.entry.secondsItems);
@@ -272,159 +259,119 @@ void AnalysisWindowView::Ui::buildSecondsList(int left, int top)
     QObject::connect(secondsList, &QComboBox::currentTextChanged, &m.entry.seconds,
                      [this](const QString &t) { m.entry.seconds.setText(t); });
     sync();
-    place(secondsList, left, top, 1455, 315);
+    place(secondsList, r);
 }
 
-void AnalysisWindowView::Ui::buildRecordButtons(int left, int boardBottom, int containerBottom)
+// The board's buttons under the board, the container's under the container.
+void AnalysisWindowView::Ui::buildRecordButtons(const TwipsRect &board, const TwipsRect &container)
 {
-    button(m.records.recheckBoardButton, left, boardBottom + 60, 1695, 315);
-    button(m.records.clearBoardButton, left + 1800, boardBottom + 60, 1695, 315);
-    button(m.records.toContainerButton, left + 3600, boardBottom + 60, 2055, 315);
-    button(m.records.recheckContainerButton, left, containerBottom + 60, 1695, 315);
-    button(m.records.markButton, left + 1800, containerBottom + 60, 1095, 315);
-    button(m.records.unmarkButton, left + 3000, containerBottom + 60, 1815, 315);
-    button(m.records.deleteButton, left + 4920, containerBottom + 60, 1695, 315);
+    const RecordButtonPlaces &at = recordButtonPlaces();
+    const TwipsPoint underBoard{board.left, board.top + board.height};
+    const TwipsPoint underContainer{container.left, container.top + container.height};
+    button(m.records.recheckBoardButton, placedFrom(underBoard, at.recheckBoard));
+    button(m.records.clearBoardButton, placedFrom(underBoard, at.clearBoard));
+    button(m.records.toContainerButton, placedFrom(underBoard, at.toContainer));
+    button(m.records.recheckContainerButton, placedFrom(underContainer, at.recheckContainer));
+    button(m.records.markButton, placedFrom(underContainer, at.mark));
+    button(m.records.unmarkButton, placedFrom(underContainer, at.unmark));
+    button(m.records.deleteButton, placedFrom(underContainer, at.remove));
 }
 
-// The stored result of a re-checked record, under or beside its caption; the
+// The stored result of a re-checked record beside or under its caption; the
 // first field holds the total or "ungültig", the others counts.
-void AnalysisWindowView::Ui::buildStatCopies(bool twenty)
+void AnalysisWindowView::Ui::buildStatCopies(const CaptionedRowPlaces &at)
 {
-    const QString caption = QString::fromUtf8(m.profile().variation.statCopiesCaption);
-    int left = 0, top = 0, firstWidth = 0, width = 0, height = 0, gap = 0;
-    if (twenty) {
-        // The 20-number windows have no room beside the fields: the caption
-        // stands above them.
-        oliveCaption(caption, 4560, 3180, 2955, Qt::AlignLeft);
-        left = 4560, top = 3570, firstWidth = 705, width = 450, height = 315, gap = 30;
-    } else {
-        oliveCaption(caption, 4560, 3195, 2160, Qt::AlignRight);
-        left = 6840, top = 3180, firstWidth = 735, width = 495, height = 285, gap = 45;
-    }
-    for (size_t i = 0; i < m.records.statCopies.size(); ++i) {
-        const int w = i == 0 ? firstWidth : width;
-        edit(*m.records.statCopies[i], left, top, w, height);
-        left += w + gap;
+    oliveCaption(QString::fromUtf8(m.profile().variation.statCopiesCaption), at.caption, at.captionAlign);
+    TwipsRect r = at.first;
+    for (auto &copy : m.records.statCopies) {
+        edit(*copy, r);
+        r.left += r.width + at.gap;
+        r.width = at.width;
     }
 }
 
-// Which row runs and how many checks are left, shown while go rows run: in
-// the 20-number windows on the board's title line and, the chain's count, at
-// the top right; in the others the row on the counters' line and the counts
-// on the board's title line.
-void AnalysisWindowView::Ui::buildGoLabels(bool twenty)
+// Which row runs and how many checks are left, shown while go rows run.
+void AnalysisWindowView::Ui::buildGoLabels(const GoLabelPlaces &at)
 {
-    struct Place {
-        Field &field;
-        int left, top, width;
+    const std::pair<Field *, const TwipsRect *> titles[] = {
+        {&m.goRows.rowTitle, &at.rowTitle},
+        {&m.goRows.remainingChecksTitle, &at.checksTitle},
+        {&m.goRows.remainingCombinationsTitle, &at.combinationsTitle},
     };
-    const int rowLine = twenty ? 4305 : 4290;
-    const int countLine = twenty ? 4305 : 4560;
-    const int chainLine = twenty ? 120 : 4560;
-    // In the 20-number windows the row's labels end left of the window-size
-    // buttons at 11160.
-    const Place titles[] = {
-        {m.goRows.rowTitle, twenty ? 5820 : 8160, rowLine, twenty ? 1920 : 1860},
-        {m.goRows.remainingChecksTitle, twenty ? 8340 : 9960, countLine, twenty ? 2040 : 1860},
-        {m.goRows.remainingCombinationsTitle, twenty ? 10980 : 6930, chainLine, twenty ? 2100 : 2250},
-    };
-    const Place counts[] = {
-        {m.goRows.rowNumber, twenty ? 7800 : 10080, rowLine, 435},
-        {m.goRows.remainingChecks, twenty ? 10440 : 11880, countLine, 615},
-        {m.goRows.remainingCombinations, twenty ? 13140 : 9240, chainLine, 615},
-    };
-    for (const Place &t : titles) {
-        QLabel *l = label(t.field, t.left, t.top, t.width, 255);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    for (const Place &c : counts)
-        label(c.field, c.left, c.top, c.width, 255);
+    for (auto [field, r] : titles)
+        label(*field, *r)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label(m.goRows.rowNumber, at.rowNumber);
+    label(m.goRows.remainingChecks, at.checks);
+    label(m.goRows.remainingCombinations, at.combinations);
 }
 
 void AnalysisWindowView::Ui::buildGenerator()
 {
     const WindowProfile &p = m.profile();
-    const bool twenty = p.group == WindowGroup::Twenty;
-    const int first = twenty ? 4560 : 6840;
-    // The 20-number windows keep room for the clear button left of slot 1.
-    historyView = grid(m.history, m.historyClicked, QStringLiteral("Ziehungen"), 120, 120, twenty ? 3900 : 4335,
-                       p.historyRestHeight);
-    for (int k = 0; k < p.slotCount; ++k) {
-        const int left = first + 480 * k;
-        buildSlotColumn(k, left, 480);
-        button(*m.entry.plusButtons[size_t(k)], left, 2280, 375, 255);
-        button(*m.entry.minusButtons[size_t(k)], left, 2520, 375, 255);
-        button(*m.goRows.buttons[size_t(k)], left, 2820, 375, 255);
-    }
-    buildStatCopies(twenty);
+    const GeneratorPlaces &at = generatorPlaces(p.group);
+    TwipsRect history = at.history;
+    history.height = p.historyRestHeight;
+    historyView = grid(m.history, m.historyClicked, QStringLiteral("Ziehungen"), history);
+    for (int k = 0; k < p.slotCount; ++k)
+        buildSlotColumn(k, at.numberGroup);
+    buildStatCopies(at.statCopies);
 
     buildFrame();
     buildClearButton();
-    button(m.entry.slideButton, twenty ? 4560 : 6840, 120, 1455, 255);
-    if (twenty) {
-        button(m.check.checkButton, 7200, 3540, 1935, 375);
-        button(m.entry.randomButton, 9240, 3540, 2055, 375);
-        button(m.goRows.checkAllButton, 11400, 3540, 1695, 375);
-        button(m.records.countButton, 7680, 3180, 1335, 315);
-        buildSecondsList(9120, 3180);
-        buildCounters(4560, 3990);
-    } else {
-        // Room above the counters' line for the draw counter.
-        button(m.check.checkButton, 4560, 3540, 1935, 375);
-        button(m.entry.randomButton, 8160, 3540, 2055, 375);
-        button(m.goRows.checkAllButton, 10320, 3540, 1695, 375);
-        button(m.records.countButton, 11520, 3180, 1335, 315);
-        buildSecondsList(9960, 3180);
-        buildCounters(4560, 4290);
+    button(m.entry.slideButton, at.slide);
+    button(m.check.checkButton, at.check);
+    button(m.entry.randomButton, at.random);
+    button(m.goRows.checkAllButton, at.checkAll);
+    button(m.records.countButton, at.count);
+    buildSecondsList(at.seconds);
+    buildCounters(at.counters);
+    buildGoLabels(at.goLabels);
+    if (at.checkDraw.width > 0) {
+        button(m.check.checkDrawButton, at.checkDraw);
+        button(m.check.removeMarksButton, at.removeMarks);
     }
-    buildGoLabels(twenty);
-    if (p.group == WindowGroup::Six) {
-        button(m.check.checkDrawButton, 4560, 1560, 1740, 315);
-        button(m.check.removeMarksButton, 4560, 1920, 1740, 315);
-    }
-    const int boardTop = twenty ? 4560 : 4815, boardH = twenty ? 1920 : 1665, contTop = 7080, contH = 1500;
-    gridTitle(QStringLiteral("Anzeigetafel"), m.board, 4560, boardTop - 255);
-    boardView = grid(m.board, m.boardClicked, QStringLiteral("Anzeigetafel"), 4560, boardTop, 9135, boardH);
-    gridTitle(QStringLiteral("Sammelcontainer"), m.container, 4560, contTop - 255);
-    containerView = grid(m.container, m.containerClicked, QStringLiteral("Sammelcontainer"), 4560, contTop, 9135, contH);
-    buildRecordButtons(4560, boardTop + boardH, contTop + contH);
+    gridTitle(QStringLiteral("Anzeigetafel"), m.board, at.board);
+    boardView = boardGrid(at.board);
+    gridTitle(QStringLiteral("Sammelcontainer"), m.container, at.container);
+    containerView = containerGrid(at.container);
+    buildRecordButtons(at.board, at.container);
 }
 
 void AnalysisWindowView::Ui::buildFilter()
 {
     const WindowProfile &p = m.profile();
-    for (int k = 0; k < int(m.entry.numberGroup.size()); ++k) {
-        const bool second = k >= 25;
-        buildSlotColumn(k, 1200 + 480 * (second ? k - 25 : k), second ? 2160 : 360);
-    }
-    button(m.filter.parkAllButton, 360, 360, 615, 555);
-    button(m.filter.fillAllButton, 360, 960, 615, 555);
+    const FilterPlaces &at = filterPlaces();
+    for (int k = 0; k < int(m.entry.numberGroup.size()); ++k)
+        buildSlotColumn(k, at.numberGroup);
+    button(m.filter.parkAllButton, at.parkAll);
+    button(m.filter.fillAllButton, at.fillAll);
     buildFrame();
     buildClearButton();
-    button(m.check.checkButton, 13200, 1560, 1935, 375);
-    button(m.records.countButton, 13800, 2040, 1335, 315);
-    pictureButton(m.filter.sweepParkButton, Picture::ArrowLeft, 22, 13200, 3360, 975, 375);
-    pictureButton(m.filter.sweepAddButton, Picture::ArrowRight, 22, 14160, 3360, 975, 375);
+    button(m.check.checkButton, at.check);
+    button(m.records.countButton, at.count);
+    pictureButton(m.filter.sweepParkButton, Picture::ArrowLeft, picturePixels().sweep, at.sweepPark);
+    pictureButton(m.filter.sweepAddButton, Picture::ArrowRight, picturePixels().sweep, at.sweepAdd);
     if (p.look.sweepCaptionSpans) {
-        caption(QStringLiteral("Durchlauf -     Durchlauf +"), 13200, 3120, 1935, 255);
+        caption(QStringLiteral("Durchlauf -     Durchlauf +"), at.sweepCaptions);
     } else {
-        caption(QStringLiteral("Durchlauf -"), 13200, 3120, 975, 255);
-        caption(QStringLiteral("Durchlauf +"), 14160, 3120, 975, 255);
+        caption(QStringLiteral("Durchlauf -"), at.sweepParkCaption);
+        caption(QStringLiteral("Durchlauf +"), at.sweepAddCaption);
     }
     // The two counts under their title.
-    caption(QStringLiteral("Zahlenanzahl    :"), 13200, 3840, 1815, 255);
-    caption(QStringLiteral("geprüft werden"), 13200, 4095, 1215, 255);
-    label(m.filter.testCount, 14400, 4095, 495, 255);
-    caption(QStringLiteral("ausgeschieden"), 13200, 4350, 1215, 255);
-    label(m.filter.excludedCount, 14400, 4350, 495, 255);
-    buildSecondsList(13200, 4680);
-    if (const int left = p.look.coveringOptionsLeft; left > 0) {
+    caption(QStringLiteral("Zahlenanzahl    :"), at.countsTitle);
+    caption(QStringLiteral("geprüft werden"), at.testCaption);
+    label(m.filter.testCount, at.testCount);
+    caption(QStringLiteral("ausgeschieden"), at.excludedCaption);
+    label(m.filter.excludedCount, at.excludedCount);
+    buildSecondsList(at.seconds);
+    const TwipsPoint coveringLeft{p.look.coveringOptionsLeft, 0};
+    if (coveringLeft.left > 0) {
         // On the window's tint.
         const LookDefaults tint{.back = std::int32_t(p.buttonColour)};
         auto *off = new QRadioButton(QStringLiteral("nicht abdeckend prüfen"), &view);
         auto *on = new QRadioButton(QStringLiteral("Abdeckend prüfen"), &view);
-        place(off, left, 4080, 2055, 255);
-        place(on, left, 4320, 1695, 255);
+        place(off, placedFrom(coveringLeft, at.coveringOff));
+        place(on, placedFrom(coveringLeft, at.coveringOn));
         for (auto [radio, field] : {std::pair{off, &m.filter.coveringOff}, std::pair{on, &m.filter.coveringOn}}) {
             QRadioButton *r = radio;
             Field *f = field;
@@ -436,75 +383,70 @@ void AnalysisWindowView::Ui::buildFilter()
                              [f](bool c) { f->setText(c ? QStringLiteral("1") : QString()); });
             sync();
         }
-        button(m.filter.newHistoryButton, 3360, 4320, 855, 315);
+        button(m.filter.newHistoryButton, at.newHistory);
     }
-    historyView = grid(m.history, m.historyClicked, QStringLiteral("Ziehungen"), 120, 4680, 4335, 5655);
-    buildCounters(4560, 4080);
-    const int boardTop = 4680, boardH = 1560, contTop = 6660, contH = 1560, width = 8640;
-    boardView = grid(m.board, m.boardClicked, QStringLiteral("Anzeigetafel"), 4560, boardTop, width, boardH);
-    containerView = grid(m.container, m.containerClicked, QStringLiteral("Sammelcontainer"), 4560, contTop, width, contH);
-    // "Neu" above the container's right end.
-    if (p.look.coveringOptionsLeft > 0)
-        button(m.filter.newContainerButton, 4560 + width - 855, contTop - 345, 855, 315);
-    buildRecordButtons(4560, boardTop + boardH, contTop + contH);
+    historyView = grid(m.history, m.historyClicked, QStringLiteral("Ziehungen"), at.history);
+    buildCounters(at.counters);
+    boardView = boardGrid(at.board);
+    containerView = containerGrid(at.container);
+    if (coveringLeft.left > 0)
+        button(m.filter.newContainerButton, at.newContainer);
+    buildRecordButtons(at.board, at.container);
 }
 
 void AnalysisWindowView::Ui::buildAuto()
 {
-    QLabel *title = label(m.autoRun.historyTitle, 120, 120, 4215, 255);
+    const AutoPlaces &at = autoPlaces();
+    QLabel *title = label(m.autoRun.historyTitle, at.historyTitle);
     QFont f = title->font();
     f.setBold(true);
     title->setFont(f);
-    historyView = grid(m.history, m.historyClicked, QStringLiteral("Ziehungen"), 120, 375, 4215, 10440);
+    historyView = grid(m.history, m.historyClicked, QStringLiteral("Ziehungen"), at.history);
     for (int k = 0; k < int(m.entry.numberGroup.size()); ++k)
-        edit(*m.entry.numberGroup[size_t(k)], 4560 + 420 * k, 2000, 375, 375);
-    // The stop button, with the run buttons in one column below it.
-    pictureButton(m.frame.quitButton, Picture::StopSign, 56, 13560, 120, 1515, 1035);
-    button(m.frame.quitButtonSmall, 13560, 120, 255, 195)->raise();
-    for (size_t i = 0; i < m.autoRun.runButtons.size(); ++i)
-        button(*m.autoRun.runButtons[i], 13560, 1260 + 420 * int(i), 1515, 375);
-    button(m.records.countButton, 13560, 1260 + 4200, 1515, 375);
-    // The run counter, right-aligned, and " von N " beside it.
-    for (auto [field, left, width, align] : {std::tuple{&m.check.runCounter, 6240, 735, Qt::AlignRight},
-                                             std::tuple{&m.autoRun.runOfLabel, 6960, 1215, Qt::AlignLeft}}) {
-        QLabel *l = label(*field, left, 1680, width, 255, {.fore = 0x008080});
-        l->setAlignment(align | Qt::AlignVCenter);
-        l->setFont(classicBold(8.25));
+        edit(*m.entry.numberGroup[size_t(k)], placedFrom(at.numberGroup.columnOf(k), at.numberGroup.column.slot));
+    pictureButton(m.frame.quitButton, Picture::StopSign, picturePixels().bigStop, at.stop);
+    button(m.frame.quitButtonSmall, at.smallStop)->raise();
+    TwipsRect run = at.firstRun;
+    for (auto &runButton : m.autoRun.runButtons) {
+        button(*runButton, run);
+        run.top += at.runPitch;
     }
-    buildSecondsList(4560, 600);
-    gridTitle(QStringLiteral("Anzeigetafel"), m.board, 4560, 2640 - 255);
-    boardView = grid(m.board, m.boardClicked, QStringLiteral("Anzeigetafel"), 4560, 2640, 8880, 3720);
+    button(m.records.countButton, at.count);
+    // The run counter, right-aligned, and " von N " beside it.
+    for (auto [field, r, align] : {std::tuple{&m.check.runCounter, &at.runCounter, Qt::AlignRight},
+                                   std::tuple{&m.autoRun.runOfLabel, &at.runOf, Qt::AlignLeft}}) {
+        QLabel *l = label(*field, *r, {.fore = olive});
+        l->setAlignment(align | Qt::AlignVCenter);
+        l->setFont(classicBold(at.runCounterPoints));
+    }
+    buildSecondsList(at.seconds);
+    gridTitle(QStringLiteral("Anzeigetafel"), m.board, at.board);
+    boardView = boardGrid(at.board);
     // The container buttons light up under the pointer.
-    for (auto [field, left] : {std::pair{&m.records.toContainerButton, 4560},
-                               std::pair{&m.autoRun.openContainerButton, 6720},
-                               std::pair{&m.autoRun.closeContainerButton, 8880}})
-        ButtonHoverHighlight::install(button(*field, left, 6480, 2055, 375), HoverStyle::YellowOnFace);
-    gridTitle(QStringLiteral("Sammelcontainer"), m.container, 4560, 7200 - 255);
-    containerView = grid(m.container, m.containerClicked, QStringLiteral("Sammelcontainer"), 4560, 7200, 8880, 3600);
+    for (auto [field, r] : {std::pair{&m.records.toContainerButton, &at.toContainer},
+                            std::pair{&m.autoRun.openContainerButton, &at.openContainer},
+                            std::pair{&m.autoRun.closeContainerButton, &at.closeContainer}})
+        ButtonHoverHighlight::install(button(*field, *r), HoverStyle::YellowOnFace);
+    gridTitle(QStringLiteral("Sammelcontainer"), m.container, at.container);
+    containerView = containerGrid(at.container);
 }
 
 void AnalysisWindowView::Ui::build()
 {
     const WindowProfile &p = m.profile();
-    if (p.isAuto())
-        buildAuto();
-    else if (p.isFilter())
-        buildFilter();
-    else
-        buildGenerator();
-    // Where the wait text shows during a run.
-    int waitLeft = 8400, waitTop = 120;
+    TwipsRect waitPlace;
     if (p.isAuto()) {
-        waitLeft = 6600;
-        waitTop = 1200;
+        buildAuto();
+        waitPlace = autoPlaces().waitText;
     } else if (p.isFilter()) {
-        waitLeft = 5040;
-        waitTop = 3840;
-    } else if (p.group == WindowGroup::Twenty) {
-        waitLeft = 6120;
+        buildFilter();
+        waitPlace = filterPlaces().waitText;
+    } else {
+        buildGenerator();
+        waitPlace = generatorPlaces(p.group).waitText;
     }
-    QLabel *wait = label(m.check.waitText, waitLeft, waitTop,
-                         p.group == WindowGroup::Six || p.group == WindowGroup::Twelve ? 4560 : 4815, 285);
+    // Where the wait text shows during a run.
+    QLabel *wait = label(m.check.waitText, waitPlace);
     // Bold, and smaller where the text would be cut at the label's edges.
     QFont bold = wait->font();
     bold.setBold(true);

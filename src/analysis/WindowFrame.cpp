@@ -3,6 +3,7 @@
 #include "analysis/AnalysisWindow.h"
 #include "kernel/Host.h"
 #include "analysis/databases/WindowDatabases.h"
+#include "store/HistoryLayout.h"
 
 namespace zq {
 namespace {
@@ -15,7 +16,7 @@ void LoadAnalysisWindow(AnalysisWindow &w)
     const WindowProfile &p = w.profile();
     w.entry.seconds.setText(w.entry.secondsItems.first());
     w.history.setRows(1);
-    w.history.setCols(8);
+    w.history.setCols(HistoryLayout::columnCount);
     if (p.group == WindowGroup::Twenty || p.isAuto()) {
         w.board.setRows(1);
         w.board.setCols(7);

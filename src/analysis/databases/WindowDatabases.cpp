@@ -6,6 +6,7 @@
 #include "analysis/Operations.h"
 #include "analysis/records/ContainerRecords.h"
 #include "store/GridFile.h"
+#include "store/HistoryLayout.h"
 #include "store/TextNumber.h"
 
 #include <algorithm>
@@ -123,28 +124,19 @@ ReadResult LoadHistoryGrid(AnalysisWindow &w)
         g.setRows(1);
         g.setVisible(true);
     }
-    if (g.cols() < 8)
-        g.setCols(8);
+    if (g.cols() < HistoryLayout::columnCount)
+        g.setCols(HistoryLayout::columnCount);
     const ReadResult read = w.historyFile.read(w.dataPath(p.historyFile), g);
-    g.setFixedRows(1);
-    g.setFixedCols(1);
     if (p.traits.hourglass.historyLoad)
         load.showHourglassForCaller();
-
-    g.setColWidth(0, 900);
-    for (int k = 1; k <= 6; ++k)
-        g.setColWidth(k, 340);
-    if (p.traits.trefferWidth > 0)
-        g.setColWidth(7, p.traits.trefferWidth);
-
-    g.setText(0, 0, autoRun ? QStringLiteral("    Datum ") : QStringLiteral("  Ziehung"));
-    for (int k = 1; k <= 6; ++k)
-        g.setText(0, k, QStringLiteral("Z-%1").arg(k));
-    g.setText(0, 7, QStringLiteral("Treffer"));
+    HistoryHeader header{.trefferWidth = p.traits.trefferWidth};
+    if (autoRun)
+        header.date = QStringLiteral("    Datum ");
+    writeHistoryHeader(g, header);
     if (p.traits.centredTrefferHeader)
-        g.setAlign(0, 7, CellAlign::Centre);
+        g.setAlign(0, HistoryLayout::trefferColumn, CellAlign::Centre);
     g.setRow(0);
-    g.setCol(7);
+    g.setCol(HistoryLayout::trefferColumn);
     return read;
 }
 
@@ -204,7 +196,7 @@ void CountRecordsAll(AnalysisWindow &w)
         w.host().message(QString::fromUtf8(label) + QStringLiteral(" --- ") + w.records.recordCountField.text()
                          + QStringLiteral(" --- "));
     };
-    CountGridRecords(w, w.history, 7);
+    CountGridRecords(w, w.history, HistoryLayout::trefferColumn);
     show(p.historyCountLabel);
     CountGridRecords(w, w.board, p.isAuto() ? 26 : 25);
     show(p.boardCountLabel);

@@ -3,6 +3,7 @@
 #include "analysis/AnalysisWindow.h"
 #include "kernel/Colours.h"
 #include "kernel/Host.h"
+#include "store/HistoryLayout.h"
 #include "store/TextNumber.h"
 #include "analysis/databases/WindowDatabases.h"
 
@@ -229,13 +230,13 @@ void MarkHistoryRow(AnalysisWindow &w)
 {
     GridModel &g = w.history;
     const int r = g.row();
-    for (int c = 6; c >= 0; --c) {
+    for (int c = HistoryLayout::lastNumberColumn(); c >= 0; --c) {
         CellFormat f = g.format(r, c);
         f.back = coverageBack;
         f.fore = coverageFore;
         g.setFormat(r, c, f);
     }
-    g.setCol(0);
+    g.setCol(HistoryLayout::dateColumn);
 }
 
 void MarkBoardRow(AnalysisWindow &w)

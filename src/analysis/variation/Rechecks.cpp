@@ -6,6 +6,7 @@
 #include "analysis/records/ContainerRecords.h"
 #include "analysis/savedgroup/SavedGroup.h"
 #include "analysis/sort/BucketSort.h"
+#include "store/HistoryLayout.h"
 
 #include <QStringList>
 
@@ -93,9 +94,9 @@ void CheckHistoryDraw(AnalysisWindow &w)
     // The six cells right of the date, the current column stopping at the
     // grid's last.
     GridModel &g = w.history;
-    g.setCol(0);
+    g.setCol(HistoryLayout::dateColumn);
     QStringList numbers;
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = 1; k <= HistoryLayout::numberCount; ++k) {
         if (g.col() < g.cols() - 1)
             g.setCol(g.col() + 1);
         numbers << g.text(g.row(), g.col());

@@ -3,6 +3,7 @@
 #include "kernel/Host.h"
 #include "maintenance/core/MaintenanceState.h"
 #include "store/GridFile.h"
+#include "store/HistoryLayout.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,26 +16,14 @@ namespace zq {
 namespace {
 
 constexpr int headerBack = 0xE0E0E0;
-constexpr int dateWidth = 900;
-constexpr int numberWidth = 340;
-constexpr int hitWidth = 580;
+constexpr int trefferWidth = 580;
 
 void writeHeader(HistoryGrid &h)
 {
     GridModel &g = h.model;
-    g.setFixedRows(1);
-    g.setFixedCols(1);
-    g.setColWidth(0, dateWidth);
-    for (int k = 1; k <= 6; ++k)
-        g.setColWidth(k, numberWidth);
-    if (h.hitHeader)
-        g.setColWidth(7, hitWidth);
-    g.setText(0, 0, QStringLiteral("  Ziehung"));
-    for (int k = 1; k <= 6; ++k)
-        g.setText(0, k, QStringLiteral("Z-%1").arg(k));
-    if (h.hitHeader)
-        g.setText(0, 7, QStringLiteral("Treffer"));
-    for (int c = 0; c <= (h.hitHeader ? 7 : 6); ++c)
+    writeHistoryHeader(g, {.treffer = h.hitHeader, .trefferWidth = trefferWidth});
+    const int last = h.hitHeader ? HistoryLayout::trefferColumn : HistoryLayout::lastNumberColumn();
+    for (int c = 0; c <= last; ++c)
         g.setBack(0, c, headerBack);
 }
 
@@ -128,7 +117,7 @@ std::optional<SaveError> putBack(MaintenanceState &m, const FileBefore &before)
 
 void markRow(GridModel &g, int r)
 {
-    for (int c = 0; c <= 6; ++c) {
+    for (int c = 0; c <= HistoryLayout::lastNumberColumn(); ++c) {
         g.setBack(r, c, markBack);
         g.setFore(r, c, markFore);
     }
@@ -140,7 +129,7 @@ void LoadMaintenanceWindow(MaintenanceState &m)
 {
     for (HistoryGrid *h : m.loadOrder()) {
         h->model.setRows(1);
-        h->model.setCols(8);
+        h->model.setCols(HistoryLayout::columnCount);
     }
     LoadHistoryDatabases(m);
 }

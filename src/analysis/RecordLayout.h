@@ -38,8 +38,16 @@ struct RecordLayout {
     // guard addresses it, so a 6-number container is saved with 26.
     int boardColumnCount = 27;
     int containerColumnCount = 27;
+    // The board's columns before its window's load reads it.
+    int boardOpeningColumnCount = 7;
     // A click tints firstNumber..lastTinted.
     int lastTinted = 25;
+    // Where operations leave the current cell: a count of the board's
+    // records; a count, a repaint or a delete of the container's records;
+    // the board's load.
+    int boardCountColumn = 25;
+    int containerCountColumn = 25;
+    int boardLoadColumn = 26;
     // Widths of the statistics columns and the mark column in twips (0: as
     // the grid has it).
     std::array<int, 6> statWidths{};

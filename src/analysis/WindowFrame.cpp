@@ -17,14 +17,13 @@ void LoadAnalysisWindow(AnalysisWindow &w)
     w.entry.seconds.setText(w.entry.secondsItems.first());
     w.history.setRows(1);
     w.history.setCols(HistoryLayout::columnCount);
-    if (p.group == WindowGroup::Twenty || p.isAuto()) {
+    if (p.group == WindowGroup::Twenty || p.isAuto() || p.isFilter()) {
         w.board.setRows(1);
-        w.board.setCols(7);
-    } else if (p.isFilter()) {
-        for (GridModel *g : {&w.board, &w.container}) {
-            g->setRows(1);
-            g->setCols(56);
-        }
+        w.board.setCols(p.record.boardOpeningColumnCount);
+    }
+    if (p.isFilter()) {
+        w.container.setRows(1);
+        w.container.setCols(p.record.containerColumnCount);
     }
     if (!p.isAuto()) {
         LoadHistoryGrid(w);

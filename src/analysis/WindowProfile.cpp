@@ -51,6 +51,16 @@ constexpr RecordLayout numberRecords(int numbers, std::array<int, 6> statWidths,
     return l;
 }
 
+// The automatic-run windows leave the cursor elsewhere after a count and a
+// load.
+constexpr RecordLayout autoRecords = [] {
+    RecordLayout l = numberRecords(20, autoStats, 26);
+    l.boardCountColumn = 26;
+    l.containerCountColumn = 24;
+    l.boardLoadColumn = 4;
+    return l;
+}();
+
 // "Zahlenanzahl" before the statistics, the whole test set, the mark in 55.
 constexpr RecordLayout filterRecords = [] {
     RecordLayout l;
@@ -61,6 +71,7 @@ constexpr RecordLayout filterRecords = [] {
     l.markColumn = 55;
     l.boardColumnCount = 56;
     l.containerColumnCount = 56;
+    l.boardOpeningColumnCount = 56;
     l.lastTinted = 54;
     l.statWidths = {1060, 1020, 1020, 1020, 1020, 1020};
     l.markWidth = 0;
@@ -147,7 +158,7 @@ constexpr std::array<WindowProfile, windowCount> profiles = {{
      .traits = {.hourglass = {.historyLoad = true, .boardLoad = true},
                 .refusalTint = {.lastTinted = 25, .lastCentred = -1}, .trefferWidth = 580,
                 .parkRefusesEmptySlot = false, .smallStopButton = true},
-     .record = numberRecords(20, autoStats, 26), .look = {}, .variation = {}},
+     .record = autoRecords, .look = {}, .variation = {}},
     {.id = W::Year6, .form = "frmAn6a49", .menuIndex = 0, .menuSection = year, .menuEntry = " Generator - 6 ",
      .captionBlanks = 85, .captionRest = "Kombinationszahlen-Generator , Sam 6  / 2000", .captionTrailingBlanks = 0,
      .game = S::Saturday, .yearAnalysis = true, .group = G::Six, .slotCount = 6,
@@ -293,7 +304,7 @@ constexpr std::array<WindowProfile, windowCount> profiles = {{
                 .refusalTint = {.lastTinted = 25, .lastCentred = -1}, .trefferWidth = 580,
                 .parkRefusesEmptySlot = false, .historyTitle = " Mittwochslotto ",
                 .openContainerCaption = " Sammelcontainer  öffnen"},
-     .record = numberRecords(20, autoStats, 26), .look = {}, .variation = {}},
+     .record = autoRecords, .look = {}, .variation = {}},
 }};
 // clang-format on
 

@@ -154,7 +154,7 @@ void LoadBoardGrid(AnalysisWindow &w)
     setRecordWidths(p, g);
     writeRecordHeader(p, g, bgr::red);
     g.setRow(0);
-    g.setCol(p.isAuto() ? 4 : 26);
+    g.setCol(p.record.boardLoadColumn);
 }
 
 void LoadContainerGrid(AnalysisWindow &w) { loadContainer(w, true); }
@@ -186,7 +186,7 @@ void SaveContainerGrid(AnalysisWindow &w)
 
 void CountRecordsContainer(AnalysisWindow &w)
 {
-    CountGridRecords(w, w.container, w.profile().isAuto() ? 24 : 25);
+    CountGridRecords(w, w.container, w.profile().record.containerCountColumn);
 }
 
 void CountRecordsAll(AnalysisWindow &w)
@@ -198,7 +198,7 @@ void CountRecordsAll(AnalysisWindow &w)
     };
     CountGridRecords(w, w.history, HistoryLayout::trefferColumn);
     show(p.historyCountLabel);
-    CountGridRecords(w, w.board, p.isAuto() ? 26 : 25);
+    CountGridRecords(w, w.board, p.record.boardCountColumn);
     show(p.boardCountLabel);
     CountRecordsContainer(w);
     show(p.containerCountLabel);

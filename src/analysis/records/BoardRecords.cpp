@@ -17,9 +17,6 @@
 namespace zq {
 namespace {
 
-// The record count leaves the current cell in this column.
-constexpr int countedColumn = 25;
-
 // Format of statistics cell c of a new record: centred, the "6 er" and
 // "5 er" counts red, "4 er" and "3 er" blue; sized: at 11 points.
 CellFormat recordStatFormat(const RecordLayout &layout, int c, bool sized)
@@ -89,21 +86,21 @@ QString boardWarningText(const QString &count)
            + QStringLiteral("Diese Meldung wird nun permanent während des restlichen Durchlaufs angezeigt.");
 }
 
-void countRecordsWithWarning(AnalysisWindow &w, GridModel &g, QString (*warningText)(const QString &))
+void countRecordsWithWarning(AnalysisWindow &w, GridModel &g, int col, QString (*warningText)(const QString &))
 {
     if (std::min(g.rows() - 1, MaxScanRows) >= RecordWarnCount) {
         // The walk stops for the warning as it reaches row 5000.
         g.setRow(0);
-        g.setCol(countedColumn);
+        g.setCol(col);
         w.records.recordCountField.setText(plainDecimal(qint64(RecordWarnCount)));
         w.host().message(warningText(w.records.recordCountField.text()));
     }
-    CountGridRecords(w, g, countedColumn);
+    CountGridRecords(w, g, col);
 }
 
 void countBoardRecords(AnalysisWindow &w)
 {
-    countRecordsWithWarning(w, w.board, boardWarningText);
+    countRecordsWithWarning(w, w.board, w.profile().record.boardCountColumn, boardWarningText);
 }
 
 void AddResultToBoard(AnalysisWindow &w)

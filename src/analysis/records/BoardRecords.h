@@ -36,8 +36,8 @@ bool groupInvalid(const AnalysisWindow &w);
 
 // The record count after an add: the count into the record count field,
 // the warning at RecordWarnCount, the current cell on the last record
-// counted in column 25.
-void countRecordsWithWarning(AnalysisWindow &w, GridModel &g, QString (*warningText)(const QString &));
+// counted in column col.
+void countRecordsWithWarning(AnalysisWindow &w, GridModel &g, int col, QString (*warningText)(const QString &));
 void countBoardRecords(AnalysisWindow &w);
 QString boardWarningText(const QString &count);
 

@@ -12,10 +12,6 @@
 namespace zq {
 namespace {
 
-// Where a repaint of the container or a delete leaves the current cell.
-constexpr int restingColumn = 25;
-
-
 void paintCell(GridModel &g, int r, int c, std::int32_t back, std::int32_t fore)
 {
     CellFormat f = g.format(r, c);
@@ -78,7 +74,7 @@ void RecolourMarkedRecords(AnalysisWindow &w)
             paintUnmarkedRecord(p, g, r);
     }
     g.setRow(std::max(last, 0));
-    g.setCol(restingColumn);
+    g.setCol(p.record.containerCountColumn);
 }
 
 bool SelectedRecordGuard(AnalysisWindow &w, GridModel &grid)
@@ -137,7 +133,7 @@ void DeleteContainerRecord(AnalysisWindow &w)
     }
     w.records.selectedContainerRow.setText(QString());
     g.setRow(g.rows() - 1);
-    g.setCol(restingColumn);
+    g.setCol(p.record.containerCountColumn);
     SaveContainerGrid(w);
 }
 

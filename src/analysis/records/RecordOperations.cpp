@@ -82,7 +82,7 @@ QString containerWarningText(const QString &count)
 
 void countContainerRecordsWarning(AnalysisWindow &w)
 {
-    countRecordsWithWarning(w, w.container, containerWarningText);
+    countRecordsWithWarning(w, w.container, w.profile().record.containerCountColumn, containerWarningText);
 }
 
 bool TakeBoardRowToInputs(AnalysisWindow &w)

@@ -2,6 +2,14 @@
 
 #include "analysis/AnalysisWindow.h"
 #include "analysis/WindowFrame.h"
+#include "analysis/check/Check.h"
+#include "analysis/databases/WindowDatabases.h"
+#include "analysis/entry/EntryOperations.h"
+#include "analysis/entry/RepeatRuns.h"
+#include "analysis/filter/Sweeps.h"
+#include "analysis/records/RecordOperations.h"
+#include "analysis/sort/BucketSort.h"
+#include "analysis/variation/GoRows.h"
 
 namespace zq {
 

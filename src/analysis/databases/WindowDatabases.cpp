@@ -3,7 +3,6 @@
 #include "analysis/AnalysisWindow.h"
 #include "kernel/Colours.h"
 #include "kernel/Host.h"
-#include "analysis/Operations.h"
 #include "analysis/records/ContainerRecords.h"
 #include "store/GridFile.h"
 #include "store/HistoryLayout.h"

@@ -37,4 +37,9 @@ void CountRecordsContainer(AnalysisWindow &w);
 // The count button: three boxes with the counts of history, board, container.
 void CountRecordsAll(AnalysisWindow &w);
 
+// The count button, the grids' clicks, the delete button, "Markierungen
+// entfernen", the filter windows' "Neu" buttons and the automatic-run
+// windows' container buttons.
+void bindDatabaseOperations(AnalysisWindow &w);
+
 } // namespace zq

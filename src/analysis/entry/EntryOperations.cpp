@@ -1,5 +1,6 @@
+#include "analysis/entry/EntryOperations.h"
+
 #include "analysis/AnalysisWindow.h"
-#include "analysis/Operations.h"
 #include "analysis/entry/Clearing.h"
 #include "analysis/entry/FilterTestSet.h"
 #include "analysis/entry/Parking.h"

@@ -1,7 +1,6 @@
 #include "analysis/entry/RepeatRuns.h"
 
 #include "analysis/AnalysisWindow.h"
-#include "analysis/Operations.h"
 #include "analysis/entry/RandomGroup.h"
 #include "analysis/records/ContainerRecords.h"
 #include "store/GridFile.h"

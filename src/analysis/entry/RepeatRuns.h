@@ -24,4 +24,7 @@ QString RunTotalText(int n);
 // were done.
 bool RepeatRandomRuns(AnalysisWindow &w, int n);
 
+// "Zufällige Kombination", or the automatic-run windows' run buttons.
+void bindRandomOperations(AnalysisWindow &w);
+
 } // namespace zq

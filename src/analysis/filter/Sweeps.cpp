@@ -2,7 +2,6 @@
 
 #include "analysis/AnalysisWindow.h"
 #include "kernel/Colours.h"
-#include "analysis/Operations.h"
 #include "analysis/WindowFrame.h"
 #include "analysis/check/Check.h"
 #include "analysis/entry/FilterTestSet.h"

@@ -23,6 +23,9 @@ bool RunSweepStep(AnalysisWindow &w);
 bool SweepAddMissingNumbers(AnalysisWindow &w);
 bool SweepParkPresentNumbers(AnalysisWindow &w);
 
+// "Durchlauf +" and "Durchlauf -" of the filter windows.
+void bindSweepOperations(AnalysisWindow &w);
+
 // Back colour of a test field while its number is tried by "Durchlauf +", BGR.
 inline constexpr int sweepTriedBack = 0x80FFFF;
 

@@ -3,7 +3,6 @@
 #include "analysis/AnalysisWindow.h"
 #include "kernel/Colours.h"
 #include "kernel/Host.h"
-#include "analysis/Operations.h"
 #include "analysis/duplicates/DuplicateMarking.h"
 #include "analysis/records/BoardRecords.h"
 #include "analysis/records/ContainerRecords.h"

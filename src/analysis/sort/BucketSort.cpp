@@ -1,7 +1,6 @@
 #include "analysis/sort/BucketSort.h"
 
 #include "analysis/AnalysisWindow.h"
-#include "analysis/Operations.h"
 #include "analysis/entry/Parking.h"
 #include "store/TextNumber.h"
 

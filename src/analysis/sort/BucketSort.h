@@ -37,4 +37,7 @@ void EmitSortedGroup(AnalysisWindow &w);
 // filter windows.
 void SortGroup(AnalysisWindow &w);
 
+// The sort has no button.
+void bindSortOperations(AnalysisWindow &w);
+
 } // namespace zq

@@ -1,7 +1,6 @@
 #include "analysis/variation/GoRows.h"
 
 #include "analysis/AnalysisWindow.h"
-#include "analysis/Operations.h"
 #include "analysis/WindowFrame.h"
 #include "analysis/check/Check.h"
 #include "analysis/check/DrawHits.h"
@@ -187,7 +186,6 @@ void CountDownRemaining(AnalysisWindow &w)
     g.remainingCombinations.setText(addTexts(g.remainingCombinations.text(), step));
 }
 
-// The go buttons, "Alle (go) prüfen", the re-check buttons and "Prüfen".
 void bindVariationOperations(AnalysisWindow &w)
 {
     const WindowProfile &p = w.profile();

@@ -41,6 +41,9 @@ void CheckAllGoRows(AnalysisWindow &w);
 // One step of both countdowns.
 void CountDownRemaining(AnalysisWindow &w);
 
+// The go buttons, "Alle (go) prüfen", the re-check buttons and "Prüfen".
+void bindVariationOperations(AnalysisWindow &w);
+
 // The running row's go button (BGR).
 inline constexpr int goRunning = 0x0000FF;
 

@@ -2,7 +2,7 @@
 
 #include "kernel/Host.h"
 #include "analysis/WindowTexts.h"
-#include "analysis/databases/ContainerRegistry.h"
+#include "analysis/ContainerRegistry.h"
 
 #include <QDir>
 
@@ -18,7 +18,7 @@ AnalysisWindow::AnalysisWindow(const WindowProfile &profile, Host &host, QString
     entry.seconds.setText(entry.secondsItems.first());
     buildControls();
     if (registry_)
-        registry_->add(*this);
+        registry_->add(*this, dataPath(profile_.containerFile));
 }
 
 AnalysisWindow::~AnalysisWindow()

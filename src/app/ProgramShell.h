@@ -3,7 +3,7 @@
 // registry, opens the welcome window, the menu entries and the help windows.
 // One instance for the program; tests make their own.
 
-#include "analysis/databases/ContainerRegistry.h"
+#include "analysis/ContainerRegistry.h"
 #include "ui/Shell.h"
 
 #include <QPointer>

@@ -10,7 +10,7 @@
 #include "analysis/records/BoardRecords.h"
 #include "analysis/records/ContainerRecords.h"
 #include "store/GridFile.h"
-#include "analysis/databases/ContainerRegistry.h"
+#include "analysis/ContainerRegistry.h"
 #include "analysis/databases/WindowDatabases.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 
 #include "CheckFixture.h"
 #include "analysis/check/Check.h"
-#include "analysis/records/ContainerRecords.h"
+#include "analysis/databases/ContainerRecords.h"
 #include "store/GridModel.h"
 
 #include <QDateTime>

@@ -6,7 +6,7 @@
 #include "analysis/AnalysisWindow.h"
 #include "analysis/Operations.h"
 #include "analysis/WindowFrame.h"
-#include "analysis/records/ContainerRecords.h"
+#include "analysis/databases/ContainerRecords.h"
 #include "store/GridFile.h"
 #include "analysis/databases/WindowDatabases.h"
 

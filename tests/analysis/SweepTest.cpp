@@ -7,7 +7,7 @@
 #include "analysis/check/Check.h"
 #include "analysis/filter/FilterCheck.h"
 #include "analysis/filter/Sweeps.h"
-#include "analysis/records/ContainerRecords.h"
+#include "analysis/databases/ContainerRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "analysis/Operations.h"
 #include "analysis/WindowFrame.h"
 #include "analysis/records/BoardRecords.h"
-#include "analysis/records/ContainerRecords.h"
+#include "analysis/databases/ContainerRecords.h"
 #include "store/GridFile.h"
 #include "analysis/ContainerRegistry.h"
 #include "analysis/databases/WindowDatabases.h"

@@ -9,7 +9,7 @@
 #include "analysis/entry/RunCounter.h"
 #include "analysis/filter/FilterCheck.h"
 #include "analysis/records/BoardRecords.h"
-#include "analysis/records/ContainerRecords.h"
+#include "analysis/databases/ContainerRecords.h"
 #include "analysis/savedgroup/SavedGroup.h"
 #include "store/GridFile.h"
 #include "store/TextNumber.h"

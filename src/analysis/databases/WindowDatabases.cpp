@@ -3,7 +3,7 @@
 #include "analysis/AnalysisWindow.h"
 #include "kernel/Colours.h"
 #include "kernel/Host.h"
-#include "analysis/records/ContainerRecords.h"
+#include "analysis/databases/ContainerRecords.h"
 #include "store/GridFile.h"
 #include "store/HistoryLayout.h"
 #include "store/TextNumber.h"

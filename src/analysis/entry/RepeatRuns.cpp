@@ -2,7 +2,7 @@
 
 #include "analysis/AnalysisWindow.h"
 #include "analysis/entry/RandomGroup.h"
-#include "analysis/records/ContainerRecords.h"
+#include "analysis/databases/ContainerRecords.h"
 #include "store/GridFile.h"
 #include "analysis/databases/WindowDatabases.h"
 

@@ -5,7 +5,7 @@
 #include "kernel/Host.h"
 #include "analysis/check/Check.h"
 #include "analysis/filter/FilterCheck.h"
-#include "analysis/records/ContainerRecords.h"
+#include "analysis/databases/ContainerRecords.h"
 #include "store/GridFile.h"
 #include "store/TextNumber.h"
 #include "analysis/databases/WindowDatabases.h"

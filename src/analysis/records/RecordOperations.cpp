@@ -5,7 +5,7 @@
 #include "kernel/Host.h"
 #include "analysis/duplicates/DuplicateMarking.h"
 #include "analysis/records/BoardRecords.h"
-#include "analysis/records/ContainerRecords.h"
+#include "analysis/databases/ContainerRecords.h"
 #include "analysis/savedgroup/SavedGroup.h"
 #include "analysis/sort/BucketSort.h"
 #include "store/GridFile.h"

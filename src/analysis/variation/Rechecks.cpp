@@ -3,7 +3,7 @@
 #include "analysis/AnalysisWindow.h"
 #include "analysis/check/Check.h"
 #include "analysis/entry/Clearing.h"
-#include "analysis/records/ContainerRecords.h"
+#include "analysis/databases/ContainerRecords.h"
 #include "analysis/savedgroup/SavedGroup.h"
 #include "analysis/sort/BucketSort.h"
 #include "store/HistoryLayout.h"

@@ -1,4 +1,4 @@
-#include "analysis/records/ContainerRecords.h"
+#include "analysis/databases/ContainerRecords.h"
 
 #include "analysis/AnalysisWindow.h"
 #include "kernel/Colours.h"

@@ -7,7 +7,7 @@
 #include "analysis/AnalysisWindow.h"
 #include "kernel/Host.h"
 #include "analysis/WindowFrame.h"
-#include "analysis/entry/RandomGroup.h"
+#include "analysis/random/RandomGroup.h"
 #include "ui/AnalysisWindowView.h"
 #include "app/ProgramShell.h"
 

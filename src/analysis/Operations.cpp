@@ -5,7 +5,7 @@
 #include "analysis/check/Check.h"
 #include "analysis/databases/WindowDatabases.h"
 #include "analysis/entry/EntryOperations.h"
-#include "analysis/entry/RepeatRuns.h"
+#include "analysis/random/RepeatRuns.h"
 #include "analysis/filter/Sweeps.h"
 #include "analysis/records/RecordOperations.h"
 #include "analysis/sort/BucketSort.h"

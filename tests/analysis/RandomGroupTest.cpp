@@ -2,7 +2,7 @@
 // after it, the permutation, and the record that the group's check leaves.
 
 #include "CheckFixture.h"
-#include "analysis/entry/RandomGroup.h"
+#include "analysis/random/RandomGroup.h"
 
 #include <gtest/gtest.h>
 

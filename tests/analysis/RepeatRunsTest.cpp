@@ -3,7 +3,7 @@
 // stop during a run.
 
 #include "CheckFixture.h"
-#include "analysis/entry/RepeatRuns.h"
+#include "analysis/random/RepeatRuns.h"
 
 #include <gtest/gtest.h>
 

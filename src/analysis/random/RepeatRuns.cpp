@@ -1,7 +1,7 @@
-#include "analysis/entry/RepeatRuns.h"
+#include "analysis/random/RepeatRuns.h"
 
 #include "analysis/AnalysisWindow.h"
-#include "analysis/entry/RandomGroup.h"
+#include "analysis/random/RandomGroup.h"
 #include "analysis/databases/ContainerRecords.h"
 #include "store/GridFile.h"
 #include "analysis/databases/WindowDatabases.h"

@@ -1,4 +1,4 @@
-#include "analysis/entry/RandomGroup.h"
+#include "analysis/random/RandomGroup.h"
 
 #include "analysis/AnalysisWindow.h"
 #include "kernel/Host.h"

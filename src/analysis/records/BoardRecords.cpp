@@ -4,7 +4,6 @@
 #include "kernel/Colours.h"
 #include "kernel/Host.h"
 #include "analysis/check/Check.h"
-#include "analysis/filter/FilterCheck.h"
 #include "analysis/databases/ContainerRecords.h"
 #include "store/GridFile.h"
 #include "store/TextNumber.h"

@@ -1,6 +1,7 @@
 #include "analysis/AnalysisWindow.h"
 
 #include "kernel/Host.h"
+#include "store/HistoryLayout.h"
 #include "analysis/WindowTexts.h"
 #include "analysis/ContainerRegistry.h"
 
@@ -10,7 +11,7 @@ namespace zq {
 
 AnalysisWindow::AnalysisWindow(const WindowProfile &profile, Host &host, QString folder,
                                ContainerRegistry *registry)
-    : history(1, 8), board(1, 7), container(1, 26), profile_(profile), host_(host),
+    : history(1, HistoryLayout::columnCount), board(1, 7), container(1, 26), profile_(profile), host_(host),
       folder_(std::move(folder)), registry_(registry)
 {
     for (int i = 1; i <= 20; ++i)

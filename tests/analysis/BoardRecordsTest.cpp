@@ -2,7 +2,9 @@
 // record, and "Anzeigetafel leeren".
 
 #include "CheckFixture.h"
+#include "analysis/Operations.h"
 #include "analysis/check/Check.h"
+#include "analysis/check/ResultRecord.h"
 #include "analysis/records/BoardRecords.h"
 
 #include <gtest/gtest.h>
@@ -92,8 +94,8 @@ TEST(BoardRecords, ClearBoardEmptiesTheCountersAndOnOkTheBoard)
             CheckWindow t(c.id, &draws);
             AnalysisWindow &w = *t.w;
             t.setSlots(oneTo(t.profile().slotCount));
-            ASSERT_TRUE(CheckOnceLocked(w));
-            ASSERT_TRUE(CheckOnceLocked(w));
+            ASSERT_TRUE(pressCheck(w));
+            ASSERT_TRUE(pressCheck(w));
             for (auto &f : w.records.statCopies)
                 f->setText("9");
             const QString total = w.check.counters.total.text();

@@ -5,6 +5,7 @@
 // through leaves what one that let them through at every chance leaves.
 
 #include "CheckFixture.h"
+#include "analysis/Operations.h"
 #include "analysis/check/Check.h"
 #include "analysis/databases/ContainerRecords.h"
 #include "store/GridModel.h"
@@ -121,13 +122,13 @@ TEST_P(KeptHistoryCheck, GivesWhatACheckFromAFreshReadGives)
         for (CheckWindow *t : {&kept, &fresh})
             t->setSlots(QStringList{"1", "2", "3", "4", "5", "07", "100", "x", "49", "6", "40", "41"});
 
-        ASSERT_TRUE(CheckOnceLocked(*kept.w));
-        ASSERT_TRUE(CheckOnceLocked(*fresh.w));
+        ASSERT_TRUE(pressCheck(*kept.w));
+        ASSERT_TRUE(pressCheck(*fresh.w));
         ASSERT_EQ(outcome(*kept.w), outcome(*fresh.w));
         change.apply(kept);
         change.apply(fresh);
-        ASSERT_TRUE(CheckOnceLocked(*kept.w));
-        ASSERT_TRUE(CheckOnceLocked(*fresh.w));
+        ASSERT_TRUE(pressCheck(*kept.w));
+        ASSERT_TRUE(pressCheck(*fresh.w));
         EXPECT_EQ(outcome(*kept.w), outcome(*fresh.w));
         EXPECT_NE(kept.w->history.sharedCells(), nullptr) << "read from the kept cells";
         EXPECT_EQ(fresh.w->history.sharedCells(), nullptr);
@@ -140,13 +141,13 @@ TEST_P(KeptHistoryCheck, GivesWhatACheckFromAFreshReadGives)
         for (CheckWindow *t : {&kept, &fresh}) {
             t->w->filter.coveringOff.setText({});
             t->w->filter.coveringOn.setText(QStringLiteral("1"));
-            ASSERT_TRUE(CheckOnceLocked(*t->w));
+            ASSERT_TRUE(pressCheck(*t->w));
         }
         EXPECT_EQ(outcome(*kept.w), outcome(*fresh.w));
         for (CheckWindow *t : {&kept, &fresh}) {
             t->w->filter.coveringOn.setText({});
             t->w->filter.coveringOff.setText(QStringLiteral("1"));
-            ASSERT_TRUE(CheckOnceLocked(*t->w));
+            ASSERT_TRUE(pressCheck(*t->w));
         }
         EXPECT_EQ(outcome(*kept.w), outcome(*fresh.w));
     }
@@ -171,9 +172,9 @@ TEST(CheckOutcome, DoesNotDependOnWhetherEventsWentThrough)
             t->setSlots(oneTo(20));
             t->w->history.setPageRows(10);
             // The first check lets events through once in both windows.
-            ASSERT_TRUE(CheckOnceLocked(*t->w));
+            ASSERT_TRUE(pressCheck(*t->w));
             t->w->history.setTopRow(100);
-            ASSERT_TRUE(CheckOnceLocked(*t->w));
+            ASSERT_TRUE(pressCheck(*t->w));
         }
         EXPECT_EQ(seldom.host.yields, 1);
         EXPECT_GT(often.host.yields, 4);
@@ -184,7 +185,7 @@ TEST(CheckOutcome, DoesNotDependOnWhetherEventsWentThrough)
             t->w->filter.coveringOff.setText({});
             t->w->filter.coveringOn.setText(QStringLiteral("1"));
             t->w->history.setTopRow(100);
-            ASSERT_TRUE(CheckOnceLocked(*t->w));
+            ASSERT_TRUE(pressCheck(*t->w));
         }
         EXPECT_EQ(outcome(*seldom.w), outcome(*often.w)) << "covering";
     }

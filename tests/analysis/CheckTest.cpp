@@ -3,8 +3,8 @@
 // 52-draw cut, the 12,500-row limit and a history file that cannot be read.
 
 #include "CheckFixture.h"
+#include "analysis/Operations.h"
 #include "analysis/check/Check.h"
-#include "analysis/records/BoardRecords.h"
 #include "store/GridFile.h"
 #include "analysis/databases/WindowDatabases.h"
 
@@ -113,7 +113,7 @@ TEST_P(CheckRun, CountsColoursTalliesAndLeavesOneRecord)
     EXPECT_EQ(w.records.recordCountField.text(), "1");
 
     // A second run of the same group gives the same result and record.
-    ASSERT_TRUE(CheckOnceLocked(w));
+    ASSERT_TRUE(pressCheck(w));
     EXPECT_EQ(t.treffer(), (QStringList{"6", "5", "4", "3", "2", "0"}));
     EXPECT_EQ(t.counters(), (QStringList{"1", "1", "1", "1", "4"}));
     EXPECT_EQ(w.check.drawCounter.text(), "6");
@@ -147,7 +147,7 @@ TEST(Check, WhileRunningTheWorkingRowStandsAboveTheDraws)
         EXPECT_FALSE(w.check.checkButton.enabled());
         EXPECT_FALSE(w.board.enabled());
     };
-    ASSERT_TRUE(CheckOnceLocked(w));
+    ASSERT_TRUE(pressCheck(w));
     EXPECT_TRUE(seen);
 }
 
@@ -157,7 +157,7 @@ TEST(Check, StopsWithoutARecordWhenTheWindowCloses)
     AnalysisWindow &w = *t.w;
     t.setSlots(oneTo(20));
     t.host.onYield = [&] { w.requestStop(); };
-    EXPECT_FALSE(CheckOnceLocked(w));
+    EXPECT_FALSE(pressCheck(w));
     EXPECT_EQ(w.board.rows(), 1);
     EXPECT_FALSE(w.busy());
 }
@@ -186,7 +186,7 @@ TEST(Check, CountersStayEmptyOrReadZeroByClass)
         for (Field *f : {&w.check.counters.six, &w.check.counters.five, &w.check.counters.four,
                          &w.check.counters.three, &w.check.counters.total})
             f->setText("7");
-        ASSERT_TRUE(CheckOnceLocked(w));
+        ASSERT_TRUE(pressCheck(w));
         EXPECT_EQ(t.counters(), c.counters) << c.drawCounter;
         EXPECT_EQ(w.check.drawCounter.text(), q(c.drawCounter));
         EXPECT_EQ(t.boardRow(1, 0, 4), c.counters.mid(4, 1) + c.counters.mid(0, 4)) << "copied as the texts they are";
@@ -196,34 +196,44 @@ TEST(Check, CountersStayEmptyOrReadZeroByClass)
 
 TEST(Check, TalliesFollowTheHitCountExactly)
 {
-    CheckWindow t(WindowId::Saturday20);
-    AnalysisWindow &w = *t.w;
-    w.check.drawCounter.setText("1");
+    // Twenty slots: "1" seven times, "2" five times, 3..10 once each, so a
+    // draw can hit more than six times.
+    QStringList group = QStringList(7, "1") + QStringList(5, "2");
+    for (int n = 3; n <= 10; ++n)
+        group << QString::number(n);
     struct Step {
+        QStringList draw;
         const char *hits;
         QStringList after; // 6er, 5er, 4er, 3er, Gewinntreffer
-        const char *drawCounter;
     };
     const std::vector<Step> steps = {
-        {"0", {"0", "0", "", "", "0"}, "2"},   {"6", {"1", "0", "", "", "1"}, "3"},
-        {"3", {"1", "0", "", "1", "2"}, "4"},  {"7", {"1", "0", "", "1", "2"}, "5"},
-        {"12", {"1", "0", "", "1", "2"}, "6"}, {"4", {"1", "0", "1", "1", "3"}, "7"},
-        {"5", {"1", "1", "1", "1", "4"}, "8"},
+        {{"40", "41", "42", "43", "44", "45"}, "0", {"0", "0", "", "", "0"}},
+        {{"3", "4", "5", "6", "7", "8"}, "6", {"1", "0", "", "", "1"}},
+        {{"3", "4", "5", "40", "41", "42"}, "3", {"1", "0", "", "1", "2"}},
+        {{"1", "40", "41", "42", "43", "44"}, "7", {"1", "0", "", "1", "2"}},
+        {{"1", "2", "40", "41", "42", "43"}, "12", {"1", "0", "", "1", "2"}},
+        {{"3", "4", "5", "6", "40", "41"}, "4", {"1", "0", "1", "1", "3"}},
+        {{"3", "4", "5", "6", "7", "40"}, "5", {"1", "1", "1", "1", "4"}},
     };
+    // Each step checks the draws up to it: the counters as the whole run
+    // leaves them, the draw counter at the number of draws.
+    std::vector<Draw> draws;
     for (const Step &s : steps) {
-        w.check.draw.hitCount.setText(q(s.hits));
-        TallyWinClasses(w);
-        StepRowCounter(w);
-        SumWinCounts(w);
+        draws.push_back({QStringLiteral("%1.01.2020").arg(draws.size() + 10), s.draw});
+        CheckWindow t(WindowId::Saturday20, &draws);
+        AnalysisWindow &w = *t.w;
+        t.setSlots(group);
+        ASSERT_TRUE(pressCheck(w));
+        EXPECT_EQ(t.treffer().last(), q(s.hits));
         EXPECT_EQ(t.counters(), s.after) << s.hits;
-        EXPECT_EQ(w.check.drawCounter.text(), q(s.drawCounter)) << s.hits;
+        EXPECT_EQ(w.check.drawCounter.text(), QString::number(draws.size())) << s.hits;
     }
-    // The first row with six hits turns the empty counter into "1".
-    w.check.counters.six.setText("");
-    w.check.draw.hitCount.setText("6");
-    TallyWinClasses(w);
-    StepRowCounter(w);
-    EXPECT_EQ(w.check.counters.six.text(), "1");
+    // A first draw with six hits turns the empty counter into "1".
+    const std::vector<Draw> six{{"01.01.2020", {"3", "4", "5", "6", "7", "8"}}};
+    CheckWindow t(WindowId::Saturday20, &six);
+    t.setSlots(group);
+    ASSERT_TRUE(pressCheck(*t.w));
+    EXPECT_EQ(t.w->check.counters.six.text(), "1");
 }
 
 // ---- hits compared as texts ------------------------------------------------
@@ -258,7 +268,7 @@ TEST(Check, HitsAreExactTextsAndEmptyCellsNeverHit)
         CheckWindow t(c.id, &history);
         AnalysisWindow &w = *t.w;
         t.setSlots(c.group);
-        ASSERT_TRUE(CheckOnceLocked(w));
+        ASSERT_TRUE(pressCheck(w));
         const QString msg = c.group.join(',') + " / " + c.draw.join(',');
         EXPECT_EQ(t.treffer(), QStringList{q(c.treffer)}) << msg.toStdString();
         expectTrefferStyled(w.history);
@@ -289,7 +299,7 @@ TEST(Check, RecordOfAnInvalidGroupReadsUngueltig)
         CheckWindow t(WindowId::Saturday6, &classDraws);
         AnalysisWindow &w = *t.w;
         t.setSlots(c.group);
-        ASSERT_TRUE(CheckOnceLocked(w));
+        ASSERT_TRUE(pressCheck(w));
         ASSERT_FALSE(w.check.counters.total.text().isEmpty());
         EXPECT_EQ(w.board.text(1, 0), c.invalid ? q("ungültig") : w.check.counters.total.text())
             << c.group.join(',').toStdString();
@@ -308,7 +318,7 @@ TEST(Check, YearAnalysisComparesTheNewest52DrawsOnly)
     const QByteArray before = readFile(t.historyPath());
     AnalysisWindow &w = *t.w;
     t.setSlots(oneTo(20));
-    ASSERT_TRUE(CheckOnceLocked(w));
+    ASSERT_TRUE(pressCheck(w));
 
     EXPECT_EQ(w.check.drawCounter.text(), "52");
     ASSERT_EQ(w.history.rows(), 53);
@@ -331,7 +341,7 @@ TEST(Check, ShortYearAnalysisHistoryIsPaddedWithRowsThatHitNothing)
             if (gap)
                 group[0] = QString();
             t.setSlots(group);
-            ASSERT_TRUE(CheckOnceLocked(w));
+            ASSERT_TRUE(pressCheck(w));
             EXPECT_EQ(w.check.drawCounter.text(), "52") << id;
             ASSERT_EQ(w.history.rows(), 53) << id;
             for (int r = 31; r <= 52; ++r) {
@@ -351,7 +361,7 @@ TEST(Check, StopsAfter12500Draws)
     CheckWindow t(WindowId::Saturday20, &draws);
     AnalysisWindow &w = *t.w;
     t.setSlots(oneTo(20));
-    ASSERT_TRUE(CheckOnceLocked(w));
+    ASSERT_TRUE(pressCheck(w));
     EXPECT_EQ(w.check.drawCounter.text(), "12500");
     ASSERT_EQ(w.history.rows(), MaxScanRows + 1) << "only the draws compared stay";
     EXPECT_EQ(w.history.text(MaxScanRows, 0), "12500.01.2000");
@@ -383,7 +393,7 @@ TEST(Check, HistoryFileThatCannotBeReadIsAFailureWithoutRecord)
         w.check.counters.six.setText("2");
         const int boardRows = w.board.rows();
 
-        EXPECT_FALSE(CheckOnceLocked(w)) << c.id;
+        EXPECT_FALSE(pressCheck(w)) << c.id;
 
         ASSERT_EQ(t.host.messages.size(), 1u) << c.id;
         EXPECT_EQ(t.host.messages[0].text, q("Die Ziehungsdatei \"") + q(t.profile().historyFile)
@@ -406,7 +416,7 @@ TEST(Check, HistoryFileWithoutDrawsIsNoFailure)
     const std::vector<Draw> none;
     CheckWindow t(WindowId::Saturday20, &none);
     t.setSlots(oneTo(20));
-    EXPECT_TRUE(CheckOnceLocked(*t.w));
+    EXPECT_TRUE(pressCheck(*t.w));
     EXPECT_TRUE(t.host.messages.empty());
     EXPECT_EQ(t.w->check.drawCounter.text(), "0");
     EXPECT_EQ(t.w->board.rows(), 2);
@@ -501,7 +511,7 @@ TEST(Check, HitFlagsAreThoseOfTheDrawInTheDrawFields)
             EXPECT_EQ(flagTexts(w), plainFlags(w)) << "while running";
             EXPECT_EQ(w.check.draw.hitCount.text(), QString::number(plainFlags(w).count(q("1"))));
         };
-        ASSERT_TRUE(t.profile().isAuto() ? CheckOnce(w) : CheckOnceLocked(w));
+        ASSERT_TRUE(pressCheck(w));
         EXPECT_GT(yields, 0);
         // The oldest draw is the last compared: 40..45, a hit only for the
         // filter window's 49 test fields.
@@ -513,7 +523,7 @@ TEST(Check, HitFlagsAreThoseOfTheDrawInTheDrawFields)
     const std::vector<Draw> one{classDraws[1]};
     CheckWindow t(WindowId::Saturday12, &one);
     t.setSlots(oneTo(12));
-    ASSERT_TRUE(CheckOnceLocked(*t.w));
+    ASSERT_TRUE(pressCheck(*t.w));
     EXPECT_EQ(flagTexts(*t.w), plainFlags(*t.w));
     EXPECT_EQ(flagTexts(*t.w).count(q("1")), 5);
     EXPECT_EQ(t.w->check.draw.hitCount.text(), "5");
@@ -528,7 +538,7 @@ TEST(Check, NoDrawComparedLeavesTheHitFlags)
     for (const auto &f : w.check.draw.hitFlags)
         f->setText("1");
     w.check.draw.hitCount.setText("20");
-    ASSERT_TRUE(CheckOnceLocked(w));
+    ASSERT_TRUE(pressCheck(w));
     EXPECT_EQ(flagTexts(w), QStringList(20, q("1")));
     EXPECT_EQ(w.check.draw.hitCount.text(), "20");
 }
@@ -594,7 +604,7 @@ TEST(Check, ShippedSaturdayHistoryAgreesWithAnIndependentCount)
     const QStringList group{"3",  "7",  "11", "15", "19", "22", "26", "28", "31", "33",
                             "35", "37", "38", "40", "42", "44", "45", "46", "47", "49"};
     t.setSlots(group);
-    ASSERT_TRUE(CheckOnceLocked(w));
+    ASSERT_TRUE(pressCheck(w));
 
     const std::vector<QStringList> draws = parseDraws(readFile(t.historyPath()));
     ASSERT_GT(draws.size(), 3000u);
@@ -637,8 +647,8 @@ TEST(Check, AHistoryFileRewrittenWithTheSameSizeIsReadAgain)
     w.historyFile = CachedGridFile(std::chrono::milliseconds(0));
     ASSERT_TRUE(setModifiedLongAgo(t.historyPath()));
     t.setSlots(oneTo(6));
-    ASSERT_TRUE(CheckOnceLocked(w));
-    ASSERT_TRUE(CheckOnceLocked(w));
+    ASSERT_TRUE(pressCheck(w));
+    ASSERT_TRUE(pressCheck(w));
     EXPECT_EQ(w.historyFile.diskReads(), 1) << "unchanged: kept";
     EXPECT_EQ(t.boardRow(1, 0, 4), (QStringList{"4", "1", "1", "1", "1"}));
 
@@ -649,7 +659,7 @@ TEST(Check, AHistoryFileRewrittenWithTheSameSizeIsReadAgain)
     t.writeHistory(changed);
     ASSERT_EQ(readFile(t.historyPath()).size(), before.size());
     ASSERT_TRUE(setModifiedLongAgo(t.historyPath()));
-    ASSERT_TRUE(CheckOnceLocked(w));
+    ASSERT_TRUE(pressCheck(w));
     EXPECT_EQ(t.boardRow(1, 0, 4), (QStringList{"4", "0", "2", "1", "1"}));
     EXPECT_EQ(t.treffer().first(), "5");
 }
@@ -661,16 +671,16 @@ TEST(Check, EventsGoThroughByTimeAcrossChecksNotAtEachCheck)
     AnalysisWindow &w = *t.w;
     t.setSlots(oneTo(20));
     t.host.yieldInterval = 3'600'000;
-    ASSERT_TRUE(CheckOnceLocked(w));
+    ASSERT_TRUE(pressCheck(w));
     EXPECT_EQ(t.host.yields, 1) << "the first time: nothing went through before";
-    ASSERT_TRUE(CheckOnceLocked(w));
-    ASSERT_TRUE(CheckOnceLocked(w));
+    ASSERT_TRUE(pressCheck(w));
+    ASSERT_TRUE(pressCheck(w));
     EXPECT_EQ(t.host.yields, 1) << "an hour has not passed";
 
     // At every chance: after the first draw, then every 32 draws.
     t.host.yieldInterval = 0;
     t.host.yields = 0;
-    ASSERT_TRUE(CheckOnceLocked(w));
+    ASSERT_TRUE(pressCheck(w));
     EXPECT_EQ(t.host.yields, 4);
 }
 
@@ -680,10 +690,10 @@ TEST(Check, AStopBetweenChecksEndsTheNextOneWithoutWaitingForAYield)
     AnalysisWindow &w = *t.w;
     t.setSlots(oneTo(20));
     t.host.yieldInterval = 3'600'000;
-    ASSERT_TRUE(CheckOnceLocked(w));
+    ASSERT_TRUE(pressCheck(w));
     const int records = w.board.rows();
     w.requestStop();
-    EXPECT_FALSE(CheckOnceLocked(w));
+    EXPECT_FALSE(pressCheck(w));
     EXPECT_EQ(w.board.rows(), records) << "no record after the stop";
 }
 

@@ -11,7 +11,7 @@
 #include "analysis/entry/FilterTestSet.h"
 #include "analysis/entry/MissingNumbers.h"
 #include "analysis/entry/Parking.h"
-#include "analysis/entry/RunCounter.h"
+#include "analysis/check/RunCounter.h"
 #include "analysis/entry/Sliding.h"
 #include "analysis/entry/SlotEntry.h"
 

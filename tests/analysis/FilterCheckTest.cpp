@@ -3,6 +3,7 @@
 // sweep try.
 
 #include "CheckFixture.h"
+#include "analysis/Operations.h"
 #include "analysis/check/Check.h"
 #include "analysis/filter/FilterCheck.h"
 #include "analysis/filter/Sweeps.h"
@@ -113,7 +114,7 @@ TEST(FilterCheck, EmptyTestSetHitsNothing)
     CheckWindow t(WindowId::SaturdayFilter, &draws);
     AnalysisWindow &w = *t.w;
     t.setSlots(QStringList(49, QString()));
-    ASSERT_TRUE(CheckOnceLocked(w));
+    ASSERT_TRUE(pressCheck(w));
     EXPECT_EQ(w.filter.testCount.text(), "0");
     EXPECT_EQ(w.filter.excludedCount.text(), "49");
     EXPECT_EQ(t.treffer(), QStringList(4, "0"));

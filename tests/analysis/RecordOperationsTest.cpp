@@ -3,6 +3,7 @@
 
 #include "CheckFixture.h"
 #include "RecordFixture.h"
+#include "analysis/Operations.h"
 #include "analysis/check/Check.h"
 #include "analysis/duplicates/DuplicateMarking.h"
 #include "analysis/records/RecordOperations.h"
@@ -88,9 +89,9 @@ TEST(MoveToContainer, AfterACheckWithoutAClickTheOldestBoardRecordMoves)
     CheckWindow t(WindowId::Saturday12, &draws);
     AnalysisWindow &w = *t.w;
     t.setSlots(oneTo(12));
-    ASSERT_TRUE(CheckOnceLocked(w));
+    ASSERT_TRUE(pressCheck(w));
     t.setSlots(oneTo(13).mid(1));
-    ASSERT_TRUE(CheckOnceLocked(w));
+    ASSERT_TRUE(pressCheck(w));
     w.records.toContainerButton.click();
     EXPECT_EQ(w.container.text(1, 5), "1") << "the first check's group";
     EXPECT_EQ(t.host.messages.size(), 0u);

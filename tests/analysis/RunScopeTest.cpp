@@ -1,4 +1,5 @@
 #include "CheckFixture.h"
+#include "analysis/Operations.h"
 #include "analysis/check/Check.h"
 #include "SlotWindowFixture.h"
 
@@ -169,7 +170,7 @@ TEST(RunScope, AWindowClosedDuringItsRunGivesItsHourglassBack)
         if (std::exchange(bStarted, true))
             return;
         bRuns = true;
-        EXPECT_FALSE(CheckOnceLocked(*t.b)) << "b's run stopped";
+        EXPECT_FALSE(pressCheck(*t.b)) << "b's run stopped";
         bRuns = false;
         holdersAfterB = t.host.hourglassHolders;
         t.b.reset();

@@ -7,7 +7,7 @@
 #include "analysis/AnalysisWindow.h"
 #include "analysis/Operations.h"
 #include "analysis/WindowFrame.h"
-#include "analysis/records/BoardRecords.h"
+#include "analysis/check/ResultRecord.h"
 #include "analysis/databases/ContainerRecords.h"
 #include "store/GridFile.h"
 #include "analysis/ContainerRegistry.h"

@@ -6,12 +6,12 @@
 #include "analysis/check/DrawHits.h"
 #include "analysis/check/HistoryScan.h"
 #include "analysis/duplicates/DuplicateMarking.h"
-#include "analysis/entry/RunCounter.h"
-#include "analysis/filter/FilterCheck.h"
-#include "analysis/records/BoardRecords.h"
+#include "analysis/check/RunCounter.h"
+#include "analysis/check/ResultRecord.h"
 #include "analysis/databases/ContainerRecords.h"
 #include "analysis/savedgroup/SavedGroup.h"
 #include "store/GridFile.h"
+#include "store/HistoryLayout.h"
 #include "store/TextNumber.h"
 #include "analysis/databases/WindowDatabases.h"
 
@@ -23,18 +23,13 @@
 namespace zq {
 namespace {
 
-constexpr int trefferColumn = 7;
+constexpr int trefferColumn = HistoryLayout::trefferColumn;
 // A scan looks at the clock once in this many draws.
 constexpr int yieldCheckEvery = 32;
 
-bool isWinClass(const QString &count)
-{
-    return count.size() == 1 && count[0] >= QLatin1Char('3') && count[0] <= QLatin1Char('6');
-}
-
-// The "Treffer" cell's format for its text: every property set, one format
-// per class.
-const CellFormat &trefferStyle(const QString &text)
+// The "Treffer" cell's format for a hit count: every property set, one
+// format per win class and one for any other count.
+const CellFormat &trefferStyle(int count)
 {
     static const std::array<CellFormat, 5> styles = [] {
         std::array<CellFormat, 5> t;
@@ -52,7 +47,7 @@ const CellFormat &trefferStyle(const QString &text)
         }
         return t;
     }();
-    return styles[isWinClass(text) ? size_t(text[0].unicode() - u'2') : 0];
+    return styles[count >= 3 && count <= 6 ? size_t(count - 2) : 0];
 }
 
 // Hit counts a scan writes as presets; a larger count shows as this one.
@@ -64,7 +59,7 @@ const std::shared_ptr<const CellPresets> &trefferPresets()
     static const auto presets = [] {
         auto p = std::make_shared<CellPresets>();
         for (int n = 0; n <= maxTrefferPreset; ++n)
-            p->push_back({hitCountText(n), trefferStyle(hitCountText(n))});
+            p->push_back({hitCountText(n), trefferStyle(n)});
         return std::shared_ptr<const CellPresets>(std::move(p));
     }();
     return presets;
@@ -82,9 +77,9 @@ void loadDrawFields(AnalysisWindow &w, int r)
 {
     const GridModel &g = w.history;
     const int lastCol = g.cols() - 1;
-    w.check.draw.date.setText(g.textRef(r, 0));
-    for (int k = 1; k <= 6; ++k)
-        w.check.draw.numbers[size_t(k - 1)].setText(g.textRef(r, std::min(k, lastCol)));
+    w.check.draw.date.setText(g.textRef(r, HistoryLayout::dateColumn));
+    for (int k = 1; k <= HistoryLayout::numberCount; ++k)
+        w.check.draw.numbers[size_t(k - 1)].setText(g.textRef(r, std::min(HistoryLayout::numberColumn(k), lastCol)));
 }
 
 // A counter field while a scan runs: its value as a number, and whether its
@@ -264,7 +259,7 @@ bool checkAutoWindow(AnalysisWindow &w, AnalysisWindow::RunScope &run)
     CountLabelMatches(w);
     run.showHourglassForCaller();
     emptyCounters(w);
-    w.history.setText(0, trefferColumn, QStringLiteral("Treffer"));
+    w.history.setText(0, trefferColumn, HistoryLayout::trefferHeader());
     if (!scanHistory(w, 0, false))
         return false;
     AddResultToBoard(w);
@@ -311,7 +306,7 @@ void insertWorkingRow(AnalysisWindow &w)
 {
     w.history.setRow(0);
     w.history.setCol(trefferColumn);
-    w.history.setText(0, trefferColumn, QStringLiteral("Treffer"));
+    w.history.setText(0, trefferColumn, HistoryLayout::trefferHeader());
     MSFlexGrid_InsertRow(w.history, 1, 1);
 }
 
@@ -374,64 +369,9 @@ bool CheckOnce(AnalysisWindow &w)
 
 bool CheckOnceLocked(AnalysisWindow &w)
 {
-    const WindowProfile &p = w.profile();
-    if (p.isFilter())
-        return CheckFilterOnceLocked(w);
-    if (p.isAuto())
-        return CheckOnce(w);
     AnalysisWindow::RunScope scope(w, {.lock = true, .hourglass = true});
     CountRuns(w);
     return CheckGroupAgainstHistory(w);
-}
-
-void LoadDrawRowAndCompare(AnalysisWindow &w)
-{
-    GridModel &g = w.history;
-    loadDrawFields(w, g.row());
-    g.setCol(std::min(trefferColumn, g.cols() - 1));
-    if (!w.profile().isFilter())
-        MarkDuplicateInputs(w);
-    CountDrawHits(w);
-}
-
-void TallyWinClasses(AnalysisWindow &w)
-{
-    const QString &count = w.check.draw.hitCount.text();
-    if (!isWinClass(count))
-        return;
-    WinCounters &c = w.check.counters;
-    Field *classes[] = {&c.three, &c.four, &c.five, &c.six};
-    Field &f = *classes[count[0].unicode() - u'3'];
-    f.setText(addTexts(f.text(), QStringLiteral("1")));
-}
-
-void StepRowCounter(AnalysisWindow &w)
-{
-    w.check.drawCounter.setText(addTexts(w.check.drawCounter.text(), QStringLiteral("1")));
-    if (w.check.counters.six.text().isEmpty())
-        w.check.counters.six.setText(QStringLiteral("0"));
-    if (w.check.counters.five.text().isEmpty())
-        w.check.counters.five.setText(QStringLiteral("0"));
-}
-
-void SumWinCounts(AnalysisWindow &w)
-{
-    WinCounters &c = w.check.counters;
-    c.total.setText(plainDecimal(numericValue(c.six.text()) + numericValue(c.five.text())
-                                 + numericValue(c.four.text()) + numericValue(c.three.text())));
-}
-
-void ApplyTrefferCellStyle(GridModel &history, int row)
-{
-    history.setFormat(row, trefferColumn, trefferStyle(history.textRef(row, trefferColumn)));
-}
-
-void bindCheckOperations(AnalysisWindow &w)
-{
-    if (w.profile().isAuto())
-        return;
-    w.check.checkButton.setAction([&w] { CheckOnceLocked(w); });
-    w.records.clearBoardButton.setAction([&w] { ClearBoard(w); });
 }
 
 } // namespace zq

@@ -7,8 +7,8 @@
 #include "analysis/check/Check.h"
 #include "analysis/check/HistoryScan.h"
 #include "analysis/entry/FilterTestSet.h"
-#include "analysis/entry/RunCounter.h"
-#include "analysis/records/BoardRecords.h"
+#include "analysis/check/RunCounter.h"
+#include "analysis/check/ResultRecord.h"
 #include "analysis/savedgroup/SavedGroup.h"
 #include "store/GridFile.h"
 

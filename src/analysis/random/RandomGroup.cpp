@@ -3,7 +3,7 @@
 #include "analysis/AnalysisWindow.h"
 #include "kernel/Host.h"
 #include "analysis/check/Check.h"
-#include "analysis/entry/RunCounter.h"
+#include "analysis/check/RunCounter.h"
 #include "analysis/sort/BucketSort.h"
 #include "store/TextNumber.h"
 

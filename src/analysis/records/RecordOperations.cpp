@@ -4,6 +4,7 @@
 #include "kernel/Colours.h"
 #include "kernel/Host.h"
 #include "analysis/duplicates/DuplicateMarking.h"
+#include "analysis/check/ResultRecord.h"
 #include "analysis/records/BoardRecords.h"
 #include "analysis/databases/ContainerRecords.h"
 #include "analysis/savedgroup/SavedGroup.h"
@@ -152,6 +153,7 @@ void bindRecordOperations(AnalysisWindow &w)
     w.records.toContainerButton.setAction([&w] { AddBoardRowToContainer(w); });
     if (p.isAuto())
         return;
+    w.records.clearBoardButton.setAction([&w] { ClearBoard(w); });
     w.records.markButton.setTooltip(QStringLiteral("Ergebnisse der ausgewählten Datensätze werden blau markiert."));
     w.records.unmarkButton.setTooltip(QStringLiteral("Blaue Markierung wird entfernt."));
     w.records.markButton.setAction([&w] { MarkContainerRecord(w); });

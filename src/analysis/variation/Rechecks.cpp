@@ -3,6 +3,7 @@
 #include "analysis/AnalysisWindow.h"
 #include "analysis/check/Check.h"
 #include "analysis/entry/Clearing.h"
+#include "analysis/filter/FilterCheck.h"
 #include "analysis/databases/ContainerRecords.h"
 #include "analysis/savedgroup/SavedGroup.h"
 #include "analysis/sort/BucketSort.h"
@@ -69,7 +70,7 @@ void recheckFilterRecord(AnalysisWindow &w, GridModel &grid)
         statFields[i]->setText(record.stats.value(layout.totalColumn() + i));
     setTexts(w.entry.recordLabels, record.numbers);
     CopyLabelsToInputs(w);
-    CheckOnceLocked(w);
+    CheckFilterOnceLocked(w);
 }
 
 } // namespace

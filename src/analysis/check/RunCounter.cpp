@@ -1,4 +1,4 @@
-#include "analysis/entry/RunCounter.h"
+#include "analysis/check/RunCounter.h"
 
 #include "analysis/AnalysisWindow.h"
 #include "store/TextNumber.h"

@@ -9,6 +9,7 @@ cmake_minimum_required(VERSION 3.20)
 set(layers
   "RecordLayout"
   "WindowProfile"
+  "WindowTexts"
   "ContainerRegistry"
   "AnalysisWindow"
   "databases"
@@ -20,8 +21,6 @@ set(layers
   "filter random records"
   "variation"
   "Operations")
-# Off while includes still run back up: they are listed, and the build goes on.
-set(enforced OFF)
 
 set(index 0)
 foreach(layer ${layers})
@@ -98,8 +97,5 @@ endforeach()
 message("Includes between the folders of src/analysis, lowest layer first:\n${graph}")
 
 if(bad)
-  if(enforced)
-    message(FATAL_ERROR "Includes that run back up the layers of src/analysis:\n${bad}")
-  endif()
-  message("Includes that run back up the layers of src/analysis:\n${bad}")
+  message(FATAL_ERROR "Includes that run back up the layers of src/analysis:\n${bad}")
 endif()

@@ -206,11 +206,11 @@ ReadResult putGridFileCells(const std::shared_ptr<const TextBlock> &cells, GridM
     return cells ? putCells(*cells, cells, grid) : putGridFileCells(TextBlock{}, grid);
 }
 
-ReadResult FlexGrid_Read(const QString &sFile, GridModel &oGrid)
+ReadResult FlexGrid_Read(const QString &path, GridModel &grid)
 {
     TextBlock cells;
-    const ReadResult read = readGridFileCells(sFile, cells);
-    return read.read() ? putGridFileCells(cells, oGrid) : read;
+    const ReadResult read = readGridFileCells(path, cells);
+    return read.read() ? putGridFileCells(cells, grid) : read;
 }
 
 QByteArray gridFileBytes(const GridModel &grid)
@@ -258,20 +258,20 @@ std::optional<SaveError> saveFileBytes(const QString &path, const QByteArray &by
     return std::nullopt;
 }
 
-std::optional<SaveError> FlexGrid_Save(const QString &sFile, const GridModel &oGrid)
+std::optional<SaveError> FlexGrid_Save(const QString &path, const GridModel &grid)
 {
-    if (auto refusal = saveRefusal(oGrid))
+    if (auto refusal = saveRefusal(grid))
         return refusal;
-    const QByteArray bytes = gridFileBytes(oGrid);
+    const QByteArray bytes = gridFileBytes(grid);
     if (bytes.size() > maxFileBytes)
         return SaveError{EFBIG, QStringLiteral("Die Datei würde größer als %1 MB. Die Datei bleibt, wie sie war.")
                                     .arg(maxFileBytes / (1024 * 1024))};
-    return saveFileBytes(sFile, bytes);
+    return saveFileBytes(path, bytes);
 }
 
-void MSFlexGrid_InsertRow(GridModel &Grid, int nInsertPos, int nRows)
+void MSFlexGrid_InsertRow(GridModel &grid, int insertAt, int count)
 {
-    Grid.insertRows(nInsertPos, nRows);
+    grid.insertRows(insertAt, count);
 }
 
 QString saveErrorMessage(const SaveError &e)

@@ -53,7 +53,7 @@ inline constexpr qint64 maxFileBytes = 256LL * 1024 * 1024;
 // leading blanks are skipped and whatever follows the digits is ignored. A
 // file with more rows or cells than its head names is refused, as the rest
 // would be lost at the next save; one line end at the very end is no row.
-ReadResult FlexGrid_Read(const QString &sFile, GridModel &oGrid);
+ReadResult FlexGrid_Read(const QString &path, GridModel &grid);
 // The two halves of FlexGrid_Read: the file's cells as its head gives their
 // counts (on anything but Read, cells is left alone), and the cells into a
 // grid, which refuses a file that would grow it past maxFileCells.
@@ -72,8 +72,8 @@ GridFit gridFit(QByteArrayView body, qint64 rows, qint64 cols);
 // a failed save keeps the old file. TAB, CR and LF inside a cell become blanks.
 // A grid the reader would refuse is not written. The grid's current cell and
 // selection stay as they were.
-std::optional<SaveError> FlexGrid_Save(const QString &sFile, const GridModel &oGrid);
-void MSFlexGrid_InsertRow(GridModel &Grid, int nInsertPos, int nRows);
+std::optional<SaveError> FlexGrid_Save(const QString &path, const GridModel &grid);
+void MSFlexGrid_InsertRow(GridModel &grid, int insertAt, int count);
 // Writes bytes as the whole file, through a temporary file renamed over the
 // old one; a failed write keeps the old file.
 std::optional<SaveError> saveFileBytes(const QString &path, const QByteArray &bytes);

@@ -212,7 +212,6 @@ void AnalysisWindow::buildGoRowLabels()
         count->setVisible(false);
     }
     goRows.remainingChecks.setVisible(v.remainingChecksShownAtLoad);
-    goRows.chainFlag.setVisible(false);
 }
 
 void AnalysisWindow::LockControls()

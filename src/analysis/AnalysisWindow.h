@@ -105,7 +105,7 @@ struct GoRowControls {
     Field remainingChecks;             // checks left in the running row
     Field remainingCombinationsTitle;  // "Verbleibende Kombinationen"
     Field remainingCombinations;       // checks left in the chain
-    Field chainFlag;                   // hidden: "1" while "Alle (go) prüfen" runs
+    bool chain = false;                // "Alle (go) prüfen" runs
     bool missingNumber = false;        // a go row's guard found an empty slot
 };
 

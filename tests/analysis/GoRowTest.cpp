@@ -172,7 +172,7 @@ TEST_P(GoRow, OneRecordPerFreeNumberItsCellRed)
     for (const Field *f : {&g.rowTitle, &g.rowNumber, &g.remainingChecksTitle, &g.remainingChecks})
         EXPECT_FALSE(f->visible());
     EXPECT_TRUE(w.goRows.rowNumber.text().isEmpty());
-    EXPECT_EQ(w.goRows.chainFlag.text(), c.row == n ? "0" : "") << "only the last row sets the flag";
+    EXPECT_FALSE(w.goRows.chain) << "a single row is no chain";
     EXPECT_TRUE(t.unlocked());
     EXPECT_TRUE(t.host.messages.empty());
 }
@@ -263,7 +263,7 @@ TEST_P(GoChain, RunsEveryRowWithItsCountdownsThenTidiesAndMaximises)
     EXPECT_EQ(w.board.text(1, 4 + n), "49");
     EXPECT_EQ(w.board.format(1, 4 + n).back, 0x0000FF);
 
-    EXPECT_EQ(w.goRows.chainFlag.text(), "0");
+    EXPECT_FALSE(w.goRows.chain);
     EXPECT_FALSE(w.goRows.remainingCombinations.visible());
     EXPECT_FALSE(w.goRows.remainingCombinationsTitle.visible());
     for (const Field *f : {&w.check.counters.six, &w.check.counters.five, &w.check.counters.four,
@@ -300,7 +300,7 @@ TEST(GoChain, AnEmptySlotStopsItBeforeAnythingAndALaterRowRunsAlone)
     EXPECT_EQ(combinationsAtMessages, (QStringList{"601", "601"}));
     EXPECT_EQ(w.board.rows(), 1);
     EXPECT_FALSE(w.goRows.missingNumber);
-    EXPECT_EQ(w.goRows.chainFlag.text(), "0") << "the chain is over";
+    EXPECT_FALSE(w.goRows.chain) << "the chain is over";
     EXPECT_FALSE(w.goRows.rowTitle.visible());
     EXPECT_EQ(t.slotTexts(), group);
     EXPECT_EQ(maximised.count(), 1);
@@ -340,7 +340,7 @@ TEST(GoChain, AStopEndsItAtTheNextCheckWithoutAnotherRecord)
     };
     w.goRows.checkAllButton.click();
     EXPECT_EQ(w.board.rows(), 1 + 40);
-    EXPECT_EQ(w.goRows.chainFlag.text(), "0");
+    EXPECT_FALSE(w.goRows.chain);
     EXPECT_EQ(maximised.count(), 0);
     EXPECT_FALSE(w.busy());
     EXPECT_TRUE(t.unlocked()) << "the scope gave the lock back";
@@ -355,7 +355,7 @@ TEST(GoChain, AHistoryFileThatFailsEndsTheChainWithOneMessage)
     w.goRows.checkAllButton.click();
     EXPECT_EQ(w.board.rows(), 1);
     EXPECT_EQ(t.host.messages.size(), 1u);
-    EXPECT_EQ(w.goRows.chainFlag.text(), "0");
+    EXPECT_FALSE(w.goRows.chain);
     EXPECT_EQ(t.slotTexts(), texts(range(1, 6)));
     EXPECT_TRUE(t.unlocked());
 }

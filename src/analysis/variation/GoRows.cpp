@@ -20,8 +20,6 @@ enum class RowEnd {
     Stopped,  // a check added no record
 };
 
-const QString one = QStringLiteral("1");
-
 // The slots' numbers after normalising, their texts being plain decimal.
 std::vector<qint64> slotNumbers(const AnalysisWindow &w)
 {
@@ -135,8 +133,8 @@ void VarySlotGoRow(AnalysisWindow &w, int row)
             break;
         ran = true;
         if (r == n)
-            w.goRows.chainFlag.setText(QStringLiteral("0"));
-        if (end == RowEnd::Stopped || w.goRows.chainFlag.text() != one)
+            w.goRows.chain = false;
+        if (end == RowEnd::Stopped || !w.goRows.chain)
             break;
     }
     if (!ran)
@@ -149,10 +147,10 @@ void VarySlotGoRow(AnalysisWindow &w, int row)
 
 void StartGoChain(AnalysisWindow &w)
 {
-    w.goRows.chainFlag.setText(one);
+    w.goRows.chain = true;
     VarySlotGoRow(w, 1);
     // Over, however it ended: a later single row runs its own row only.
-    w.goRows.chainFlag.setText(QStringLiteral("0"));
+    w.goRows.chain = false;
 }
 
 void CheckAllGoRows(AnalysisWindow &w)

@@ -26,14 +26,14 @@ int GoStepCount(const WindowProfile &p);
 // earlier slot holds. A row of 50 - n steps never goes above 49.
 std::vector<qint64> GoRowWalk(std::span<const qint64> numbers, int varied, int steps);
 
-// The "go" button of row `row` (1..n): the row, and while the chain flag is
-// "1" the rows after it. An empty slot stops it before anything changes, with
-// one message per empty slot. A check that adds no record (the history file
-// failed, the window is closing, the program ending) ends the row and the
-// chain.
+// The "go" button of row `row` (1..n): the row, and while a chain runs
+// (goRows.chain) the rows after it. An empty slot stops it before anything
+// changes, with one message per empty slot. A check that adds no record (the
+// history file failed, the window is closing, the program ending) ends the
+// row and the chain.
 void VarySlotGoRow(AnalysisWindow &w, int row);
-// The chain: the flag "1", the rows from row 1 on; the flag "0" afterwards,
-// however the chain ended.
+// The chain: goRows.chain set, the rows from row 1 on; the flag cleared
+// afterwards, however the chain ended.
 void StartGoChain(AnalysisWindow &w);
 // "Alle (go) prüfen": the chain with its countdown of all checks; then the
 // countdown hidden, the four counters emptied and the window maximised.

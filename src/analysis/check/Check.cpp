@@ -24,6 +24,13 @@ namespace zq {
 namespace {
 
 constexpr int trefferColumn = HistoryLayout::trefferColumn;
+// The "Treffer" colours, BGR.
+constexpr int trefferGrey = 0xE0E0E0;
+constexpr int trefferBlue = 0xFF0000;
+constexpr int trefferRed = 0x0000FF;
+constexpr int trefferYellow = 0x00FFFF;
+constexpr int trefferOrange = 0xC0E0FF;
+constexpr int trefferCyan = 0xFFFF00;
 // A scan looks at the clock once in this many draws.
 constexpr int yieldCheckEvery = 32;
 

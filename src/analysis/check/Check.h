@@ -30,13 +30,7 @@ bool CheckGroupAgainstHistory(AnalysisWindow &w);
 // file went: it is missing or cannot be read, or, read, it holds no draws.
 QString historyFileFailureText(const char *fileName, ReadStatus status = ReadStatus::Missing);
 
-// Check colours, BGR.
-inline constexpr int trefferGrey = 0xE0E0E0;
-inline constexpr int trefferBlue = 0xFF0000;
-inline constexpr int trefferRed = 0x0000FF;
-inline constexpr int trefferYellow = 0x00FFFF;
-inline constexpr int trefferOrange = 0xC0E0FF;
-inline constexpr int trefferCyan = 0xFFFF00;
+// Height of the history grid while a check runs (twips).
 inline constexpr int historyRunHeight = 12000;
 
 } // namespace zq

@@ -258,6 +258,17 @@ std::optional<SaveError> saveFileBytes(const QString &path, const QByteArray &by
     return std::nullopt;
 }
 
+std::optional<SaveError> putFileBack(const QString &path, const FileBefore &before)
+{
+    if (before.existed)
+        return saveFileBytes(path, before.bytes);
+    errno = 0;
+    if (!QFileInfo::exists(path) || QFile::remove(path))
+        return std::nullopt;
+    const int err = errno ? errno : EIO;
+    return SaveError{err, qt_error_string(err)};
+}
+
 std::optional<SaveError> FlexGrid_Save(const QString &path, const GridModel &grid)
 {
     if (auto refusal = saveRefusal(grid))

@@ -78,6 +78,15 @@ void MSFlexGrid_InsertRow(GridModel &grid, int insertAt, int count);
 // old one; a failed write keeps the old file.
 std::optional<SaveError> saveFileBytes(const QString &path, const QByteArray &bytes);
 
+// A file as it was before it was replaced.
+struct FileBefore {
+    bool existed = false;
+    QByteArray bytes;
+};
+// Puts a file back as it was before: its bytes written whole through a
+// temporary file, or, when there was none, the file removed.
+std::optional<SaveError> putFileBack(const QString &path, const FileBefore &before);
+
 // "Fehler beim Speichern!", a line break, the error number, a blank and the text.
 QString saveErrorMessage(const SaveError &e);
 

@@ -5,12 +5,7 @@
 #include "store/GridFile.h"
 #include "store/HistoryLayout.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-
-#include <cerrno>
-#include <optional>
+#include <QStringList>
 
 namespace zq {
 namespace {
@@ -45,12 +40,6 @@ void readHistoryGrid(MaintenanceState &m, HistoryGrid &h)
     writeHeader(h);
 }
 
-// What a file held before a change: its bytes, or nothing when there was no file.
-struct FileBefore {
-    HistoryGrid *grid;
-    std::optional<QByteArray> bytes;
-};
-
 QString quoted(const HistoryGrid *h)
 {
     return QStringLiteral("\"%1\"").arg(QString::fromUtf8(h->fileName));
@@ -66,53 +55,6 @@ QString unchangedText(const std::vector<HistoryGrid *> &grids)
         return QStringLiteral("Die Datei %1 bleibt, wie sie war.").arg(names.front());
     const QString last = names.takeLast();
     return QStringLiteral("Die Dateien %1 und %2 bleiben, wie sie waren.").arg(names.join(QStringLiteral(", ")), last);
-}
-
-// The file's bytes as they are now; nothing and a reason when it exists
-// but cannot be read.
-std::optional<FileBefore> readBefore(MaintenanceState &m, HistoryGrid *h, QString &reason)
-{
-    const QFileInfo info(m.dataPath(h->fileName));
-    if (!info.exists() && !info.isSymLink())
-        return FileBefore{h, std::nullopt};
-    if (info.isDir()) {
-        reason = QStringLiteral("Unter dem Namen der Datei steht ein Ordner.");
-        return std::nullopt;
-    }
-    if (info.size() > maxFileBytes) {
-        reason = QStringLiteral("Die Datei ist größer als %1 MB.").arg(maxFileBytes / (1024 * 1024));
-        return std::nullopt;
-    }
-    QFile f(info.filePath());
-    if (!f.open(QIODevice::ReadOnly)) {
-        reason = f.errorString();
-        return std::nullopt;
-    }
-    QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        reason = f.errorString();
-        return std::nullopt;
-    }
-    return FileBefore{h, std::move(bytes)};
-}
-
-// Puts a file back as it was, through a temporary file and a rename.
-std::optional<SaveError> putBack(MaintenanceState &m, const FileBefore &before)
-{
-    const QString path = m.dataPath(before.grid->fileName);
-    errno = 0;
-    if (!before.bytes) {
-        QFile f(path);
-        if (f.remove())
-            return std::nullopt;
-        return SaveError{errno, f.errorString()};
-    }
-    QSaveFile f(path);
-    if (f.open(QIODevice::WriteOnly) && f.write(*before.bytes) == before.bytes->size() && f.commit())
-        return std::nullopt;
-    const SaveError e{errno, f.errorString()};
-    f.cancelWriting();
-    return e;
 }
 
 void markRow(GridModel &g, int r)
@@ -159,16 +101,16 @@ std::vector<HistoryGrid *> saveGridsTogether(MaintenanceState &m, const std::vec
             }
         }
     }
-    std::vector<FileBefore> before;
-    for (HistoryGrid *h : grids) {
-        QString reason;
-        std::optional<FileBefore> b = readBefore(m, h, reason);
-        if (!b) {
+    // What each file holds now, to put it back when a later one fails.
+    std::vector<FileBefore> before(grids.size());
+    for (size_t i = 0; i < grids.size(); ++i) {
+        const ReadResult read = readGridFileBytes(m.dataPath(grids[i]->fileName), before[i].bytes);
+        if (read.status == ReadStatus::Unreadable) {
             m.host().message(QStringLiteral("Fehler beim Speichern!\nDie Datei %1 kann nicht gelesen werden. %2\n%3")
-                                 .arg(quoted(h), reason, unchangedText(grids)));
+                                 .arg(quoted(grids[i]), read.reason, unchangedText(grids)));
             return {};
         }
-        before.push_back(std::move(*b));
+        before[i].existed = read.read();
     }
     for (size_t i = 0; i < grids.size(); ++i) {
         const std::optional<SaveError> error = FlexGrid_Save(m.dataPath(grids[i]->fileName), grids[i]->model);
@@ -179,7 +121,7 @@ std::vector<HistoryGrid *> saveGridsTogether(MaintenanceState &m, const std::vec
         std::vector<HistoryGrid *> kept;
         bool allBack = true;
         for (size_t k = i; k-- > 0;) {
-            if (const std::optional<SaveError> e = putBack(m, before[k])) {
+            if (const std::optional<SaveError> e = putFileBack(m.dataPath(grids[k]->fileName), before[k])) {
                 text += QStringLiteral("\n%1 konnte nicht wiederhergestellt werden: %2 %3")
                             .arg(quoted(grids[k]))
                             .arg(e->number)

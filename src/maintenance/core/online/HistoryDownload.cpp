@@ -12,7 +12,6 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <cerrno>
 
 namespace zq {
 namespace {
@@ -122,17 +121,6 @@ HistoryInstall InstallHistoryFile(const QString &downloaded, const QString &targ
     out.result = InstallResult::Installed;
     out.before = {oldFile.read(), std::move(old)};
     return out;
-}
-
-std::optional<SaveError> putFileBack(const QString &path, const FileBefore &before)
-{
-    if (before.existed)
-        return saveFileBytes(path, before.bytes);
-    errno = 0;
-    if (!QFileInfo::exists(path) || QFile::remove(path))
-        return std::nullopt;
-    const int err = errno ? errno : EIO;
-    return SaveError{err, qt_error_string(err)};
 }
 
 const std::array<HistoryDownload::Step, 3> HistoryDownload::steps{{

@@ -30,12 +30,6 @@ enum class InstallResult {
     SaveFailed,        // the target could not be written: it is unchanged
 };
 
-// A file as it was before it was replaced.
-struct FileBefore {
-    bool existed = false;
-    QByteArray bytes;
-};
-
 struct HistoryInstall {
     InstallResult result = InstallResult::Implausible;
     SaveError error;    // SaveFailed: why
@@ -52,9 +46,6 @@ struct HistoryInstall {
 // empty target holds none; one that cannot be read is not replaced). The
 // downloaded file is removed in every case.
 HistoryInstall InstallHistoryFile(const QString &downloaded, const QString &target);
-// Puts a file back as it was before: its bytes written whole through a
-// temporary file, or, when there was none, the file removed.
-std::optional<SaveError> putFileBack(const QString &path, const FileBefore &before);
 
 class HistoryDownload : public QObject {
     Q_OBJECT

@@ -211,7 +211,6 @@ void HistoryDownload::DownloadAllDatabases()
         return;
     step_ = 0;
     saturdayBefore_.reset();
-    saturdayFirstMissed_ = false;
     showStep(0);
     if (IfOnline() == u"Offline") {
         QPointer<HistoryDownload> self(this);
@@ -262,14 +261,12 @@ void HistoryDownload::fileDone(bool arrived)
     emit waitingChanged(false);
     QPointer<HistoryDownload> self(this);
     const HistoryInstall install = arrived ? InstallHistoryFile(partFile(), targetFile(step_)) : HistoryInstall{};
-    if (step_ == 0) {
-        if (install.result == InstallResult::Installed)
+    if (install.result == InstallResult::Installed) {
+        if (step_ == 0)
             saturdayBefore_ = install.before;
-        else
-            saturdayFirstMissed_ = true;
+        else if (step_ == 1)
+            saturdayBefore_.reset();
     }
-    if (install.result == InstallResult::Installed && step_ == 1)
-        saturdayBefore_.reset();
     // The first Saturday file goes back when the second did not come.
     const QString restored = step_ == 0 ? QString() : restoreSaturdayPair();
     switch (install.result) {
@@ -311,7 +308,8 @@ void HistoryDownload::nextStep()
 {
     while (++step_ < int(steps.size())) {
         QPointer<HistoryDownload> self(this);
-        if (step_ == 1 && saturdayFirstMissed_) {
+        // Without step 0's file kept, it did not go in.
+        if (step_ == 1 && !saturdayBefore_) {
             skipSaturdayPartner();
             if (!self || !running())
                 return;

@@ -116,11 +116,9 @@ private:
     int step_ = -1; // the step being fetched; -1: no run
     std::optional<FetchScope> fetching_;
     // The first Saturday file as it was before this run replaced it, until
-    // the second one has arrived too.
+    // the second one has arrived too. None when step 1 comes: the first did
+    // not go in, and the second is not fetched, so that the two stay a pair.
     std::optional<FileBefore> saturdayBefore_;
-    // The first Saturday file did not go in this run: the second is not
-    // fetched, so that the two stay a pair.
-    bool saturdayFirstMissed_ = false;
 };
 
 } // namespace zq

@@ -68,10 +68,10 @@ constexpr std::array<ControlText, 16> frameAndRecords = {{
     {C::CountButton, &WindowProfile::countButtonCaption, countTooltip},
     {C::RecheckBoardButton, recheck, recheckTooltip},
     {C::ClearBoardButton, "Anzeigetafel leeren", "Anzeigetafel wird geleert"},
-    {C::ToContainerButton, toContainer},
+    {C::ToContainerButton, toContainer, &WindowTraits::toContainerTooltip},
     {C::RecheckContainerButton, recheck, recheckTooltip},
-    {C::MarkButton, "merken"},
-    {C::UnmarkButton, &WindowTraits::unmarkCaption},
+    {C::MarkButton, "merken", "Ergebnisse der ausgewählten Datensätze werden blau markiert."},
+    {C::UnmarkButton, &WindowTraits::unmarkCaption, "Blaue Markierung wird entfernt."},
     {C::DeleteButton, &WindowTraits::deleteCaption, "Ausgewählter Datensatz wird gelöscht."},
 }};
 
@@ -133,7 +133,8 @@ constexpr ControlText autoControls[] = {
     {C::CloseButton},
     {.control = C::SmallQuitButton, .caption = "Command2", .locks = false},
     {.control = C::CloseContainerButton, .caption = "Sammelcontainer  schließen", .locks = false},
-    {.control = C::ToContainerButton, .caption = toContainer, .locks = false},
+    {.control = C::ToContainerButton, .caption = toContainer, .tooltip = &WindowTraits::toContainerTooltip,
+     .locks = false},
     {.control = C::HistoryTitle, .caption = &WindowTraits::historyTitle, .locks = false},
 };
 // clang-format on

@@ -149,13 +149,10 @@ void UnmarkContainerRecord(AnalysisWindow &w)
 void bindRecordOperations(AnalysisWindow &w)
 {
     const WindowProfile &p = w.profile();
-    w.records.toContainerButton.setTooltip(QString::fromUtf8(p.traits.toContainerTooltip));
     w.records.toContainerButton.setAction([&w] { AddBoardRowToContainer(w); });
     if (p.isAuto())
         return;
     w.records.clearBoardButton.setAction([&w] { ClearBoard(w); });
-    w.records.markButton.setTooltip(QStringLiteral("Ergebnisse der ausgewählten Datensätze werden blau markiert."));
-    w.records.unmarkButton.setTooltip(QStringLiteral("Blaue Markierung wird entfernt."));
     w.records.markButton.setAction([&w] { MarkContainerRecord(w); });
     w.records.unmarkButton.setAction([&w] { UnmarkContainerRecord(w); });
 }

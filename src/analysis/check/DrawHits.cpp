@@ -1,6 +1,7 @@
 #include "analysis/check/DrawHits.h"
 
 #include "analysis/AnalysisWindow.h"
+#include "store/HistoryLayout.h"
 #include "store/TextNumber.h"
 
 #include <algorithm>
@@ -56,8 +57,8 @@ std::uint8_t codeOf(const QString &text)
 // The six draw numbers of every row of a history file's cells as codes.
 struct HistoryDrawCodes {
     std::weak_ptr<const TextBlock> cells;
-    // Per row, the codes of columns 1 to 6.
-    std::vector<std::array<std::uint8_t, 6>> rows;
+    // Per row, the codes of the six number columns.
+    std::vector<std::array<std::uint8_t, HistoryLayout::numberCount>> rows;
 };
 
 namespace {
@@ -73,8 +74,10 @@ std::shared_ptr<const HistoryDrawCodes> codesOf(std::shared_ptr<const HistoryDra
     codes->cells = cells;
     codes->rows.resize(size_t(std::max(cells->rows, 0)));
     for (int r = 0; r < cells->rows; ++r)
-        for (int k = 1; k <= 6; ++k)
-            codes->rows[size_t(r)][size_t(k - 1)] = k < cells->cols ? codeOf(cells->at(r, k)) : emptyCode;
+        for (int k = 1; k <= HistoryLayout::numberCount; ++k) {
+            const int c = HistoryLayout::numberColumn(k);
+            codes->rows[size_t(r)][size_t(k - 1)] = c < cells->cols ? codeOf(cells->at(r, c)) : emptyCode;
+        }
     kept = codes;
     return codes;
 }
@@ -191,8 +194,9 @@ void DrawHitIndex::countRows(AnalysisWindow &w, int first, int n, int *counts)
     const int lastCol = g.cols() - 1;
     if (wide_) {
         for (int i = 0; i < n; ++i) {
-            for (int k = 1; k <= 6; ++k)
-                w.check.draw.numbers[size_t(k - 1)].setText(g.textRef(first + i, std::min(k, lastCol)));
+            for (int k = 1; k <= HistoryLayout::numberCount; ++k)
+                w.check.draw.numbers[size_t(k - 1)].setText(
+                    g.textRef(first + i, std::min(HistoryLayout::numberColumn(k), lastCol)));
             CountDrawHits(w);
             counts[i] = int(numericValue(w.check.draw.hitCount.text()));
         }
@@ -200,20 +204,20 @@ void DrawHitIndex::countRows(AnalysisWindow &w, int first, int n, int *counts)
     }
     if (n <= 0)
         return;
-    const bool coded = lastCol >= 6 && codes_ && g.sharedCells() == cells_;
+    const bool coded = lastCol >= HistoryLayout::lastNumberColumn() && codes_ && g.sharedCells() == cells_;
     Mask hits = 0;
     for (int i = 0; i < n; ++i) {
         const int r = first + i;
         hits = 0;
         if (const int kept = coded ? g.sharedRow(r) : -1; kept >= 0) {
             const auto &codes = codes_->rows[size_t(kept)];
-            for (int k = 1; k <= 6; ++k) {
+            for (int k = 1; k <= HistoryLayout::numberCount; ++k) {
                 const std::uint8_t code = codes[size_t(k - 1)];
-                hits |= code == otherCode ? slotsHolding(g.textRef(r, k)) : byCode_[code];
+                hits |= code == otherCode ? slotsHolding(g.textRef(r, HistoryLayout::numberColumn(k))) : byCode_[code];
             }
         } else {
-            for (int k = 1; k <= 6; ++k)
-                hits |= slotsHolding(g.textRef(r, std::min(k, lastCol)));
+            for (int k = 1; k <= HistoryLayout::numberCount; ++k)
+                hits |= slotsHolding(g.textRef(r, std::min(HistoryLayout::numberColumn(k), lastCol)));
         }
         counts[i] = bitCount(hits);
     }

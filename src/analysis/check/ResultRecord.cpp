@@ -44,18 +44,7 @@ Record resultRecord(const AnalysisWindow &w)
     return rec;
 }
 
-} // namespace
-
-void insertResultRecord(AnalysisWindow &w, GridModel &g, bool sized)
-{
-    const RecordLayout &layout = w.profile().record;
-    MSFlexGrid_InsertRow(g, 1, 1);
-    layout.write(g, 1, resultRecord(w));
-    for (int c = 0; c < layout.statCount; ++c)
-        g.setFormat(1, c, recordStatFormat(layout, c, sized));
-}
-
-
+// "Gewinntreffer" := the sum of the four counters.
 void SumWinCounts(AnalysisWindow &w)
 {
     WinCounters &c = w.check.counters;
@@ -63,6 +52,7 @@ void SumWinCounts(AnalysisWindow &w)
                                  + numericValue(c.four.text()) + numericValue(c.three.text())));
 }
 
+// True when a slot is empty or two slots hold the same text.
 bool groupInvalid(const AnalysisWindow &w)
 {
     QSet<QString> seen;
@@ -82,6 +72,22 @@ QString boardWarningText(const QString &count)
            + QStringLiteral("Diese Meldung wird nun permanent während des restlichen Durchlaufs angezeigt.");
 }
 
+void countBoardRecords(AnalysisWindow &w)
+{
+    countRecordsWithWarning(w, w.board, w.profile().record.boardCountColumn, boardWarningText);
+}
+
+} // namespace
+
+void insertResultRecord(AnalysisWindow &w, GridModel &g, bool sized)
+{
+    const RecordLayout &layout = w.profile().record;
+    MSFlexGrid_InsertRow(g, 1, 1);
+    layout.write(g, 1, resultRecord(w));
+    for (int c = 0; c < layout.statCount; ++c)
+        g.setFormat(1, c, recordStatFormat(layout, c, sized));
+}
+
 void countRecordsWithWarning(AnalysisWindow &w, GridModel &g, int col, QString (*warningText)(const QString &))
 {
     if (std::min(g.rows() - 1, MaxScanRows) >= RecordWarnCount) {
@@ -92,11 +98,6 @@ void countRecordsWithWarning(AnalysisWindow &w, GridModel &g, int col, QString (
         w.host().message(warningText(w.records.recordCountField.text()));
     }
     CountGridRecords(w, g, col);
-}
-
-void countBoardRecords(AnalysisWindow &w)
-{
-    countRecordsWithWarning(w, w.board, w.profile().record.boardCountColumn, boardWarningText);
 }
 
 void AddResultToBoard(AnalysisWindow &w)

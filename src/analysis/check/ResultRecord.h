@@ -24,17 +24,9 @@ void AddResultToBoard(AnalysisWindow &w);
 // and "3 er" blue; sized: at 11 points.
 void insertResultRecord(AnalysisWindow &w, GridModel &g, bool sized);
 
-// "Gewinntreffer" := the sum of the four counters.
-void SumWinCounts(AnalysisWindow &w);
-
-// True when a slot is empty or two slots hold the same text.
-bool groupInvalid(const AnalysisWindow &w);
-
 // The record count after an add: the count into the record count field,
 // the warning at RecordWarnCount, the current cell on the last record
 // counted in column col.
 void countRecordsWithWarning(AnalysisWindow &w, GridModel &g, int col, QString (*warningText)(const QString &));
-void countBoardRecords(AnalysisWindow &w);
-QString boardWarningText(const QString &count);
 
 } // namespace zq

@@ -255,8 +255,6 @@ bool AnalysisWindow::yieldDue() const
     return !sinceYield_.isValid() || sinceYield_.elapsed() >= host_.yieldIntervalMs();
 }
 
-bool AnalysisWindow::yieldEventsWhenDue() { return yieldDue() ? yieldEvents() : !mustStop(); }
-
 void AnalysisWindow::setHourglass(bool on)
 {
     if (on == hourglass_)

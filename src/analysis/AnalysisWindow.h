@@ -190,11 +190,9 @@ public:
     bool mustStop() const;
     // Lets events through; false when the run must stop now.
     bool yieldEvents();
-    // Lets events through when the host's yield interval has passed since
-    // they last went through, across every run of the window; false when
-    // the run must stop now.
-    bool yieldEventsWhenDue();
-    // Whether yieldEventsWhenDue would let events through now.
+    // Whether the host's yield interval has passed since events last went
+    // through, across every run of the window: a long run lets them through
+    // only then.
     bool yieldDue() const;
 
     // The window shows the hourglass: it holds the host's hourglass once

@@ -410,16 +410,10 @@ void GridView::paintEvent(QPaintEvent *)
     auto cellColour = [&pal](std::int32_t value, const QColor &grid) {
         if (value >= 0)
             return bgrColor(value);
-        if (isSystemColour(value)) {
-            switch (systemColourIndex(value)) {
-            case 8:
-                return pal.color(QPalette::Active, QPalette::WindowText);
-            case 14:
-                return pal.color(QPalette::Active, QPalette::HighlightedText);
-            default:
-                break;
-            }
-        }
+        if (value == windowTextColour)
+            return pal.color(QPalette::Active, QPalette::WindowText);
+        if (value == highlightTextColour)
+            return pal.color(QPalette::Active, QPalette::HighlightedText);
         return grid;
     };
     const QColor fixedBack = bgrColor(fixedBack_);

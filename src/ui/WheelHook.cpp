@@ -103,26 +103,24 @@ class WindowWheelHook : public QObject {
 public:
     explicit WindowWheelHook(QWidget *window) : QObject(window), window_(window) {}
 
-    // The window's hook; made on first use when make is true.
-    static WindowWheelHook *of(QWidget *window, bool make)
+    // The window's hook, made on first use.
+    static WindowWheelHook *of(QWidget *window)
     {
         for (QObject *child : window->children())
             if (auto *hook = dynamic_cast<WindowWheelHook *>(child))
                 return hook;
-        return make ? new WindowWheelHook(window) : nullptr;
+        return new WindowWheelHook(window);
     }
 
     void setOrder(const std::vector<QWidget *> &controls) { order_.emplace(controls.begin(), controls.end()); }
 
     void hook()
     {
-        int counter = -1;
         for (QWidget *w : controlsInOrder()) {
+            if (int(places_.size()) == WheelHookCapacity)
+                break;
             const WheelKind kind = wheelKindOf(w);
             if (kind == WheelKind::None)
-                continue;
-            ++counter;
-            if (counter >= WheelHookCapacity)
                 continue;
             places_.push_back({w, kind});
             forEachWheelTarget(w, [this](QObject *target) { target->installEventFilter(this); });
@@ -205,7 +203,7 @@ WheelKind wheelKindOf(const QWidget *w)
 void setWheelOrder(QWidget *window, std::vector<QWidget *> controls)
 {
     if (window)
-        WindowWheelHook::of(window, true)->setOrder(controls);
+        WindowWheelHook::of(window)->setOrder(controls);
 }
 
 void refuseOwnWheel(QWidget *control)
@@ -219,7 +217,7 @@ void HookMouseWheel(QWidget *window)
     if (!window)
         return;
     UnhookMouseWheel();
-    WindowWheelHook *hook = WindowWheelHook::of(window, true);
+    WindowWheelHook *hook = WindowWheelHook::of(window);
     hook->hook();
     hookedWindow() = hook;
 }

@@ -3,6 +3,7 @@
 // folder's files at hand. Widget test fixtures derive from it; a
 // parameterised one adds ::testing::WithParamInterface.
 
+#include "GridFiles.h"
 #include "ScriptedHost.h"
 #include "UiSettle.h"
 
@@ -10,7 +11,6 @@
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -36,17 +36,8 @@ protected:
     }
 
     QString filePath(const QString &name) const { return QDir(dir.path()).filePath(name); }
-    void writeData(const QString &name, const QByteArray &bytes)
-    {
-        QFile f(filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
-    QByteArray data(const QString &name) const
-    {
-        QFile f(filePath(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    void writeData(const QString &name, const QByteArray &bytes) { writeFile(filePath(name), bytes); }
+    QByteArray data(const QString &name) const { return readFile(filePath(name)); }
 
     ScriptedHost host;
     QTemporaryDir dir;

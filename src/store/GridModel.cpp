@@ -596,6 +596,14 @@ void GridModel::moveRow(int from, int to)
     touchLayout();
 }
 
+void GridModel::removeRow(int r)
+{
+    if (r < 0 || r >= rows())
+        return;
+    moveRow(r, rows() - 1);
+    setRows(rows() - 1);
+}
+
 void GridModel::insertRows(int pos, int count)
 {
     if (count <= 0)

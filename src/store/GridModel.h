@@ -143,6 +143,8 @@ public:
     }
     // Moves a whole row (texts, formats, preset) to another position.
     void moveRow(int from, int to);
+    // Takes row r out; the rows below it move up one.
+    void removeRow(int r);
     // Inserts count empty rows at pos; callers use (1, 1) below the header.
     void insertRows(int pos, int count);
 

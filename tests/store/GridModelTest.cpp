@@ -190,4 +190,22 @@ TEST(GridModel, MoveRowShiftsRowsBetween)
     EXPECT_EQ(order(g), "H,a,b,c,d");
 }
 
+TEST(GridModel, RemoveRowTakesOnlyThatRowOut)
+{
+    struct Case {
+        int row;
+        const char *after;
+    };
+    for (const Case c : {Case{2, "H,a,c,d"}, Case{4, "H,a,b,c"}, Case{5, "H,a,b,c,d"}, Case{-1, "H,a,b,c,d"}}) {
+        GridModel g(1, 1);
+        labelled(g, {"H", "a", "b", "c", "d"});
+        const CellFormat fc = g.format(3, 1);
+        g.removeRow(c.row);
+        EXPECT_EQ(order(g), c.after) << c.row;
+        if (c.row == 2) {
+            EXPECT_EQ(g.format(2, 1), fc) << "the rows below keep their formats";
+        }
+    }
+}
+
 } // namespace

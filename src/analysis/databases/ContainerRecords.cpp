@@ -127,10 +127,8 @@ void DeleteContainerRecord(AnalysisWindow &w)
     w.records.recordCountField.setText(n > 0 ? plainDecimal(qint64(n)) : QString());
 
     // Only the record the user clicked goes; without one nothing does.
-    if (const int clicked = clickedContainerRow(w); clicked > 0) {
-        g.moveRow(clicked, n);
-        g.setRows(n);
-    }
+    if (const int clicked = clickedContainerRow(w); clicked > 0)
+        g.removeRow(clicked);
     w.records.selectedContainerRow.setText(QString());
     g.setRow(g.rows() - 1);
     g.setCol(p.record.containerCountColumn);

@@ -74,9 +74,7 @@ void DeleteSelectedDraw(MaintenanceState &m, Game game)
             gone.texts.push_back(g.text(r, c));
             gone.formats.push_back(g.format(r, c));
         }
-        const int last = g.rows() - 1;
-        g.moveRow(r, last);
-        g.setRows(last);
+        g.removeRow(r);
         removed.push_back(std::move(gone));
     }
     std::vector<HistoryGrid *> changed;

@@ -4,6 +4,7 @@
 #include "maintenance/core/HistoryGrids.h"
 #include "maintenance/core/online/DrawText.h"
 #include "store/GridFile.h"
+#include "store/HistoryLayout.h"
 
 #include <algorithm>
 
@@ -24,19 +25,11 @@ void addDraw(MaintenanceState &m, Game game, EntryKind kind)
     for (HistoryGrid *h : side.grids) {
         GridModel &g = h->model;
         MSFlexGrid_InsertRow(g, 1, 1);
-        g.setText(1, 0, row.date.text());
-        for (int k = 0; k < 6; ++k)
-            g.setText(1, k + 1, row.numbers[size_t(k)].text());
+        g.setText(1, HistoryLayout::dateColumn, row.date.text());
+        for (int k = 1; k <= HistoryLayout::numberCount; ++k)
+            g.setText(1, HistoryLayout::numberColumn(k), row.numbers[size_t(k - 1)].text());
     }
     forgetDrawRow(side);
-}
-
-// Takes the draw an add put on top out of the grid again.
-void removeTopDraw(GridModel &g)
-{
-    const int last = g.rows() - 1;
-    g.moveRow(1, last);
-    g.setRows(last);
 }
 
 } // namespace
@@ -73,9 +66,10 @@ void ValidateAndAddDraw(MaintenanceState &m, Game game, EntryKind kind)
         ClearEntryRows(m, game);
         return;
     }
+    // The draw the add put on top goes again where it did not reach the file.
     for (HistoryGrid *h : side.grids)
         if (std::find(saved.begin(), saved.end(), h) == saved.end())
-            removeTopDraw(h->model);
+            h->model.removeRow(1);
     if (saved.empty()) {
         side.rememberedDrawRow = rememberedRow;
         side.rememberedDraw = rememberedDraw;

@@ -5,6 +5,7 @@
 #include "maintenance/core/online/HttpDownload.h"
 #include "maintenance/core/online/UpdateServer.h"
 #include "store/GridModel.h"
+#include "store/HistoryLayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +40,7 @@ bool rowHoldsText(const TextBlock &cells, int r)
 // A date and six numbers, none of them blank.
 bool isDraw(const TextBlock &cells, int r)
 {
-    for (int c = 0; c <= 6; ++c)
+    for (int c = HistoryLayout::dateColumn; c <= HistoryLayout::lastNumberColumn(); ++c)
         if (!holdsText(cells.at(r, c)))
             return false;
     return true;
@@ -48,7 +49,8 @@ bool isDraw(const TextBlock &cells, int r)
 // A header row that holds something, and below it draws only, one at least.
 bool historyRows(const TextBlock &cells)
 {
-    if (cells.rows < 2 || cells.cols < 7 || cells.cols > 8 || !rowHoldsText(cells, 0))
+    if (cells.rows < 2 || cells.cols < HistoryLayout::lastNumberColumn() + 1
+        || cells.cols > HistoryLayout::columnCount || !rowHoldsText(cells, 0))
         return false;
     for (int r = 1; r < cells.rows; ++r)
         if (!isDraw(cells, r))

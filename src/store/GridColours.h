@@ -24,11 +24,6 @@ constexpr std::int32_t systemColour(int index)
 {
     return std::int32_t(0x80000000u | std::uint32_t(index));
 }
-constexpr bool isSystemColour(std::int32_t value)
-{
-    return (std::uint32_t(value) & 0xFFFFFF00u) == 0x80000000u;
-}
-constexpr int systemColourIndex(std::int32_t value) { return int(std::uint32_t(value) & 0xFFu); }
 
 inline constexpr std::int32_t windowTextColour = systemColour(8);      // 0x80000008
 inline constexpr std::int32_t highlightTextColour = systemColour(14);  // 0x8000000E

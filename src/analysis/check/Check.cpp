@@ -1,6 +1,7 @@
 #include "analysis/check/Check.h"
 
 #include "analysis/AnalysisWindow.h"
+#include "kernel/Colours.h"
 #include "kernel/Host.h"
 #include "analysis/WindowFrame.h"
 #include "analysis/check/DrawHits.h"
@@ -24,11 +25,8 @@ namespace zq {
 namespace {
 
 constexpr int trefferColumn = HistoryLayout::trefferColumn;
-// The "Treffer" colours, BGR.
+// The "Treffer" colours the kernel does not name, BGR.
 constexpr int trefferGrey = 0xE0E0E0;
-constexpr int trefferBlue = 0xFF0000;
-constexpr int trefferRed = 0x0000FF;
-constexpr int trefferYellow = 0x00FFFF;
 constexpr int trefferOrange = 0xC0E0FF;
 constexpr int trefferCyan = 0xFFFF00;
 // A scan looks at the clock once in this many draws.
@@ -40,11 +38,11 @@ const CellFormat &trefferStyle(int count)
 {
     static const std::array<CellFormat, 5> styles = [] {
         std::array<CellFormat, 5> t;
-        const std::int32_t colours[5][2] = {{trefferGrey, trefferBlue},
-                                            {trefferCyan, 0x000000},
-                                            {trefferOrange, 0x000000},
-                                            {trefferYellow, 0x000000},
-                                            {trefferRed, 0xFFFFFF}};
+        const std::int32_t colours[5][2] = {{trefferGrey, bgr::blue},
+                                            {trefferCyan, bgr::black},
+                                            {trefferOrange, bgr::black},
+                                            {bgr::yellow, bgr::black},
+                                            {bgr::red, bgr::white}};
         for (size_t i = 0; i < t.size(); ++i) {
             t[i].back = colours[i][0];
             t[i].fore = colours[i][1];

@@ -237,7 +237,9 @@ void DrawUpdateWindow::TransferDrawToMaintenance()
     if (!shown_.validDraw) {
         shell().host().message(QStringLiteral(
             "Der abgerufene Text enthält keine gültige Ziehung: Die sechs Zahlen und die Zusatzzahl müssen von 01 "
-            "bis 49 gehen, Tag, Monat und Jahr ein gültiges Datum ergeben. Es wurde nichts übernommen."));
+            "bis 49 gehen, die sechs Zahlen verschieden sein, die Superzahl und jede Ziffer von Spiel 77 und "
+            "Super 6 von 00 bis 09 gehen, Tag, Monat und Jahr ein gültiges Datum ergeben. Es wurde nichts "
+            "übernommen."));
         return;
     }
     HandedOverDraw draw;

@@ -257,3 +257,66 @@ TEST(DrawTextTest, OnlyADrawThatCanBeADrawIsValid)
         EXPECT_EQ(d.validDraw, c.valid);
     }
 }
+
+TEST(DrawTextTest, AStrayCharacterAmongTheDigitsOrARepeatedNumberIsNoValidDraw)
+{
+    // The draw of 10.10.2026: 2 9 13 21 30 44, Zusatzzahl 7, Superzahl 4,
+    // Spiel 77 4090173, Super 6 512302; prizes "XX", status "00".
+    const QString draw = QStringLiteral("020913213044070404000900010703050102030002101026");
+    const QString text = draw + QString(78, u'X') + QStringLiteral("00");
+    // One character after the tenth token shifts the rest: the date becomes
+    // 21.01.02, a real one.
+    auto withStray = [&](QChar stray) { return TextWrap(text.left(20) + stray + text.mid(20), drawTextWrapWidth); };
+    auto withToken = [&](int line, const QString &token) {
+        QStringList lines = TextWrap(text, drawTextWrapWidth).split(crlf);
+        lines[line - 1] = token;
+        return wrapped(lines);
+    };
+
+    struct Case {
+        const char *name;
+        QString wrappedText;
+        bool valid;
+        QString date;   // as shown
+    };
+    const std::vector<Case> cases{
+        {"the draw", TextWrap(text, drawTextWrapWidth), true, "10.10.26"},
+        {"a stray x", withStray(u'x'), false, "21.01.02"},
+        {"a stray 0x01", withStray(QChar(0x01)), false, "21.01.02"},
+        {"a stray 0x07", withStray(QChar(0x07)), false, "21.01.02"},
+        {"a number twice, side by side", withToken(3, "09"), false, "10.10.26"},
+        {"the first number again as the sixth", withToken(6, "02"), false, "10.10.26"},
+        {"the Zusatzzahl as one of the numbers", withToken(7, "44"), true, "10.10.26"},
+        {"Superzahl 10", withToken(8, "10"), false, "10.10.26"},
+        {"Superzahl 09", withToken(8, "09"), true, "10.10.26"},
+        {"Spiel 77 digit \"1 \"", withToken(9, "1 "), false, "10.10.26"},
+        {"Spiel 77 digit \"a0\"", withToken(15, "a0"), false, "10.10.26"},
+        {"last Super 6 digit 10", withToken(21, "10"), false, "10.10.26"},
+        {"blank zero on line 20", withToken(20, " 0"), false, "10.10.26"},
+        {"zero blank on line 20", withToken(20, "0 "), false, "10.10.26"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const LatestDraw d = ParseDrawText(c.wrappedText);
+        EXPECT_EQ(d.validDraw, c.valid);
+        EXPECT_EQ(QStringList({d.day, d.month, d.year}).join(u'.'), c.date);
+    }
+
+    // The valid draw's fields as shown.
+    const LatestDraw d = ParseDrawText(TextWrap(text, drawTextWrapWidth));
+    EXPECT_EQ(QStringList(d.numbers.begin(), d.numbers.end()), QStringList({"2", "9", "13", "21", "30", "44"}));
+    EXPECT_EQ(d.extraNumber, "7");
+    EXPECT_EQ(d.superNumber, "4");
+    EXPECT_EQ(QStringList(d.spiel77.begin(), d.spiel77.end()).join(""), "4090173");
+    EXPECT_EQ(QStringList(d.super6.begin(), d.super6.end()).join(""), "512302");
+    EXPECT_EQ(d.status, 0);
+    EXPECT_TRUE(d.offersTransfer());
+
+    // A shifted text is still shown as its lines read, and offers the
+    // hand-over, which refuses it.
+    const LatestDraw shifted = ParseDrawText(withStray(u'x'));
+    EXPECT_TRUE(shifted.offersTransfer());
+    EXPECT_EQ(shifted.spiel77[2], "x0");
+    EXPECT_EQ(shifted.spiel77[3], "90");
+    EXPECT_EQ(ParseDrawText(withStray(QChar(0x01))).spiel77[2], "0");
+}

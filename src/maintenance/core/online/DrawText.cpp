@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <iterator>
 
 namespace zq {
 namespace {
@@ -14,11 +15,17 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t' || c == QChar(0);
 }
 
+// "00".."09": "0" followed by a digit.
+bool isZeroAndDigit(const QString &t)
+{
+    return t.size() == 2 && t[0] == u'0' && t[1] >= u'0' && t[1] <= u'9';
+}
+
 // "01".."09" lose the zero; "00" stays in a number field, or becomes "0" in
 // a digit field.
 QString withoutLeadingZero(const QString &t, bool digit)
 {
-    if (t.size() == 2 && t[0] == u'0' && t[1] >= u'0' && t[1] <= u'9')
+    if (isZeroAndDigit(t))
         return t[1] == u'0' && !digit ? t : t.right(1);
     return t;
 }
@@ -36,6 +43,16 @@ bool isDrawNumber(const QString &t)
 {
     const int n = twoDigits(t);
     return n >= 1 && n <= 49;
+}
+
+// No token of the range twice.
+template <typename It>
+bool allDifferent(It first, It last)
+{
+    for (It a = first; a != last; ++a)
+        if (std::find(std::next(a), last, *a) != last)
+            return false;
+    return true;
 }
 
 // A day that month and year (20yy) have.
@@ -152,7 +169,13 @@ LatestDraw ParseDrawText(const QString &wrappedText)
     }
     d.wholeDraw = d.lines >= drawTokens
                   && std::all_of(drawLines.begin(), drawLines.end(), [](const QString &t) { return t.size() == 2; });
-    d.validDraw = d.wholeDraw && std::all_of(drawLines.begin(), drawLines.begin() + 7, isDrawNumber)
+    // Lines 1..7 the numbers and the Zusatzzahl, 8..21 the Superzahl and the
+    // digits, 22..24 the date.
+    const auto numbersEnd = drawLines.begin() + 7;
+    const auto digitsEnd = drawLines.begin() + 21;
+    d.validDraw = d.wholeDraw && std::all_of(drawLines.begin(), numbersEnd, isDrawNumber)
+                  && allDifferent(drawLines.begin(), drawLines.begin() + 6)
+                  && std::all_of(numbersEnd, digitsEnd, isZeroAndDigit)
                   && isDrawDate(drawLines[21], drawLines[22], drawLines[23]);
     return d;
 }

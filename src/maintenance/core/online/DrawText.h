@@ -47,8 +47,13 @@ struct LatestDraw {
     // Lines 1..24 are there, each of two characters: a text cut short, or
     // one whose tokens a stray character shifted, is no update.
     bool wholeDraw = false;
-    // The six numbers and the Zusatzzahl are "01".."49", and day, month and
-    // year (20yy) make a real date: only such a draw is handed over.
+    // Only such a draw is handed over: the six numbers and the Zusatzzahl
+    // are "01".."49", the six numbers different from one another; the
+    // Superzahl and the 13 digits of Spiel 77 and Super 6 are each "0" and a
+    // digit, as written (a " 0" on line 20 shows as 0 but is none); day,
+    // month and year (20yy) make a real date. A stray character among the
+    // digits, which shifts the date, fails here even when the shifted date
+    // is a real one.
     bool validDraw = false;
 
     // A draw came: the hand-over is offered.

@@ -6,6 +6,7 @@
 #include "app/WelcomeWindow.h"
 #include "kernel/Host.h"
 #include "maintenance/MaintenanceWindow.h"
+#include "maintenance/core/files/HistoryFiles.h"
 #include "ui/AnalysisWindowView.h"
 
 #include <QGuiApplication>
@@ -57,6 +58,11 @@ ProgramShell::~ProgramShell()
 
 void ProgramShell::start()
 {
+    // What a hard end left of a change of the history files is settled
+    // before any window reads them.
+    removeDownloadLeftovers(folder_);
+    if (const QString finished = finishSaturdayChange(folder_); !finished.isEmpty())
+        host_.message(finished);
     auto *welcome = new WelcomeWindow(*this);
     welcome->show();
     registerWindow(welcome);

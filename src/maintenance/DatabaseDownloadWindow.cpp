@@ -48,7 +48,6 @@ DatabaseDownloadWindow::DatabaseDownloadWindow(Shell &shell, QWidget *owner)
         quit_->setEnabled(quit);
     });
     connect(download_, &HistoryDownload::fileArrived, this, &DatabaseDownloadWindow::reloadMaintenance);
-    connect(download_, &HistoryDownload::fileRestored, this, &DatabaseDownloadWindow::reloadMaintenance);
     connect(download_, &HistoryDownload::runEnded, this, &QWidget::close);
     LoadDownloadWindow();
 }
@@ -63,11 +62,7 @@ void DatabaseDownloadWindow::LoadDownloadWindow()
 
 void DatabaseDownloadWindow::closeEvent(QCloseEvent *e)
 {
-    if (download_->abortRun()) {
-        auto *maintenance = qobject_cast<MaintenanceWindow *>(parentWidget());
-        if (maintenance && maintenance->isVisible())
-            LoadHistoryDatabases(maintenance->state());
-    }
+    download_->abortRun();
     ShellWindow::closeEvent(e);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The window "Download /  Datenbanken": "Download starten" fetches the three
 // history files from the update server into the program folder, and the
-// maintenance window reloads its grids after every file that arrives or is
-// put back.
+// maintenance window reloads its grids after every file that arrives.
 
 #include "ui/ShellWindow.h"
 
@@ -28,8 +27,7 @@ public:
     QPushButton *quitButton() const { return quit_; }
 
 protected:
-    // Closing ends a run; when that puts a file back, the open maintenance
-    // window reloads its grids.
+    // Closing ends a run; no history file changes.
     void closeEvent(QCloseEvent *e) override;
 
 private:

@@ -258,25 +258,23 @@ std::optional<SaveError> saveFileBytes(const QString &path, const QByteArray &by
     return std::nullopt;
 }
 
-std::optional<SaveError> putFileBack(const QString &path, const FileBefore &before)
+std::optional<SaveError> gridFileBytesForSave(const GridModel &grid, QByteArray &bytes)
 {
-    if (before.existed)
-        return saveFileBytes(path, before.bytes);
-    errno = 0;
-    if (!QFileInfo::exists(path) || QFile::remove(path))
-        return std::nullopt;
-    const int err = errno ? errno : EIO;
-    return SaveError{err, qt_error_string(err)};
+    if (auto refusal = saveRefusal(grid))
+        return refusal;
+    QByteArray out = gridFileBytes(grid);
+    if (out.size() > maxFileBytes)
+        return SaveError{EFBIG, QStringLiteral("Die Datei würde größer als %1 MB. Die Datei bleibt, wie sie war.")
+                                    .arg(maxFileBytes / (1024 * 1024))};
+    bytes = std::move(out);
+    return std::nullopt;
 }
 
 std::optional<SaveError> FlexGrid_Save(const QString &path, const GridModel &grid)
 {
-    if (auto refusal = saveRefusal(grid))
+    QByteArray bytes;
+    if (auto refusal = gridFileBytesForSave(grid, bytes))
         return refusal;
-    const QByteArray bytes = gridFileBytes(grid);
-    if (bytes.size() > maxFileBytes)
-        return SaveError{EFBIG, QStringLiteral("Die Datei würde größer als %1 MB. Die Datei bleibt, wie sie war.")
-                                    .arg(maxFileBytes / (1024 * 1024))};
     return saveFileBytes(path, bytes);
 }
 

@@ -78,19 +78,12 @@ void MSFlexGrid_InsertRow(GridModel &grid, int insertAt, int count);
 // old one; a failed write keeps the old file.
 std::optional<SaveError> saveFileBytes(const QString &path, const QByteArray &bytes);
 
-// A file as it was before it was replaced.
-struct FileBefore {
-    bool existed = false;
-    QByteArray bytes;
-};
-// Puts a file back as it was before: its bytes written whole through a
-// temporary file, or, when there was none, the file removed.
-std::optional<SaveError> putFileBack(const QString &path, const FileBefore &before);
-
 // "Fehler beim Speichern!", a line break, the error number, a blank and the text.
 QString saveErrorMessage(const SaveError &e);
 
 // The file's bytes for a grid, as the writer puts them on disk.
 QByteArray gridFileBytes(const GridModel &grid);
+// The same, or why the writer refuses the grid (as FlexGrid_Save does).
+std::optional<SaveError> gridFileBytesForSave(const GridModel &grid, QByteArray &bytes);
 
 } // namespace zq

@@ -1,4 +1,7 @@
 #include "ShellFixture.h"
+#include "maintenance/core/files/HistoryFiles.h"
+
+#include <QTemporaryDir>
 
 using namespace zq;
 using namespace zq::test;
@@ -44,3 +47,40 @@ TEST_F(ShellTest, TwoAnalysisWindowsStayOpenSideBySide)
 }
 
 } // namespace
+
+// A hard end in the middle of a change of the two Saturday files: the next
+// start finishes the change before any window reads them, and says so; the
+// download's leftovers go.
+TEST(ProgramStart, FinishesAChangeOfTheSaturdayFilesBeforeAnyWindowReadsThem)
+{
+    ScriptedHost host;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString head = QStringLiteral("  Ziehung\tZ-1\tZ-2\tZ-3\tZ-4\tZ-5\tZ-6\t");
+    const QByteArray before = gridBytes({head.split(u'\t'), {"18.07.2026", "5", "17", "33", "35", "39", "47", ""}});
+    const QByteArray after = gridBytes({head.split(u'\t'), {"25.07.2026", "2", "9", "13", "21", "30", "44", ""},
+                                        {"18.07.2026", "5", "17", "33", "35", "39", "47", ""}});
+    for (const char *name : {"LottoSam2000.dat", "LottoSam1955_2.dat", "LottoMit1999.dat"})
+        writeFile(dir.filePath(QString::fromUtf8(name)), before);
+    // Ended after the first of the two renames.
+    writeSaturdayPair(dir.path(), after, after, [](JournalStep step, int renamed) {
+        return !(step == JournalStep::Renamed && renamed == 1);
+    });
+    writeFile(dir.filePath("LottoMit1999.dat.download"), "half a file");
+    ASSERT_EQ(readFile(dir.filePath("LottoSam1955_2.dat")), before);
+
+    ProgramShell shell(host, dir.path());
+    shell.start();
+    EXPECT_EQ(readFile(dir.filePath("LottoSam2000.dat")), after);
+    EXPECT_EQ(readFile(dir.filePath("LottoSam1955_2.dat")), after);
+    EXPECT_EQ(host.messageTexts(), QStringList{"Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und "
+                                               "\"LottoSam1955_2.dat\" wurde abgeschlossen."});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{"LottoMit1999.dat", "LottoSam1955_2.dat", "LottoSam2000.dat"}));
+    // The next start has nothing to say.
+    host.messages.clear();
+    ProgramShell again(host, dir.path());
+    again.start();
+    EXPECT_TRUE(host.messages.empty());
+    settle();
+}

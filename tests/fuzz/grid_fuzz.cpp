@@ -9,7 +9,7 @@
 //
 // Exits non-zero at the first broken invariant, after printing the input.
 
-#include "maintenance/core/online/HistoryDownload.h"
+#include "maintenance/core/online/HistoryInstall.h"
 #include "store/Cp1252.h"
 #include "store/GridFile.h"
 #include "store/GridModel.h"
@@ -142,6 +142,23 @@ std::string mutated(Rng &rng)
 // A history file as the server would send it, now and then with a fault: a
 // head that does not fit, a cut, a cell blank or of control bytes, extra
 // line ends.
+// A date written dd.mm.yyyy, often not a real one.
+std::string randomDate(Rng &rng)
+{
+    auto two = [](std::size_t n) {
+        std::string t = std::to_string(n);
+        if (t.size() < 2)
+            t.insert(t.begin(), '0');
+        return t;
+    };
+    std::string date = two(rng.below(33));
+    date += '.';
+    date += two(rng.below(14));
+    date += '.';
+    date += std::to_string(1900 + rng.below(200));
+    return date;
+}
+
 std::string historyLike(Rng &rng)
 {
     const std::size_t draws = rng.below(6);
@@ -171,14 +188,23 @@ std::string historyLike(Rng &rng)
         body += c == 0 ? cell("  Ziehung") : c <= 6 ? cell("Z-" + std::to_string(c)) : std::string();
     }
     for (std::size_t d = 0; d < draws; ++d) {
+        // Six different numbers, now and then with one repeated or out of range.
+        std::vector<int> numbers;
+        while (numbers.size() < 6) {
+            const int n = 1 + int(rng.below(49));
+            if (std::find(numbers.begin(), numbers.end(), n) == numbers.end() || rng.chance(2))
+                numbers.push_back(n);
+        }
+        if (rng.chance(3))
+            numbers[rng.below(6)] = rng.chance(50) ? 0 : 50;
         body += '\r';
         for (std::size_t c = 0; c < cols; ++c) {
             if (c)
                 body += '\t';
             if (c == 0)
-                body += cell(std::to_string(10 + d) + ".07.2026");
+                body += cell(rng.chance(90) ? std::to_string(10 + d) + ".07.2026" : randomDate(rng));
             else if (c <= 6)
-                body += cell(std::to_string(1 + rng.below(49)));
+                body += cell(std::to_string(numbers[c - 1]));
         }
     }
     std::int64_t rows = std::int64_t(draws) + 1;
@@ -438,9 +464,53 @@ std::string withoutControls(std::string cell)
 }
 
 struct InstallExpect {
-    InstallResult result = InstallResult::Implausible;
+    InstallResult result = InstallResult::NotHistory;
     std::string written;
 };
+
+bool digits(const std::string &s, std::size_t from, std::size_t n)
+{
+    for (std::size_t i = from; i < from + n; ++i)
+        if (s[i] < '0' || s[i] > '9')
+            return false;
+    return true;
+}
+
+// "dd.mm.yyyy", a day that month and year have.
+bool realDate(const std::string &t)
+{
+    if (t.size() != 10 || t[2] != '.' || t[5] != '.' || !digits(t, 0, 2) || !digits(t, 3, 2) || !digits(t, 6, 4))
+        return false;
+    const int d = std::stoi(t.substr(0, 2)), m = std::stoi(t.substr(3, 2)), y = std::stoi(t.substr(6, 4));
+    if (m < 1 || m > 12 || d < 1 || y < 1)
+        return false;
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    const int days[] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return d <= days[m - 1];
+}
+
+// 1..49 without a leading zero; 0 otherwise.
+int plainNumber(const std::string &t)
+{
+    if (t.empty() || t.size() > 2 || t[0] == '0' || !digits(t, 0, t.size()))
+        return 0;
+    const int n = std::stoi(t);
+    return n <= 49 ? n : 0;
+}
+
+bool realDraw(const std::vector<std::string> &row)
+{
+    if (!realDate(row[0]))
+        return false;
+    std::vector<int> seen;
+    for (std::size_t c = 1; c <= 6; ++c) {
+        const int n = plainNumber(row[c]);
+        if (n == 0 || std::find(seen.begin(), seen.end(), n) != seen.end())
+            return false;
+        seen.push_back(n);
+    }
+    return true;
+}
 
 // What the installer does with the input over a file of oldDraws draws (-1:
 // a file that cannot be read), and what it writes.
@@ -448,26 +518,32 @@ InstallExpect modelInstall(const std::string &input, int oldDraws)
 {
     InstallExpect e;
     const Expect x = model(input, 1, 1);
-    if (!x.read || x.fileCols < 7 || x.fileCols > 8 || x.fileRows < 2)
+    if (!x.read)
         return e;
     const std::vector<std::string> lines = fileLines(input.substr(input.find(';') + 1), x.fileRows);
-    if (std::int64_t(lines.size()) != x.fileRows)
-        return e;
     std::vector<std::vector<std::string>> rows;
-    for (const std::string &line : lines) {
-        std::vector<std::string> cells = split(line, '\t');
-        if (std::int64_t(cells.size()) != x.fileCols)
-            return e;
-        for (std::string &c : cells)
-            c = withoutControls(c);
-        rows.push_back(cells);
-    }
-    if (std::none_of(rows[0].begin(), rows[0].end(), holdsText))
+    for (const std::string &line : lines)
+        rows.push_back(split(line, '\t'));
+    const bool whole = std::int64_t(lines.size()) == x.fileRows
+                       && std::all_of(rows.begin(), rows.end(), [&x](const std::vector<std::string> &r) {
+                              return std::int64_t(r.size()) == x.fileCols;
+                          });
+    if (!whole) {
+        e.result = InstallResult::CutShort;
         return e;
-    for (std::size_t r = 1; r < rows.size(); ++r)
-        for (std::size_t c = 0; c <= 6; ++c)
-            if (!holdsText(rows[r][c]))
-                return e;
+    }
+    for (auto &row : rows)
+        for (std::string &c : row)
+            c = withoutControls(c);
+    if (x.fileCols < 7 || x.fileCols > 8 || std::none_of(rows[0].begin(), rows[0].end(), holdsText)
+        || x.fileRows < 2)
+        return e;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        if (!realDraw(rows[r])) {
+            e.result = InstallResult::NoDraw;
+            return e;
+        }
+    }
     if (oldDraws < 0) {
         e.result = InstallResult::TargetUnreadable;
         return e;
@@ -516,7 +592,9 @@ const char *resultName(InstallResult r)
 {
     switch (r) {
     case InstallResult::Installed: return "Installed";
-    case InstallResult::Implausible: return "Implausible";
+    case InstallResult::CutShort: return "CutShort";
+    case InstallResult::NotHistory: return "NotHistory";
+    case InstallResult::NoDraw: return "NoDraw";
     case InstallResult::Shrinks: return "Shrinks";
     case InstallResult::TargetUnreadable: return "TargetUnreadable";
     case InstallResult::SaveFailed: return "SaveFailed";
@@ -554,8 +632,6 @@ bool checkInstall(const std::string &input, Rng &rng, const QString &downloaded,
     if (want.result == InstallResult::Installed) {
         if (after.toStdString() != want.written)
             return fail("the installed file differs from the model");
-        if (got.before.existed != t.bytes.has_value() || got.before.bytes != old)
-            return fail("the installer kept another old file");
         ++installed;
         return true;
     }

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <functional>
+
 
 using namespace zq;
 using namespace zq::test;
@@ -280,23 +282,60 @@ TEST_F(HistoryGrids, AFailedFirstSaveWritesNeitherFileAndTheDrawWaits)
     EXPECT_EQ(m->wednesday.manual.date.text(), QStringLiteral("29.07.2026"));
 }
 
-TEST_F(HistoryGrids, SaturdayGridsAreSavedBothOrNeither)
+// A save writes only over the very files the grids read: a file another
+// program (or an earlier window) changed since is kept, and the grids show
+// it as it is now.
+TEST_F(HistoryGrids, SaturdayGridsAreSavedOnlyOverTheFilesTheyRead)
 {
+    const struct {
+        const char *name;
+        std::function<void()> change;
+    } cases[] = {
+        {"1955 file rewritten",
+         [this] { write("LottoSam1955_2.dat", historyBytes(saturdayHead, {draw0718, draw0711})); }},
+        {"2000 file removed", [this] { ASSERT_TRUE(QFile::remove(path("LottoSam2000.dat"))); }},
+        {"2000 file replaced by a folder",
+         [this] {
+             ASSERT_TRUE(QFile::remove(path("LottoSam2000.dat")));
+             ASSERT_TRUE(QDir(dir.path()).mkdir("LottoSam2000.dat"));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(path("LottoSam2000.dat")).removeRecursively();
+        writeHistory();
+        open();
+        host.messages.clear();
+        m->saturday1955Grid.model.setText(1, 1, QStringLiteral("6"));
+        c.change();
+        const QByteArray sat2000 = read("LottoSam2000.dat");
+        const QByteArray sat1955 = read("LottoSam1955_2.dat");
+        EXPECT_FALSE(SaveSaturdayGrids(*m));
+        // The folder is reported as the grids read the files again.
+        QStringList said = host.messageTexts();
+        if (said.size() == 2) {
+            EXPECT_TRUE(said.takeFirst().startsWith("Die Datei \"LottoSam2000.dat\" kann nicht gelesen werden."));
+        }
+        EXPECT_EQ(said,
+                  QStringList{QStringLiteral("Die Datei \"%1\" wurde geändert, seit \"Datenbankpflege\" sie gelesen "
+                                             "hat. Es wurde nichts gespeichert, damit diese Änderung nicht verloren "
+                                             "geht: Die Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" "
+                                             "bleiben, wie sie waren. Die Datenbanken wurden neu geladen.")
+                                  .arg(c.name[0] == '1' ? "LottoSam1955_2.dat" : "LottoSam2000.dat")});
+        EXPECT_EQ(read("LottoSam2000.dat"), sat2000);
+        EXPECT_EQ(read("LottoSam1955_2.dat"), sat1955);
+        EXPECT_EQ(m->saturday1955Grid.model.text(1, 1), QStringLiteral("5")) << "read again";
+        EXPECT_EQ(QDir(dir.path()).entryList({"*.neu", "*.journal"}, QDir::Files).size(), 0);
+    }
+    // Read again, the grids write over the files they now hold.
+    QDir(path("LottoSam2000.dat")).removeRecursively();
     writeHistory();
-    open();
-    ASSERT_TRUE(QFile::remove(path("LottoSam2000.dat")));
-    ASSERT_TRUE(QFile::remove(path("LottoSam1955_2.dat")));
-    ASSERT_TRUE(QDir(dir.path()).mkdir("LottoSam2000.dat"));
-    EXPECT_FALSE(SaveSaturdayGrids(*m));
-    EXPECT_EQ(host.messageTexts(),
-              QStringList{"Fehler beim Speichern!\nDie Datei \"LottoSam2000.dat\" kann nicht gelesen werden. Unter "
-                          "dem Namen der Datei steht ein Ordner.\nDie Dateien \"LottoSam2000.dat\" und "
-                          "\"LottoSam1955_2.dat\" bleiben, wie sie waren."});
-    EXPECT_FALSE(QFile::exists(path("LottoSam1955_2.dat")));
-
-    ASSERT_TRUE(QDir(dir.path()).rmdir("LottoSam2000.dat"));
+    LoadHistoryDatabases(*m);
+    host.messages.clear();
     EXPECT_TRUE(SaveSaturdayGrids(*m));
+    EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(read("LottoSam1955_2.dat"), historyBytes(saturdayHead, {draw0718, draw0711, draw0704}));
+    EXPECT_TRUE(SaveSaturdayGrids(*m)) << "a file the grid wrote is the one it holds";
 }
 
 } // namespace

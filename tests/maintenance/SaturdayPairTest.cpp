@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Damages, UnreadablePartner, ::testing::Values(Damage::B
                              return std::string(info.param == Damage::BrokenHead ? "BrokenHead" : "Directory");
                          });
 
-TEST_F(SaturdayPair, ASecondSaveThatFailsPutsTheFirstFileBackAndKeepsAPendingEdit)
+TEST_F(SaturdayPair, ASecondFileThatCannotBeWrittenChangesNeitherAndKeepsAPendingEdit)
 {
     openHistory();
     const QByteArray before2000 = read("LottoSam2000.dat");
@@ -206,9 +206,9 @@ TEST_F(SaturdayPair, ASecondSaveThatFailsPutsTheFirstFileBackAndKeepsAPendingEdi
     ASSERT_EQ(host.messages.size(), 1u);
     const QString &text = host.messages[0].text;
     EXPECT_TRUE(text.startsWith(QStringLiteral("Fehler beim Speichern!\n27 "))) << text.toStdString();
-    EXPECT_TRUE(text.endsWith(QStringLiteral("\n\"LottoSam2000.dat\" wurde wiederhergestellt. Die Dateien "
-                                             "\"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" bleiben, wie sie "
-                                             "waren.")))
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\nDie Datei \"LottoSam1955_2.dat\" konnte nicht geschrieben werden.\n"
+                                             "Die Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" bleiben, "
+                                             "wie sie waren.")))
         << text.toStdString();
     // The grids are as before the add, the edit included; the draw waits.
     EXPECT_EQ(rowTexts(m->saturday2000Grid.model, 1), QString::fromLatin1(draw0718).split(u'\t'));
@@ -306,3 +306,117 @@ TEST_F(SaturdayPair, AClickedDrawNoLongerInThe2000GridDeletesNothing)
 }
 
 } // namespace
+
+// A hard end at any step of a Saturday add: when "Datenbankpflege" opens
+// again, both files hold the draw or neither does, and the grids show it.
+TEST_F(SaturdayPair, AHardEndDuringAnAddLeavesBothFilesOldOrBothNew)
+{
+    const struct {
+        const char *name;
+        JournalStep step;
+        int renamed;
+        bool added;
+    } cases[] = {
+        {"temporaries written", JournalStep::TemporariesWritten, 0, false},
+        {"journal written", JournalStep::JournalWritten, 0, true},
+        {"first file renamed", JournalStep::Renamed, 1, true},
+        {"second file renamed", JournalStep::Renamed, 2, true},
+    };
+    const QByteArray old2000 = historyBytes(saturdayHead, {draw0718, draw0711});
+    const QByteArray old1955 = historyBytes(saturdayHead, {draw0718, draw0711, draw0704});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        openHistory();
+        m->pairChangeHook = [&c](JournalStep step, int renamed) { return !(step == c.step && renamed == c.renamed); };
+        type(m->saturday.manual, "25.07.2026", numbers0725);
+        host.answers = {true};
+        m->saturday.manual.addButton.click();
+        EXPECT_TRUE(host.messages.empty());
+        // The program ended there; it opens the window again.
+        m.reset();
+        host.messages.clear();
+        open();
+        const QByteArray want2000 = c.added ? historyBytes(saturdayHead, {draw0725, draw0718, draw0711}) : old2000;
+        const QByteArray want1955 =
+            c.added ? historyBytes(saturdayHead, {draw0725, draw0718, draw0711, draw0704}) : old1955;
+        EXPECT_EQ(read("LottoSam2000.dat"), want2000);
+        EXPECT_EQ(read("LottoSam1955_2.dat"), want1955);
+        EXPECT_EQ(m->saturday2000Grid.model.text(1, 0), c.added ? "25.07.2026" : "18.07.2026");
+        EXPECT_EQ(m->saturday1955Grid.model.text(1, 0), c.added ? "25.07.2026" : "18.07.2026");
+        EXPECT_EQ(host.messages.size(), c.step == JournalStep::JournalWritten || c.renamed == 1 ? 1u : 0u);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+        host.messages.clear();
+    }
+}
+
+// A journal that names a temporary no longer there is reported when the
+// window opens, and changes nothing; the next add writes both files whole.
+TEST_F(SaturdayPair, AJournalThatCannotBeFinishedIsReportedAndChangesNothing)
+{
+    openHistory();
+    m->pairChangeHook = [](JournalStep step, int) { return step != JournalStep::JournalWritten; };
+    type(m->saturday.manual, "25.07.2026", numbers0725);
+    host.answers = {true};
+    m->saturday.manual.addButton.click();
+    m.reset();
+    ASSERT_TRUE(QFile::remove(path("LottoSam1955_2.dat.neu")));
+    const QByteArray old2000 = read("LottoSam2000.dat"), old1955 = read("LottoSam1955_2.dat");
+    open();
+    EXPECT_EQ(host.messageTexts(),
+              QStringList{"Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" "
+                          "kann nicht abgeschlossen werden. Die Zwischendatei \"LottoSam1955_2.dat.neu\", die das "
+                          "Journal \"LottoSam.journal\" nennt, fehlt. Beide Dateien bleiben, wie sie sind; prüfen "
+                          "Sie, ob sie dieselben Ziehungen enthalten. Die nächste Änderung der Samstagsziehungen "
+                          "schreibt beide Dateien neu."});
+    EXPECT_EQ(read("LottoSam2000.dat"), old2000);
+    EXPECT_EQ(read("LottoSam1955_2.dat"), old1955);
+    EXPECT_TRUE(QFile::exists(path("LottoSam.journal")));
+
+    host.messages.clear();
+    type(m->saturday.manual, "25.07.2026", numbers0725);
+    host.answers = {true};
+    m->saturday.manual.addButton.click();
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(read("LottoSam1955_2.dat"), historyBytes(saturdayHead, {draw0725, draw0718, draw0711, draw0704}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+}
+
+// A file changed by someone else after the window read it: the add writes
+// nothing, the grids show the files as they are now, the draw waits in its
+// row, and the box says why. A delete of a clicked draw does the same.
+TEST_F(SaturdayPair, NothingIsWrittenOverAFileThatChangedSinceItWasRead)
+{
+    openHistory();
+    // Another program puts a draw on top of the 1955 file alone.
+    const QByteArray other1955 = historyBytes(saturdayHead, {draw0725, draw0718, draw0711, draw0704});
+    write("LottoSam1955_2.dat", other1955);
+    const QByteArray sat2000 = read("LottoSam2000.dat");
+    type(m->saturday.manual, "01.08.2026", {"1", "2", "3", "4", "5", "6"});
+    host.answers = {true};
+    m->saturday.manual.addButton.click();
+    const QString changed = QStringLiteral(
+        "Die Datei \"LottoSam1955_2.dat\" wurde geändert, seit \"Datenbankpflege\" sie gelesen hat. Es wurde nichts "
+        "gespeichert, damit diese Änderung nicht verloren geht: Die Dateien \"LottoSam2000.dat\" und "
+        "\"LottoSam1955_2.dat\" bleiben, wie sie waren. Die Datenbanken wurden neu geladen.");
+    EXPECT_EQ(host.messageTexts(), QStringList{changed});
+    EXPECT_EQ(read("LottoSam2000.dat"), sat2000);
+    EXPECT_EQ(read("LottoSam1955_2.dat"), other1955);
+    EXPECT_EQ(m->saturday1955Grid.model.text(1, 0), "25.07.2026") << "read again";
+    EXPECT_EQ(m->saturday2000Grid.model.text(1, 0), "18.07.2026");
+    EXPECT_EQ(m->saturday.manual.date.text(), "01.08.2026") << "the draw waits in its row";
+
+    // Read again, the grids write over the files they now hold; a delete
+    // over a file changed since is refused the same way.
+    host.messages.clear();
+    host.answers = {true};
+    m->saturday.manual.addButton.click();
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(m->saturday.manual.date.text(), "");
+    clickDraw("01.08.2026");
+    write("LottoSam2000.dat", sat2000);
+    confirmDelete();
+    EXPECT_EQ(host.messageTexts(), QStringList{QString(changed).replace("\"LottoSam1955_2.dat\" wurde",
+                                                                        "\"LottoSam2000.dat\" wurde")});
+    EXPECT_EQ(read("LottoSam2000.dat"), sat2000);
+    EXPECT_EQ(m->saturday2000Grid.model.text(1, 0), "18.07.2026");
+}

@@ -1,10 +1,14 @@
 // The download of the three history files: each replaces its old file only
-// when it arrived whole, is a history grid as it will be written and holds no
-// fewer draws than the old one; the two Saturday files change together.
+// when it arrived whole, is a history of real draws as it will be written and
+// holds no fewer draws than the old one; the two Saturday files change
+// together or not at all.
 
 #include "GridFiles.h"
 #include "LoopbackServers.h"
 #include "ScriptedHost.h"
+#include "maintenance/core/DrawEntry.h"
+#include "maintenance/core/HistoryGrids.h"
+#include "maintenance/core/files/HistoryFiles.h"
 #include "maintenance/core/online/HistoryDownload.h"
 #include "maintenance/core/online/HttpDownload.h"
 #include "maintenance/core/online/UpdateServer.h"
@@ -53,9 +57,16 @@ const QStringList names{"LottoSam2000.dat", "LottoSam1955_2.dat", "LottoMit1999.
 
 const QString urlFault = QStringLiteral("Fehler beim Download: Entweder existiert die URL nicht, oder Sie haben "
                                         "einen ungültigen Dateinamen angegeben!\n\n");
-const QString restoredNote =
-    QStringLiteral("\n\nDie Datei \"LottoSam2000.dat\" ist wiederhergestellt, wie sie vor dem Download war, weil "
-                   "\"LottoSam1955_2.dat\" nicht übernommen werden konnte.");
+const QString success = QStringLiteral("Download erfolgreich ausgeführt!");
+// What a box about a Saturday file adds when the pair stays as it was.
+const QString pairUnchanged =
+    QStringLiteral("\n\nDie beiden Dateien des Samstagslottos werden nur gemeinsam erneuert: Weder "
+                   "\"LottoSam2000.dat\" noch \"LottoSam1955_2.dat\" wurde geändert.");
+const QString partnerSkipped =
+    QStringLiteral("\n\nDie Datei \"LottoSam1955_2.dat\" wird nicht heruntergeladen, weil \"LottoSam2000.dat\" nicht "
+                   "übernommen werden konnte: Die beiden Dateien des Samstagslottos werden nur gemeinsam erneuert. "
+                   "Keine von beiden wurde geändert.");
+const QString headerCells = QStringLiteral("  Ziehung\tZ-1\tZ-2\tZ-3\tZ-4\tZ-5\tZ-6\t");
 
 class HistoryDownloadTest : public ::testing::Test {
 protected:
@@ -72,7 +83,6 @@ protected:
                          [this](const QString &t) { titles << t; });
         QObject::connect(download.get(), &HistoryDownload::fileArrived,
                          [this] { arrivedAt << titles.back(); });
-        QObject::connect(download.get(), &HistoryDownload::fileRestored, [this] { ++restored; });
         QObject::connect(download.get(), &HistoryDownload::runEnded, [this] { ++ended; });
         QObject::connect(download.get(), &HistoryDownload::buttonsChanged,
                          [this](bool start, bool quit) { buttons.emplace_back(start, quit); });
@@ -83,6 +93,18 @@ protected:
     }
 
     QString path(const QString &name) const { return dir.filePath(name); }
+    QString url(int file, const QString &hostPort) const
+    {
+        return "http://" + hostPort + "/UpdateKlarto1_1/" + names[file];
+    }
+    // Nothing of a download left beside the three files.
+    QStringList leftOver() const
+    {
+        QStringList files = QDir(dir.path()).entryList(QDir::Files);
+        for (const QString &n : names)
+            files.removeAll(n);
+        return files;
+    }
     // The old files: a history of one draw, each its own.
     QByteArray old(const QString &name) const
     {
@@ -100,7 +122,7 @@ protected:
             server.serve(n, history(3));
         }
         host.messages.clear();
-        ended = restored = 0;
+        ended = 0;
         arrivedAt.clear();
         LoopbackUpdateServer::use(server.hostPort());
     }
@@ -121,7 +143,6 @@ protected:
     QStringList titles, arrivedAt;
     std::vector<std::pair<bool, bool>> buttons;
     int ended = 0;
-    int restored = 0;
 };
 
 } // namespace
@@ -131,42 +152,61 @@ TEST_F(HistoryDownloadTest, ReplacesAllThreeFiles)
     run();
     for (const QString &n : names)
         EXPECT_EQ(readFile(path(n)), history(3)) << n.toStdString();
-    EXPECT_EQ(host.messageTexts(), QStringList(3, "Download erfolgreich ausgeführt!"));
+    EXPECT_EQ(host.messageTexts(), QStringList(3, success));
     EXPECT_EQ(arrivedAt, QStringList({"Download - Datenbank Samstagslotto ab 2000 ",
                                       "Download - Datenbank Samstagslotto ab 1955 ",
                                       "Download - Datenbank Mittwochslotto "}));
     EXPECT_EQ(buttons, (std::vector<std::pair<bool, bool>>{{false, false}, {true, true}}));
     EXPECT_EQ(host.hourglass, (std::vector<bool>{true, false, true, false, true, false}));
     EXPECT_EQ(ended, 1);
-    EXPECT_EQ(restored, 0);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+    EXPECT_TRUE(leftOver().isEmpty());
 }
 
-// A first file that is not whole, not a history as it will be written, or
-// not all draws, stays out; the old file is kept and the download's error
-// names its address.
+// A first Saturday file that is not whole, not a history, or holds a row
+// that is no draw stays out, and so does its partner: the box names the
+// file and why, and the Wednesday file still comes.
 TEST_F(HistoryDownloadTest, AFirstFileThatIsNotAWholeHistoryIsRefused)
 {
     const QByteArray good = history(3);
     const QByteArray draw = "\r02.02.2022\t1\t2\t3\t4\t5\t6\t";
-    const QByteArray headerCells = "  Ziehung\tZ-1\tZ-2\tZ-3\tZ-4\tZ-5\tZ-6\t";
+    const QByteArray head = headerCells.toLatin1();
     // A row of eight cells that hold control bytes only, a NUL among them.
     const QByteArray controlRow("\r\x00\x01\t\x02\t\x1b\t\x07\t\x10\t\x1f\t\x0b\t", 16);
+    const QString cut = QStringLiteral("Die Datei \"LottoSam2000.dat\" kam nicht vollständig an: Sie enthält weniger "
+                                       "Zeilen oder Zellen, als ihr Kopf nennt.");
+    const QString notHistory = QStringLiteral("Die Datei \"LottoSam2000.dat\" ist keine vollständige Ziehungsdatei: ");
+    const auto noDraw = [](int row, const char *shown) {
+        return QStringLiteral("Die Datei \"LottoSam2000.dat\" enthält in Zeile %1 unter der Kopfzeile keine Ziehung "
+                              "(\"%2\"). Eine Ziehung ist ein Datum TT.MM.JJJJ und sechs verschiedene Zahlen von 1 "
+                              "bis 49.")
+            .arg(row)
+            .arg(QString::fromUtf8(shown));
+    };
     const struct {
         const char *name;
         QByteArray bytes;
+        QString why;
     } cases[] = {
-        {"cut short", good.left(good.size() / 2)},
-        {"cut inside the last cell", good.left(good.size() - 2)},
-        {"head of 5000 rows, one draw", "5000,8;" + headerCells + draw},
-        {"head of seven columns, eight cells", "2,7;" + headerCells + draw},
-        {"more rows than the head", "2,8;" + headerCells + draw + draw},
-        {"only draw of control bytes", "2,8;" + headerCells + controlRow},
-        {"control-byte row among draws", "4,8;" + headerCells + draw + controlRow + draw},
-        {"a draw without its date", "3,8;" + headerCells + draw + "\r\t1\t2\t3\t4\t5\t6\t"},
-        {"a number of blanks", "3,8;" + headerCells + draw + "\r01.01.2000\t1\t2\t \t4\t5\t6\t"},
-        {"an empty row at the end", "3,8;" + headerCells + draw + "\r\t\t\t\t\t\t\t"},
-        {"header row of control bytes", "2,8;" + QByteArray("\x01\t\t\t\t\t\t\t", 8) + draw},
+        {"cut short", good.left(good.size() / 2), cut},
+        {"cut inside the last cell", good.left(good.size() - 2), cut},
+        {"head of 5000 rows, one draw", "5000,8;" + head + draw, cut},
+        {"head of seven columns, eight cells", "2,7;" + head + draw,
+         notHistory + "Eine Zeile der Datei enthält mehr als die 7 Zellen, die ihr Kopf nennt."},
+        {"more rows than the head", "2,8;" + head + draw + draw,
+         notHistory + "Die Datei enthält mehr als die 2 Zeilen, die ihr Kopf nennt."},
+        {"no head", "<html>Not here</html>", notHistory + "Die Datei beginnt nicht mit Zeilen- und Spaltenzahl."},
+        {"empty", "", notHistory + "Die Datei ist leer."},
+        {"six columns", "2,6;  Ziehung\tZ-1\tZ-2\tZ-3\tZ-4\tZ-5\r01.01.2000\t1\t2\t3\t4\t5",
+         notHistory + "Sie hat 6 Spalten statt 7 oder 8."},
+        {"header only", "1,8;" + head, notHistory + "Sie enthält keine Ziehung."},
+        {"header row of control bytes", "2,8;" + QByteArray("\x01\t\t\t\t\t\t\t", 8) + draw,
+         notHistory + "Ihre Kopfzeile ist leer."},
+        {"only draw of control bytes", "2,8;" + head + controlRow, noDraw(1, "      ")},
+        {"control-byte row among draws", "4,8;" + head + draw + controlRow + draw, noDraw(2, "      ")},
+        {"a draw without its date", "3,8;" + head + draw + "\r\t1\t2\t3\t4\t5\t6\t", noDraw(2, " 1 2 3 4 5 6")},
+        {"a number of blanks", "3,8;" + head + draw + "\r01.01.2000\t1\t2\t \t4\t5\t6\t",
+         noDraw(2, "01.01.2000 1 2   4 5 6")},
+        {"an empty row at the end", "3,8;" + head + draw + "\r\t\t\t\t\t\t\t", noDraw(2, "      ")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,12 +214,91 @@ TEST_F(HistoryDownloadTest, AFirstFileThatIsNotAWholeHistoryIsRefused)
         server.serve(names[0], c.bytes);
         run();
         EXPECT_EQ(readFile(path(names[0])), old(names[0]));
+        EXPECT_EQ(readFile(path(names[1])), old(names[1]));
         EXPECT_EQ(readFile(path(names[2])), history(3));
-        ASSERT_EQ(host.messages.size(), 3u);
+        ASSERT_EQ(host.messages.size(), 2u);
         EXPECT_TRUE(host.messages[0].critical);
         EXPECT_EQ(host.messages[0].text,
-                  urlFault + "http://" + server.hostPort() + "/UpdateKlarto1_1/LottoSam2000.dat");
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+                  "Fehler beim Download: " + c.why + "\n\n" + url(0, server.hostPort()) + partnerSkipped);
+        EXPECT_EQ(host.messages[1].text, success);
+        EXPECT_TRUE(leftOver().isEmpty());
+    }
+}
+
+// A row below the header is a draw only when it is a real date dd.mm.yyyy
+// and six different numbers 1..49 as the history files write them.
+TEST(JudgeHistoryBytes, OnlyRealDrawsBecomeHistory)
+{
+    const QByteArray head = "2,8;  Ziehung\tZ-1\tZ-2\tZ-3\tZ-4\tZ-5\tZ-6\t\r";
+    const struct {
+        const char *name;
+        QByteArray row;
+        bool draw;
+    } cases[] = {
+        {"a draw", "18.07.2026\t5\t17\t33\t35\t39\t47\t", true},
+        {"a leap day", "29.02.2024\t1\t2\t3\t4\t5\t49\t", true},
+        {"something in the eighth cell", "18.07.2026\t5\t17\t33\t35\t39\t47\t3", true},
+        {"DEL bytes", "\x7f\t\x7f\t\x7f\t\x7f\t\x7f\t\x7f\t\x7f\t", false},
+        {"bytes 0x81", "\x81\t\x81\t\x81\t\x81\t\x81\t\x81\t\x81\t", false},
+        {"soft hyphens", "\xad\t\xad\t\xad\t\xad\t\xad\t\xad\t\xad\t", false},
+        {"no-break spaces", "\xa0\t\xa0\t\xa0\t\xa0\t\xa0\t\xa0\t\xa0\t", false},
+        {"a leading zero", "18.07.2026\t05\t17\t33\t35\t39\t47\t", false},
+        {"zero", "18.07.2026\t0\t17\t33\t35\t39\t47\t", false},
+        {"fifty", "18.07.2026\t5\t17\t33\t35\t39\t50\t", false},
+        {"a number twice", "18.07.2026\t5\t17\t17\t35\t39\t47\t", false},
+        {"a sign", "18.07.2026\t+5\t17\t33\t35\t39\t47\t", false},
+        {"a blank in a number", "18.07.2026\t5 \t17\t33\t35\t39\t47\t", false},
+        {"the 31st of February", "31.02.2026\t5\t17\t33\t35\t39\t47\t", false},
+        {"no leap day", "29.02.2025\t5\t17\t33\t35\t39\t47\t", false},
+        {"month 13", "18.13.2026\t5\t17\t33\t35\t39\t47\t", false},
+        {"a short date", "1.7.2026\t5\t17\t33\t35\t39\t47\t", false},
+        {"a two-digit year", "18.07.26\t5\t17\t33\t35\t39\t47\t", false},
+        {"another notation", "2026-07-18\t5\t17\t33\t35\t39\t47\t", false},
+        {"a Unicode digit", "18.07.2026\t5\t17\t33\t35\t39\t4\xb2\t", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const JudgedHistory j = judgeHistoryBytes(head + c.row, QStringLiteral("LottoSam2000.dat"));
+        EXPECT_EQ(j.result, c.draw ? InstallResult::Installed : InstallResult::NoDraw) << j.reason.toStdString();
+    }
+}
+
+// The shipped history files, and the files the program itself writes, pass
+// as they are.
+TEST(JudgeHistoryBytes, TheShippedFilesAndThoseTheProgramWritesPass)
+{
+    QTemporaryDir dir;
+    for (const char *name : {"LottoSam2000.dat", "LottoSam1955_2.dat", "LottoMit1999.dat"}) {
+        const QByteArray bytes = shipped(name);
+        ASSERT_FALSE(bytes.isEmpty());
+        writeFile(dir.filePath(QString::fromUtf8(name)), bytes);
+    }
+    ScriptedHost host;
+    MaintenanceState m(host, dir.path());
+    LoadMaintenanceWindow(m);
+    // A draw typed by hand on each side, and one handed over by an update window.
+    for (Game game : {Game::Saturday, Game::Wednesday}) {
+        MaintenanceEntryRow &row = m.side(game).manual;
+        row.date.setText(QStringLiteral("25.07.2026"));
+        const QStringList numbers{"2", "9", "13", "21", "30", "44"};
+        for (int k = 0; k < 6; ++k)
+            row.numbers[size_t(k)].setText(numbers[k]);
+        host.answers = {true};
+        ValidateAndAddDraw(m, game, EntryKind::Manual);
+    }
+    TransferDrawToMaintenance(m, Game::Saturday, {{"1", "15", "22", "30", "41", "49"}, {"01", "08", "26"}});
+    host.answers = {true};
+    ValidateAndAddDraw(m, Game::Saturday, EntryKind::Online);
+    ASSERT_EQ(host.messageTexts(), QStringList{" Die Samstagslottozahlen 6 aus 49  wurden übernommen"});
+    for (const char *name : {"LottoSam2000.dat", "LottoSam1955_2.dat", "LottoMit1999.dat"}) {
+        SCOPED_TRACE(name);
+        const QByteArray written = readFile(dir.filePath(QString::fromUtf8(name)));
+        ASSERT_NE(written, shipped(name)) << "the program wrote the file";
+        for (const QByteArray &bytes : {shipped(name), written}) {
+            const JudgedHistory j = judgeHistoryBytes(bytes, QString::fromUtf8(name));
+            EXPECT_EQ(j.result, InstallResult::Installed) << j.reason.toStdString();
+            EXPECT_EQ(j.bytes, bytes);
+        }
     }
 }
 
@@ -195,12 +314,12 @@ TEST_F(HistoryDownloadTest, ControlCharactersNeverReachAHistoryFile)
 }
 
 // A history only grows: a file of fewer draws than the one it would replace
-// is refused and says why; so is one over a file that cannot be read.
+// is refused and says why; so is one over a file that cannot be read. For a
+// Saturday file neither of the pair changes.
 TEST_F(HistoryDownloadTest, ADownloadNeverShrinksTheHistory)
 {
     const QByteArray since2000 = shipped("LottoSam2000.dat");
     ASSERT_FALSE(since2000.isEmpty());
-    const QString url = "\n\nhttp://" + server.hostPort() + "/UpdateKlarto1_1/LottoSam2000.dat";
     GridRows rows = header;
     for (int i = 0; i < 4; ++i)
         rows.push_back(drawRow(QStringLiteral("0%1.01.2021").arg(i + 1), i + 1));
@@ -208,38 +327,41 @@ TEST_F(HistoryDownloadTest, ADownloadNeverShrinksTheHistory)
     const QByteArray fourDrawsAndTwoEmptyRows = gridBytes(rows);
     const struct {
         const char *name;
+        int file;
         QByteArray before;
-        QByteArray served;
-        QString text;
+        QString why;
     } cases[] = {
-        {"one junk draw over the shipped file", since2000,
-         "2,8;  Ziehung\tZ-1\tZ-2\tZ-3\tZ-4\tZ-5\tZ-6\t\rx\tx\tx\tx\tx\tx\tx\t",
-         "Fehler beim Download: Die heruntergeladene Datei \"LottoSam2000.dat\" enthält weniger Ziehungen (1) als "
-         "die vorhandene (1386). Die vorhandene Datei bleibt, wie sie war."
-             + url},
-        {"fewer draws; empty rows of the old file do not count", fourDrawsAndTwoEmptyRows, history(3),
-         "Fehler beim Download: Die heruntergeladene Datei \"LottoSam2000.dat\" enthält weniger Ziehungen (3) als "
-         "die vorhandene (4). Die vorhandene Datei bleibt, wie sie war."
-             + url},
-        {"the old file without a head", "old LottoSam2000.dat", history(3),
-         "Fehler beim Download: Die vorhandene Datei \"LottoSam2000.dat\" kann nicht gelesen werden. Die Datei "
-         "beginnt nicht mit Zeilen- und Spaltenzahl. Sie wird nicht ersetzt; löschen Sie sie von Hand, wenn der "
-         "Download sie ersetzen soll."
-             + url},
+        {"one draw over the shipped file", 0, since2000,
+         "Die heruntergeladene Datei \"LottoSam2000.dat\" enthält weniger Ziehungen (3) als die vorhandene (1386). "
+         "Die vorhandene Datei bleibt, wie sie war."},
+        {"fewer draws; empty rows of the old file do not count", 1, fourDrawsAndTwoEmptyRows,
+         "Die heruntergeladene Datei \"LottoSam1955_2.dat\" enthält weniger Ziehungen (3) als die vorhandene (4). "
+         "Die vorhandene Datei bleibt, wie sie war."},
+        {"the old file without a head", 0, "old LottoSam2000.dat",
+         "Die vorhandene Datei \"LottoSam2000.dat\" kann nicht gelesen werden. Die Datei beginnt nicht mit Zeilen- "
+         "und Spaltenzahl. Sie wird nicht ersetzt; löschen Sie sie von Hand, wenn der Download sie ersetzen soll."},
+        {"the Wednesday file shrinks", 2, fourDrawsAndTwoEmptyRows,
+         "Die heruntergeladene Datei \"LottoMit1999.dat\" enthält weniger Ziehungen (3) als die vorhandene (4). "
+         "Die vorhandene Datei bleibt, wie sie war."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         reset();
-        writeFile(path(names[0]), c.before);
-        server.serve(names[0], c.served);
+        writeFile(path(names[c.file]), c.before);
         run();
-        EXPECT_EQ(readFile(path(names[0])), c.before);
-        ASSERT_EQ(host.messages.size(), 3u);
-        EXPECT_TRUE(host.messages[0].critical);
-        EXPECT_EQ(host.messages[0].text, c.text);
-        // Without the first Saturday file the second stays as it was.
-        EXPECT_EQ(readFile(path(names[1])), old(names[1]));
-        EXPECT_EQ(arrivedAt, QStringList{HistoryDownload::steps[2].title});
+        EXPECT_EQ(readFile(path(names[c.file])), c.before);
+        const bool saturday = c.file < 2;
+        for (int other = 0; other < 2; ++other)
+            if (other != c.file) {
+                EXPECT_EQ(readFile(path(names[other])), saturday ? old(names[other]) : history(3));
+            }
+        ASSERT_EQ(host.messages.size(), saturday ? 2u : 3u);
+        const ScriptedHost::Box &refusal = host.messages[saturday ? 0 : 2];
+        EXPECT_TRUE(refusal.critical);
+        EXPECT_EQ(refusal.text, "Fehler beim Download: " + c.why + "\n\n" + url(c.file, server.hostPort())
+                                    + (saturday ? pairUnchanged : QString()));
+        EXPECT_EQ(arrivedAt.size(), saturday ? 1 : 2);
+        EXPECT_TRUE(leftOver().isEmpty());
     }
     // As many draws as before go in, and so does any file over an empty one.
     reset();
@@ -248,6 +370,32 @@ TEST_F(HistoryDownloadTest, ADownloadNeverShrinksTheHistory)
     run();
     EXPECT_EQ(readFile(path(names[0])), history(3));
     EXPECT_EQ(readFile(path(names[2])), history(3));
+}
+
+// A "LottoSam2000.dat" whose rows below the header hold only DEL bytes, as
+// long as the shipped file: refused, the old file kept byte for byte.
+TEST_F(HistoryDownloadTest, RowsThatAreNoDrawNeverReplaceTheHistory)
+{
+    const QByteArray since2000 = shipped("LottoSam2000.dat");
+    ASSERT_FALSE(since2000.isEmpty());
+    for (const char junk : {'\x7f', '\x81', '\xad'}) {
+        SCOPED_TRACE(int(uchar(junk)));
+        reset();
+        writeFile(path(names[0]), since2000);
+        QByteArray junkFile = "1387,8;" + headerCells.toLatin1();
+        const QByteArray row = '\r' + QByteArray(7, junk).replace(QByteArray(1, junk), QByteArray(1, junk) + '\t');
+        for (int r = 0; r < 1386; ++r)
+            junkFile += row;
+        server.serve(names[0], junkFile);
+        run();
+        EXPECT_EQ(readFile(path(names[0])), since2000);
+        EXPECT_EQ(readFile(path(names[1])), old(names[1]));
+        ASSERT_EQ(host.messages.size(), 2u);
+        EXPECT_TRUE(host.messages[0].text.startsWith(
+            "Fehler beim Download: Die Datei \"LottoSam2000.dat\" enthält in Zeile 1 unter der Kopfzeile keine "
+            "Ziehung"))
+            << host.messages[0].text.toStdString();
+    }
 }
 
 // An answer without Content-Length that the server closes half-way ends like
@@ -263,27 +411,33 @@ TEST_F(HistoryDownloadTest, AnAnswerCutShortIsNeverInstalled)
     for (const QString &n : names)
         EXPECT_EQ(readFile(path(n)), old(n)) << n.toStdString();
     // The second Saturday file is not fetched without the first.
-    ASSERT_EQ(host.messages.size(), 3u);
-    for (size_t i : {0, 2}) {
-        EXPECT_TRUE(host.messages[i].critical);
-        EXPECT_EQ(host.messages[i].text, urlFault + "http://" + cut.hostPort() + "/UpdateKlarto1_1/" + names[int(i)]);
+    ASSERT_EQ(host.messages.size(), 2u);
+    for (int i : {0, 1}) {
+        const int file = i == 0 ? 0 : 2;
+        EXPECT_TRUE(host.messages[size_t(i)].critical);
+        EXPECT_EQ(host.messages[size_t(i)].text,
+                  QStringLiteral("Fehler beim Download: Die Datei \"%1\" kam nicht vollständig an: Sie enthält "
+                                 "weniger Zeilen oder Zellen, als ihr Kopf nennt.\n\n")
+                          .arg(names[file])
+                      + url(file, cut.hostPort()) + (i == 0 ? partnerSkipped : QString()));
     }
-    EXPECT_FALSE(host.messages[1].critical);
     EXPECT_EQ(cut.requests.size(), 2u);
     EXPECT_TRUE(arrivedAt.isEmpty());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+    EXPECT_TRUE(leftOver().isEmpty());
 }
 
 // The two Saturday files change together: when the second does not go in,
-// the first is put back byte for byte and the box that tells of the second
-// says so; the grids are reloaded, and the Wednesday file still comes.
-TEST_F(HistoryDownloadTest, ASecondSaturdayFileThatDoesNotGoInTakesTheFirstBack)
+// neither changes, no box said the first had come, and the box names the
+// second and why; the Wednesday file still comes.
+TEST_F(HistoryDownloadTest, ASecondSaturdayFileThatDoesNotGoInChangesNeither)
 {
-    ScriptedHttpServer cut;
+    ScriptedHttpServer second;
     const QByteArray body = history(3);
-    const QString scripted = cut.hostPort(), python = server.hostPort();
+    const QString scripted = second.hostPort(), python = server.hostPort();
     serveSteps({python, scripted, python});
-    const QString at1955 = "http://" + scripted + "/UpdateKlarto1_1/LottoSam1955_2.dat";
+    const QString at1955 = "\n\n" + url(1, scripted);
+    const QString offline = QStringLiteral("Es besteht keine Verbindung zum Internet.\nBitte stellen Sie eine "
+                                           "Online-Verbindung her und versuchen Sie es erneut.");
     struct Case {
         const char *name;
         std::vector<QByteArray> answer;
@@ -292,53 +446,45 @@ TEST_F(HistoryDownloadTest, ASecondSaturdayFileThatDoesNotGoInTakesTheFirstBack)
         bool offline = false;
     };
     const std::vector<Case> cases{
-        {"not found", {"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"}, urlFault + at1955 + restoredNote},
+        {"not found", {"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"}, urlFault + url(1, scripted) + pairUnchanged},
         {"cut with a length",
          {"HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n", body.left(40)},
-         urlFault + at1955 + restoredNote},
+         "Fehler beim Download: Die Datei \"LottoSam1955_2.dat\" kam nicht vollständig an: Die Verbindung endete, "
+         "bevor die ganze Datei übertragen war."
+             + at1955 + pairUnchanged},
         {"cut without a length", {"HTTP/1.1 200 OK\r\n\r\n", body.left(body.size() - 10)},
-         urlFault + at1955 + restoredNote},
+         "Fehler beim Download: Die Datei \"LottoSam1955_2.dat\" kam nicht vollständig an: Sie enthält weniger Zeilen "
+         "oder Zellen, als ihr Kopf nennt."
+             + at1955 + pairUnchanged},
+        {"a row that is no draw", {"HTTP/1.1 200 OK\r\n\r\n", "2,8;" + headerCells.toLatin1() + "\r01.01.2000\t1\t1\t2\t3\t4\t5\t"},
+         "Fehler beim Download: Die Datei \"LottoSam1955_2.dat\" enthält in Zeile 1 unter der Kopfzeile keine "
+         "Ziehung (\"01.01.2000 1 1 2 3 4 5\"). Eine Ziehung ist ein Datum TT.MM.JJJJ und sechs verschiedene Zahlen "
+         "von 1 bis 49."
+             + at1955 + pairUnchanged},
         {"fewer draws", {"HTTP/1.1 200 OK\r\n\r\n", history(1)},
          "Fehler beim Download: Die heruntergeladene Datei \"LottoSam1955_2.dat\" enthält weniger Ziehungen (1) als "
-         "die vorhandene (2). Die vorhandene Datei bleibt, wie sie war.\n\n"
-             + at1955 + restoredNote},
-        {"offline", {},
-         "Es besteht keine Verbindung zum Internet.\nBitte stellen Sie eine Online-Verbindung her und versuchen Sie "
-         "es erneut."
-             + restoredNote,
-         false, true},
+         "die vorhandene (2). Die vorhandene Datei bleibt, wie sie war."
+             + at1955 + pairUnchanged},
+        {"offline", {}, offline + pairUnchanged, false, true},
     };
-    for (bool oldFileThere : {true, false}) {
-        for (const Case &c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (oldFileThere ? "" : ", no old file"));
-            reset();
-            if (!oldFileThere)
-                QFile::remove(path(names[0]));
-            writeFile(path(names[1]), history(2, "09.09.2021"));
-            cut.answer.pieces = c.answer;
-            int checks = 0;
-            setOnlineCheck([&] { return !c.offline || ++checks != 2; });
-            QByteArray first;
-            QObject::connect(download.get(), &HistoryDownload::fileArrived, download.get(),
-                             [&] { first = readFile(path(names[0])); }, Qt::SingleShotConnection);
-            run();
-            setOnlineCheck([] { return true; });
-            EXPECT_EQ(first, body) << "the first file went in";
-            EXPECT_EQ(QFileInfo::exists(path(names[0])), oldFileThere);
-            if (oldFileThere) {
-                EXPECT_EQ(readFile(path(names[0])), old(names[0]));
-            }
-            EXPECT_EQ(readFile(path(names[1])), history(2, "09.09.2021"));
-            EXPECT_EQ(readFile(path(names[2])), body);
-            ASSERT_EQ(host.messages.size(), 3u);
-            EXPECT_EQ(host.messages[0].text, "Download erfolgreich ausgeführt!");
-            EXPECT_EQ(host.messages[1].critical, c.critical);
-            EXPECT_EQ(host.messages[1].text, c.text);
-            EXPECT_EQ(host.messages[2].text, "Download erfolgreich ausgeführt!");
-            EXPECT_EQ(restored, 1);
-            EXPECT_EQ(arrivedAt.size(), 2);
-            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), oldFileThere ? 3 : 2);
-        }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        writeFile(path(names[1]), history(2, "09.09.2021"));
+        second.answer.pieces = c.answer;
+        int checks = 0;
+        setOnlineCheck([&] { return !c.offline || ++checks != 2; });
+        run();
+        setOnlineCheck([] { return true; });
+        EXPECT_EQ(readFile(path(names[0])), old(names[0]));
+        EXPECT_EQ(readFile(path(names[1])), history(2, "09.09.2021"));
+        EXPECT_EQ(readFile(path(names[2])), body);
+        ASSERT_EQ(host.messages.size(), 2u);
+        EXPECT_EQ(host.messages[0].critical, c.critical);
+        EXPECT_EQ(host.messages[0].text, c.text);
+        EXPECT_EQ(host.messages[1].text, success);
+        EXPECT_EQ(arrivedAt, QStringList{HistoryDownload::steps[2].title});
+        EXPECT_TRUE(leftOver().isEmpty());
     }
 }
 
@@ -348,61 +494,81 @@ TEST_F(HistoryDownloadTest, AFirstSaturdayFileThatDoesNotGoInKeepsItsPartner)
 {
     ScriptedHttpServer first;
     serveSteps({first.hostPort(), server.hostPort(), server.hostPort()});
-    const QString at2000 = "http://" + first.hostPort() + "/UpdateKlarto1_1/LottoSam2000.dat";
-    const QString skipped = QStringLiteral(
-        "Die Datei \"LottoSam1955_2.dat\" wird nicht heruntergeladen, weil \"LottoSam2000.dat\" nicht übernommen "
-        "werden konnte: Die beiden Dateien des Samstagslottos werden nur gemeinsam erneuert.");
-    const std::vector<std::pair<const char *, std::vector<QByteArray>>> answers{
-        {"not found", {"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"}},
-        {"cut without a length", {"HTTP/1.1 200 OK\r\n\r\n", history(3).left(60)}},
-    };
-    for (const auto &[name, pieces] : answers) {
-        SCOPED_TRACE(name);
-        reset();
-        first.answer.pieces = pieces;
-        run();
-        EXPECT_EQ(readFile(path(names[0])), old(names[0]));
-        EXPECT_EQ(readFile(path(names[1])), old(names[1]));
-        EXPECT_EQ(readFile(path(names[2])), history(3));
-        ASSERT_EQ(host.messages.size(), 3u);
-        EXPECT_TRUE(host.messages[0].critical);
-        EXPECT_EQ(host.messages[0].text, urlFault + at2000);
-        EXPECT_EQ(host.messages[1].text, skipped);
-        EXPECT_EQ(host.messages[2].text, "Download erfolgreich ausgeführt!");
-        EXPECT_EQ(arrivedAt, QStringList{HistoryDownload::steps[2].title});
-        EXPECT_EQ(restored, 0);
-    }
+    first.answer.pieces = {"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"};
+    run();
+    EXPECT_EQ(readFile(path(names[0])), old(names[0]));
+    EXPECT_EQ(readFile(path(names[1])), old(names[1]));
+    EXPECT_EQ(readFile(path(names[2])), history(3));
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_TRUE(host.messages[0].critical);
+    EXPECT_EQ(host.messages[0].text, urlFault + url(0, first.hostPort()) + partnerSkipped);
+    EXPECT_EQ(host.messages[1].text, success);
+    EXPECT_EQ(arrivedAt, QStringList{HistoryDownload::steps[2].title});
+    EXPECT_EQ(first.requests.size(), 1u);
 }
 
-// A run that ends during the second Saturday file, by an abort or with the
-// download itself, puts the first back.
-TEST_F(HistoryDownloadTest, AnEndDuringTheSecondSaturdayFileTakesTheFirstBack)
+// A run that ends during the second Saturday file, by a cancel or with the
+// download itself, changes no file and says nothing: the first file had
+// not gone in.
+TEST_F(HistoryDownloadTest, AnEndDuringTheSecondSaturdayFileChangesNothing)
 {
     ScriptedHttpServer slow;
     slow.answer.pieces = {"HTTP/1.1 200 OK\r\n\r\n", history(3)};
     slow.answer.gapMs = 400;
     serveSteps({server.hostPort(), slow.hostPort(), server.hostPort()});
     for (bool destroy : {false, true}) {
-        SCOPED_TRACE(destroy ? "destroyed" : "aborted");
+        SCOPED_TRACE(destroy ? "destroyed" : "cancelled");
         reset();
         const size_t before = slow.requests.size();
         download->DownloadAllDatabases();
         ASSERT_TRUE(waitUntil([&] { return slow.requests.size() == before + 1; }));
-        ASSERT_EQ(readFile(path(names[0])), history(3));
+        EXPECT_EQ(readFile(path(names[0])), old(names[0])) << "the first file waits for its partner";
         if (destroy) {
             download.reset();
         } else {
-            EXPECT_TRUE(download->abortRun());
+            download->abortRun();
             EXPECT_FALSE(download->running());
-            EXPECT_FALSE(download->abortRun());
         }
-        EXPECT_EQ(readFile(path(names[0])), old(names[0]));
         waitMs(600);
         for (const QString &n : names)
             EXPECT_EQ(readFile(path(n)), old(n)) << n.toStdString();
-        EXPECT_EQ(host.messages.size(), 1u) << "the first file's success only";
-        EXPECT_EQ(restored, 0);
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_TRUE(arrivedAt.isEmpty());
+        EXPECT_TRUE(leftOver().isEmpty());
+    }
+}
+
+// The pair goes in through its journal: a hard end at any step of it leaves,
+// once the next start has finished the journal, both files old or both new.
+TEST_F(HistoryDownloadTest, AHardEndWhileThePairGoesInLeavesBothOldOrBothNew)
+{
+    const struct {
+        const char *name;
+        JournalStep step;
+        int renamed;
+        bool newAfterStart;
+    } cases[] = {
+        {"temporaries written", JournalStep::TemporariesWritten, 0, false},
+        {"journal written", JournalStep::JournalWritten, 0, true},
+        {"first file renamed", JournalStep::Renamed, 1, true},
+        {"second file renamed", JournalStep::Renamed, 2, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        download->setPairChangeHook(
+            [&c](JournalStep step, int renamed) { return !(step == c.step && renamed == c.renamed); });
+        download->DownloadAllDatabases();
+        ASSERT_TRUE(waitUntil([&] { return !download->running(); }));
+        EXPECT_TRUE(host.messages.empty());
+        // The next start.
+        download = std::make_unique<HistoryDownload>(host, dir.path());
+        removeDownloadLeftovers(dir.path());
+        const QString said = finishSaturdayChange(dir.path());
+        for (int file : {0, 1})
+            EXPECT_EQ(readFile(path(names[file])), c.newAfterStart ? history(3) : old(names[file]));
+        EXPECT_EQ(said.isEmpty(), c.step != JournalStep::JournalWritten && c.renamed != 1) << said.toStdString();
+        EXPECT_TRUE(leftOver().isEmpty());
     }
 }
 
@@ -442,7 +608,7 @@ TEST_F(HistoryDownloadTest, StartIsIgnoredDuringARunAndAnAbortKeepsTheOldFiles)
     waitMs(700);
     for (const QString &n : names)
         EXPECT_EQ(readFile(path(n)), old(n));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+    EXPECT_TRUE(leftOver().isEmpty());
     EXPECT_TRUE(host.messages.empty());
 }
 
@@ -459,9 +625,7 @@ TEST(InstallHistoryFileTest, TheShippedFilesInstallUnchanged)
         for (int round = 0; round < 2; ++round) {
             writeFile(downloaded, bytes);
             const HistoryInstall r = InstallHistoryFile(downloaded, target);
-            ASSERT_EQ(r.result, InstallResult::Installed);
-            EXPECT_EQ(r.before.existed, round == 1);
-            EXPECT_EQ(r.before.bytes, round == 1 ? bytes : QByteArray());
+            ASSERT_EQ(r.result, InstallResult::Installed) << r.reason.toStdString();
             EXPECT_EQ(readFile(target), bytes);
             EXPECT_FALSE(QFile::exists(downloaded));
         }
@@ -477,19 +641,4 @@ TEST(InstallHistoryFileTest, AFailedSaveKeepsTheTarget)
     EXPECT_EQ(r.result, InstallResult::SaveFailed);
     EXPECT_FALSE(r.error.text.isEmpty());
     EXPECT_FALSE(QFile::exists(downloaded));
-}
-
-TEST(InstallHistoryFileTest, PutFileBackRestoresBytesOrRemoves)
-{
-    QTemporaryDir dir;
-    const QString file = dir.filePath("f.dat");
-    writeFile(file, "new");
-    EXPECT_FALSE(putFileBack(file, {true, QByteArray("old\r\n\0x", 7)}).has_value());
-    EXPECT_EQ(readFile(file), QByteArray("old\r\n\0x", 7));
-    EXPECT_FALSE(putFileBack(file, {}).has_value());
-    EXPECT_FALSE(QFile::exists(file));
-    EXPECT_FALSE(putFileBack(file, {}).has_value());
-    const auto error = putFileBack(dir.filePath("no/such/folder/f.dat"), {true, "x"});
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->number, ENOENT);
 }

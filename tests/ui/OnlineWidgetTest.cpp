@@ -214,8 +214,27 @@ TEST_F(OnlineWidget, ATextWithoutAValidDrawIsShownButNotHandedOver)
         // A NUL before the first token shifts every later one.
         {"NUL", QByteArray(1, '\0') + example, "0 31 11"},
         {"50 as a number", "031150283945070400040901070302050801030006250726", "3 11 50"},
+        // An x among the Spiel 77 digits shifts the date to 21.01.02, a real one.
+        {"stray x", "02091321304407040400x0900010703050102030002101026" + QByteArray(78, 'X') + "00", "2 9 13"},
     };
+    // The online row holds a draw handed over before; a refused text leaves it so.
     MaintenanceState &m = maintenance->state();
+    QPointer<DrawUpdateWindow> first = openUpdate(Game::Saturday);
+    ASSERT_TRUE(first);
+    fetchWrapShow(first);
+    QTest::mouseClick(first->transferButton(), Qt::LeftButton);
+    settle();
+    ASSERT_FALSE(first);
+    const auto onlineRow = [&m] {
+        const MaintenanceEntryRow &row = m.saturday.online;
+        QStringList out{row.date.text(), row.onlineDate.day, row.onlineDate.month, row.onlineDate.year};
+        for (const Field &f : row.numbers)
+            out << f.text();
+        return out;
+    };
+    const QStringList handedOver = onlineRow();
+    ASSERT_EQ(handedOver.mid(1), QStringList({"25", "07", "26", "3", "11", "17", "28", "39", "45"}));
+
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         server.serve("current_version3.txt", c.text);
@@ -231,13 +250,12 @@ TEST_F(OnlineWidget, ATextWithoutAValidDrawIsShownButNotHandedOver)
         settle();
         EXPECT_EQ(host.messageTexts(),
                   QStringList{"Der abgerufene Text enthält keine gültige Ziehung: Die sechs Zahlen und die "
-                              "Zusatzzahl müssen von 01 bis 49 gehen, Tag, Monat und Jahr ein gültiges Datum "
-                              "ergeben. Es wurde nichts übernommen."});
+                              "Zusatzzahl müssen von 01 bis 49 gehen, die sechs Zahlen verschieden sein, die "
+                              "Superzahl und jede Ziffer von Spiel 77 und Super 6 von 00 bis 09 gehen, Tag, "
+                              "Monat und Jahr ein gültiges Datum ergeben. Es wurde nichts übernommen."});
         ASSERT_TRUE(w);
         EXPECT_TRUE(w->isVisible());
-        for (const Field &f : m.saturday.online.numbers)
-            EXPECT_EQ(f.text(), QString());
-        EXPECT_EQ(m.saturday.online.onlineDate.day, QString());
+        EXPECT_EQ(onlineRow(), handedOver);
         w->close();
         settle();
     }
@@ -317,9 +335,10 @@ TEST_F(OnlineWidget, TheThreeHistoryFilesAreDownloadedAndTheGridsReloaded)
     EXPECT_EQ(QDir(dir.path()).entryList({"*.download"}, QDir::Files).size(), 0);
 }
 
-// The Saturday file since 1955 is missing on the server: the one since 2000
-// goes back as it was, and the grids show both Saturday files as before.
-TEST_F(OnlineWidget, ASaturdayFileThatDoesNotArriveTakesItsPartnerBack)
+// The Saturday file since 1955 is missing on the server: neither Saturday
+// file changes, no box ever says the one since 2000 came, and the grids
+// never show it.
+TEST_F(OnlineWidget, ASaturdayFileThatDoesNotArriveLeavesBothAsTheyWere)
 {
     const QByteArray newSaturday =
         history("25.07.2026\t3\t11\t17\t28\t39\t45\t\r18.07.2026\t5\t17\t33\t35\t39\t47\t", 3);
@@ -336,23 +355,70 @@ TEST_F(OnlineWidget, ASaturdayFileThatDoesNotArriveTakesItsPartnerBack)
     ASSERT_TRUE(waitUntil([&] { return !w; }, 20'000));
     settle();
 
-    ASSERT_EQ(host.messages.size(), 3u);
-    EXPECT_TRUE(host.messages[1].critical);
-    EXPECT_TRUE(host.messages[1].text.endsWith(
-        "Die Datei \"LottoSam2000.dat\" ist wiederhergestellt, wie sie vor dem Download war, weil "
-        "\"LottoSam1955_2.dat\" nicht übernommen werden konnte."));
-    // The grids show the new file after its success, the old one again after
-    // the box that tells of the missing partner.
-    EXPECT_EQ(shown, QStringList({"18.07.2026", "25.07.2026", "18.07.2026"}));
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_TRUE(host.messages[0].critical);
+    EXPECT_TRUE(host.messages[0].text.contains("/UpdateKlarto1_1/LottoSam1955_2.dat"));
+    EXPECT_TRUE(host.messages[0].text.endsWith("Weder \"LottoSam2000.dat\" noch \"LottoSam1955_2.dat\" wurde "
+                                               "geändert."));
+    EXPECT_EQ(host.messages[1].text, "Download erfolgreich ausgeführt!");
+    EXPECT_EQ(shown, QStringList({"18.07.2026", "18.07.2026"}));
     EXPECT_EQ(data("LottoSam2000.dat"), saturdayHistory);
     EXPECT_EQ(data("LottoSam1955_2.dat"), saturdayHistory);
     EXPECT_EQ(m.saturday2000Grid.model.text(1, 0), "18.07.2026");
     EXPECT_EQ(m.saturday1955Grid.model.text(1, 0), "18.07.2026");
 }
 
-// Closing the window ends the run: a file on its way stays out, and a first
-// Saturday file whose partner was still on its way is put back, the grids
-// with it. "Beenden" during the Wednesday file ends the program.
+// " Abbrechen / laden" in "Datenbankpflege" while the 1955 file is still on
+// its way: nothing changed, the reopened window shows the files as they
+// are, and the next Saturday add puts the draw into both files.
+TEST_F(OnlineWidget, ACancelDuringTheSecondSaturdayFileLeavesThePairWhole)
+{
+    const QByteArray newSaturday =
+        history("25.07.2026\t3\t11\t17\t28\t39\t45\t\r18.07.2026\t5\t17\t33\t35\t39\t47\t", 3);
+    server.serve("LottoSam2000.dat", newSaturday);
+    ScriptedHttpServer slow;
+    slow.answer.pieces = {"HTTP/1.1 200 OK\r\n\r\n", newSaturday};
+    slow.answer.gapMs = 800;
+    QPointer<DatabaseDownloadWindow> w = openDownload();
+    ASSERT_TRUE(w);
+    QObject::connect(&w->download(), &HistoryDownload::titleChanged, [&](const QString &t) {
+        LoopbackUpdateServer::use(t == HistoryDownload::steps[1].title ? slow.hostPort() : server.hostPort());
+    });
+    QTest::mouseClick(w->startButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return slow.requests.size() == 1; }, 20'000));
+
+    for (QPushButton *b : maintenance->findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral(" Abbrechen / laden"))
+            QTest::mouseClick(b, Qt::LeftButton);
+    settle();
+    waitMs(1200);
+    maintenance = qobject_cast<MaintenanceWindow *>(shell->findWindow("frmdatpf"));
+    ASSERT_NE(maintenance, nullptr);
+    MaintenanceState &m = maintenance->state();
+    EXPECT_FALSE(w);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(data("LottoSam2000.dat"), saturdayHistory);
+    EXPECT_EQ(data("LottoSam1955_2.dat"), saturdayHistory);
+    EXPECT_EQ(m.saturday2000Grid.model.rows(), 2);
+    EXPECT_EQ(m.saturday2000Grid.model.text(1, 0), "18.07.2026");
+
+    MaintenanceEntryRow &row = m.saturday.manual;
+    row.date.setText("01.08.2026");
+    const QStringList numbers{"1", "2", "3", "4", "5", "6"};
+    for (int k = 0; k < 6; ++k)
+        row.numbers[size_t(k)].setText(numbers[k]);
+    host.answers = {true};
+    row.addButton.click();
+    const QByteArray both = history("01.08.2026\t1\t2\t3\t4\t5\t6\t\r18.07.2026\t5\t17\t33\t35\t39\t47\t", 3);
+    EXPECT_EQ(data("LottoSam2000.dat"), both);
+    EXPECT_EQ(data("LottoSam1955_2.dat"), both);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.download", "*.neu", "*.journal"}, QDir::Files).size(), 0);
+}
+
+// Closing the window ends the run: a file on its way stays out, and so does a
+// first Saturday file whose partner was still on its way; the grids never
+// show it. "Beenden" during the Wednesday file ends the program.
 TEST_F(OnlineWidget, ClosingOrQuittingDuringADownloadKeepsTheOldFiles)
 {
     ScriptedHttpServer slow;
@@ -376,8 +442,8 @@ TEST_F(OnlineWidget, ClosingOrQuittingDuringADownloadKeepsTheOldFiles)
         ASSERT_TRUE(waitUntil([&] { return slow.requests.size() == before + file; }, 20'000));
         EXPECT_EQ(w->quitButton()->isEnabled(), quit);
         if (end == End::CloseAtSecond) {
-            EXPECT_EQ(data("LottoSam2000.dat"), history("01.08.2026\t1\t2\t3\t4\t5\t6\t", 2));
-            EXPECT_EQ(maintenance->state().saturday2000Grid.model.text(1, 0), "01.08.2026");
+            EXPECT_EQ(data("LottoSam2000.dat"), saturdayHistory) << "the first file waits for its partner";
+            EXPECT_EQ(maintenance->state().saturday2000Grid.model.text(1, 0), "18.07.2026");
         }
         if (quit)
             QTest::mouseClick(w->quitButton(), Qt::LeftButton);
@@ -392,7 +458,7 @@ TEST_F(OnlineWidget, ClosingOrQuittingDuringADownloadKeepsTheOldFiles)
             EXPECT_EQ(data("LottoSam1955_2.dat"), saturdayHistory);
             EXPECT_EQ(maintenance->state().saturday2000Grid.model.text(1, 0), "18.07.2026");
         }
-        EXPECT_EQ(host.messages.size(), quit ? 2u : end == End::CloseAtSecond ? 1u : 0u);
+        EXPECT_EQ(host.messages.size(), quit ? 2u : 0u);
         host.messages.clear();
         EXPECT_EQ(QDir(dir.path()).entryList({"*.download"}, QDir::Files).size(), 0);
         EXPECT_EQ(shell->openWindows().empty(), quit);

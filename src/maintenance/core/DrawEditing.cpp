@@ -6,7 +6,6 @@
 
 #include <QStringList>
 
-#include <algorithm>
 
 namespace zq {
 
@@ -77,35 +76,38 @@ void DeleteSelectedDraw(MaintenanceState &m, Game game)
         g.removeRow(r);
         removed.push_back(std::move(gone));
     }
-    std::vector<HistoryGrid *> changed;
-    for (const Removed &gone : removed)
-        changed.push_back(gone.grid);
-    const std::vector<HistoryGrid *> saved = saveGridsTogether(m, side.grids, changed);
-    if (saved.size() < changed.size()) {
-        // A grid whose file stays as it was gets its draw back.
-        for (const Removed &gone : removed) {
-            if (std::find(saved.begin(), saved.end(), gone.grid) != saved.end())
-                continue;
-            GridModel &g = gone.grid->model;
-            g.insertRows(gone.row, 1);
-            for (int c = 0; c < int(gone.texts.size()); ++c) {
-                g.setText(gone.row, c, gone.texts[size_t(c)]);
-                g.setFormat(gone.row, c, gone.formats[size_t(c)]);
+    const GridSave save = saveDrawSide(m, side);
+    using Result = GridSave::Result;
+    switch (save.result) {
+    case Result::Saved:
+        if (!missing.isEmpty()) {
+            QStringList deletedFrom;
+            for (const Removed &gone : removed)
+                deletedFrom << QStringLiteral("\"%1\"").arg(QString::fromUtf8(gone.grid->fileName));
+            m.host().message(QStringLiteral("Die Ziehung vom %1 stand nicht in \"%2\"; sie wurde nur aus %3 gelöscht.")
+                                 .arg(side.rememberedDraw.front()[0], missing.join(QStringLiteral("\", \"")),
+                                      deletedFrom.join(QStringLiteral(", "))));
+        }
+        forgetDrawRow(side);
+        return;
+    case Result::NotSaved:
+        // Every grid gets its draw back, as its file still holds it.
+        for (auto gone = removed.rbegin(); gone != removed.rend(); ++gone) {
+            GridModel &g = gone->grid->model;
+            g.insertRows(gone->row, 1);
+            for (int c = 0; c < int(gone->texts.size()); ++c) {
+                g.setText(gone->row, c, gone->texts[size_t(c)]);
+                g.setFormat(gone->row, c, gone->formats[size_t(c)]);
             }
         }
-        if (!saved.empty())
-            forgetDrawRow(side);
+        break;
+    case Result::Changed:
+    case Result::Partly:
+        break;
+    case Result::Interrupted:
         return;
     }
-    if (!missing.isEmpty()) {
-        QStringList deletedFrom;
-        for (const HistoryGrid *h : changed)
-            deletedFrom << QStringLiteral("\"%1\"").arg(QString::fromUtf8(h->fileName));
-        m.host().message(QStringLiteral("Die Ziehung vom %1 stand nicht in \"%2\"; sie wurde nur aus %3 gelöscht.")
-                             .arg(side.rememberedDraw.front()[0], missing.join(QStringLiteral("\", \"")),
-                                  deletedFrom.join(QStringLiteral(", "))));
-    }
-    forgetDrawRow(side);
+    m.host().message(save.message);
 }
 
 } // namespace zq

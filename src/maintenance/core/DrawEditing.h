@@ -14,9 +14,13 @@ void EditDrawCell(MaintenanceState &m, int row, int col);
 
 // The side's delete button: asks, then DeleteSelectedDraw on OK.
 void ConfirmDeleteDraw(MaintenanceState &m, Game game);
-// Removes the side's remembered draw row from every grid of the side and
-// saves them. Nothing changes when no row is remembered, or when the row is
-// not a draw row of every grid of the side.
+// Removes the draw the user clicked on the side, found by its cells (the
+// clicked row when it still holds them, else the topmost row that does), from
+// each grid of the side that holds it, and writes the side's files together.
+// Nothing changes when no draw was clicked or the clicked grid no longer
+// holds it; a grid that lacks it keeps all its draws, and a message says so.
+// When the files cannot be written, or changed since they were read, the
+// grids show the files as they are and a message says why.
 void DeleteSelectedDraw(MaintenanceState &m, Game game);
 
 } // namespace zq

@@ -6,7 +6,6 @@
 #include "store/GridFile.h"
 #include "store/HistoryLayout.h"
 
-#include <algorithm>
 
 namespace zq {
 namespace {
@@ -52,8 +51,7 @@ void ValidateAndAddDraw(MaintenanceState &m, Game game, EntryKind kind)
     if (!host.question(QStringLiteral("Der Datensatz ist unvollständig!"),
                        QStringLiteral("Soll der Datensatz übernommen werden ? Wenn ja ,bestätigen Sie bitte mit OK")))
         return;
-    // Both Saturday files get the draw, or neither: a grid whose file stays
-    // as it was loses the draw again, and the rows keep it for another try.
+    // The game's files get the draw all together or not at all.
     DrawSide &side = m.side(game);
     const int rememberedRow = side.rememberedDrawRow;
     const std::vector<DrawCells> rememberedDraw = side.rememberedDraw;
@@ -61,19 +59,30 @@ void ValidateAndAddDraw(MaintenanceState &m, Game game, EntryKind kind)
         AddSaturdayDraw(m, kind);
     else
         AddWednesdayDraw(m, kind);
-    const std::vector<HistoryGrid *> saved = saveGridsTogether(m, side.grids, side.grids);
-    if (saved.size() == side.grids.size()) {
+    const GridSave save = saveDrawSide(m, side);
+    using Result = GridSave::Result;
+    switch (save.result) {
+    case Result::Saved:
         ClearEntryRows(m, game);
-        return;
-    }
-    // The draw the add put on top goes again where it did not reach the file.
-    for (HistoryGrid *h : side.grids)
-        if (std::find(saved.begin(), saved.end(), h) == saved.end())
+        break;
+    case Result::NotSaved:
+        // The draw goes from the grids again and waits in its row for another try.
+        for (HistoryGrid *h : side.grids)
             h->model.removeRow(1);
-    if (saved.empty()) {
         side.rememberedDrawRow = rememberedRow;
         side.rememberedDraw = rememberedDraw;
+        break;
+    case Result::Changed:
+        // The grids show the files as they are now; the draw waits in its row.
+        break;
+    case Result::Partly:
+        ClearEntryRows(m, game);
+        break;
+    case Result::Interrupted:
+        break;
     }
+    if (!save.message.isEmpty())
+        host.message(save.message);
 }
 
 void AddSaturdayDraw(MaintenanceState &m, EntryKind kind)

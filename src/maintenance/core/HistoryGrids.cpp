@@ -2,6 +2,7 @@
 
 #include "kernel/Host.h"
 #include "maintenance/core/MaintenanceState.h"
+#include "maintenance/core/files/HistoryFiles.h"
 #include "store/GridFile.h"
 #include "store/HistoryLayout.h"
 
@@ -28,6 +29,8 @@ void writeHeader(HistoryGrid &h)
 void readHistoryGrid(MaintenanceState &m, HistoryGrid &h)
 {
     h.model.setRows(1);
+    // Taken before the read: a change during it makes the stamp stale too.
+    h.stamp = FileStamp::of(m.dataPath(h.fileName));
     const ReadResult read = FlexGrid_Read(m.dataPath(h.fileName), h.model);
     h.unreadable = read == ReadStatus::Unreadable;
     if (h.unreadable) {
@@ -57,6 +60,78 @@ QString unchangedText(const std::vector<HistoryGrid *> &grids)
     return QStringLiteral("Die Dateien %1 und %2 bleiben, wie sie waren.").arg(names.join(QStringLiteral(", ")), last);
 }
 
+void readAllGrids(MaintenanceState &m)
+{
+    forgetDrawRow(m.saturday);
+    forgetDrawRow(m.wednesday);
+    for (HistoryGrid *h : m.loadOrder())
+        readHistoryGrid(m, *h);
+}
+
+// Writes the grids' files, through the journal when there is one.
+GridSave writeGrids(MaintenanceState &m, const std::vector<HistoryGrid *> &grids, const char *journal)
+{
+    using Result = GridSave::Result;
+    std::vector<FileChange> changes;
+    for (HistoryGrid *h : grids) {
+        QByteArray bytes;
+        if (const auto refusal = gridFileBytesForSave(h->model, bytes))
+            return {Result::NotSaved, saveErrorMessage(*refusal)
+                                          + QStringLiteral("\nDie Datei %1 konnte nicht geschrieben werden.\n%2")
+                                                .arg(quoted(h), unchangedText(grids))};
+        changes.push_back({QString::fromUtf8(h->fileName), std::move(bytes)});
+    }
+    if (!journal) {
+        for (size_t i = 0; i < grids.size(); ++i)
+            if (const auto error = saveFileBytes(m.dataPath(grids[i]->fileName), changes[i].bytes))
+                return {Result::NotSaved, saveErrorMessage(*error)
+                                              + QStringLiteral("\nDie Datei %1 konnte nicht geschrieben werden.\n%2")
+                                                    .arg(quoted(grids[i]), unchangedText(grids))};
+        return {};
+    }
+    const JournalWrite w = writeFilesTogether(m.folder(), QString::fromUtf8(journal), changes, m.pairChangeHook);
+    switch (w.status) {
+    case JournalWrite::Status::Written:
+        return {};
+    case JournalWrite::Status::NothingChanged:
+        return {Result::NotSaved, saveErrorMessage(w.error)
+                                      + QStringLiteral("\nDie Datei \"%1\" konnte nicht geschrieben werden.\n%2")
+                                            .arg(w.fileName, unchangedText(grids))};
+    case JournalWrite::Status::Pending:
+        readAllGrids(m);
+        return {Result::Partly, pairWriteFailureText(w)};
+    case JournalWrite::Status::Stopped:
+        break;
+    }
+    return {Result::Interrupted, {}};
+}
+
+GridSave saveGrids(MaintenanceState &m, const std::vector<HistoryGrid *> &grids, const char *journal)
+{
+    using Result = GridSave::Result;
+    for (const HistoryGrid *h : grids) {
+        if (h->unreadable)
+            return {Result::NotSaved, QStringLiteral("Fehler beim Speichern!\nDie Datei %1 konnte nicht gelesen "
+                                                     "werden und wird nicht überschrieben.\n%2")
+                                          .arg(quoted(h), unchangedText(grids))};
+    }
+    for (const HistoryGrid *h : grids) {
+        if (FileStamp::of(m.dataPath(h->fileName)) != h->stamp) {
+            readAllGrids(m);
+            return {Result::Changed,
+                    QStringLiteral("Die Datei %1 wurde geändert, seit \"Datenbankpflege\" sie gelesen hat. Es "
+                                   "wurde nichts gespeichert, damit diese Änderung nicht verloren geht: %2 Die "
+                                   "Datenbanken wurden neu geladen.")
+                        .arg(quoted(h), unchangedText(grids))};
+        }
+    }
+    GridSave out = writeGrids(m, grids, journal);
+    if (out.result == Result::Saved)
+        for (HistoryGrid *h : grids)
+            h->stamp = FileStamp::of(m.dataPath(h->fileName));
+    return out;
+}
+
 void markRow(GridModel &g, int r)
 {
     for (int c = 0; c <= HistoryLayout::lastNumberColumn(); ++c) {
@@ -69,6 +144,10 @@ void markRow(GridModel &g, int r)
 
 void LoadMaintenanceWindow(MaintenanceState &m)
 {
+    // A change of the Saturday files that a hard end cut short is finished
+    // before they are read.
+    if (const QString finished = finishSaturdayChange(m.folder()); !finished.isEmpty())
+        m.host().message(finished);
     for (HistoryGrid *h : m.loadOrder()) {
         h->model.setRows(1);
         h->model.setCols(HistoryLayout::columnCount);
@@ -82,72 +161,28 @@ void LoadHistoryDatabases(MaintenanceState &m)
         m.reloadWhenIdle();
         return;
     }
-    forgetDrawRow(m.saturday);
-    forgetDrawRow(m.wednesday);
-    for (HistoryGrid *h : m.loadOrder())
-        readHistoryGrid(m, *h);
+    readAllGrids(m);
 }
 
-std::vector<HistoryGrid *> saveGridsTogether(MaintenanceState &m, const std::vector<HistoryGrid *> &mustRead,
-                                             const std::vector<HistoryGrid *> &grids)
+GridSave saveDrawSide(MaintenanceState &m, DrawSide &side)
 {
-    for (const auto *list : {&mustRead, &grids}) {
-        for (const HistoryGrid *h : *list) {
-            if (h->unreadable) {
-                m.host().message(QStringLiteral("Fehler beim Speichern!\nDie Datei %1 konnte nicht gelesen werden "
-                                                "und wird nicht überschrieben.\n%2")
-                                     .arg(quoted(h), unchangedText(grids)));
-                return {};
-            }
-        }
-    }
-    // What each file holds now, to put it back when a later one fails.
-    std::vector<FileBefore> before(grids.size());
-    for (size_t i = 0; i < grids.size(); ++i) {
-        const ReadResult read = readGridFileBytes(m.dataPath(grids[i]->fileName), before[i].bytes);
-        if (read.status == ReadStatus::Unreadable) {
-            m.host().message(QStringLiteral("Fehler beim Speichern!\nDie Datei %1 kann nicht gelesen werden. %2\n%3")
-                                 .arg(quoted(grids[i]), read.reason, unchangedText(grids)));
-            return {};
-        }
-        before[i].existed = read.read();
-    }
-    for (size_t i = 0; i < grids.size(); ++i) {
-        const std::optional<SaveError> error = FlexGrid_Save(m.dataPath(grids[i]->fileName), grids[i]->model);
-        if (!error)
-            continue;
-        // Put back what this change wrote so far, newest first.
-        QString text = saveErrorMessage(*error);
-        std::vector<HistoryGrid *> kept;
-        bool allBack = true;
-        for (size_t k = i; k-- > 0;) {
-            if (const std::optional<SaveError> e = putFileBack(m.dataPath(grids[k]->fileName), before[k])) {
-                text += QStringLiteral("\n%1 konnte nicht wiederhergestellt werden: %2 %3")
-                            .arg(quoted(grids[k]))
-                            .arg(e->number)
-                            .arg(e->text);
-                kept.push_back(grids[k]);
-                allBack = false;
-            } else {
-                text += QStringLiteral("\n%1 wurde wiederhergestellt.").arg(quoted(grids[k]));
-            }
-        }
-        if (allBack)
-            text += (i > 0 ? QStringLiteral(" ") : QStringLiteral("\n")) + unchangedText(grids);
-        m.host().message(text);
-        return kept;
-    }
-    return grids;
+    return saveGrids(m, side.grids, side.journal);
 }
 
 bool SaveHistoryGrid(MaintenanceState &m, HistoryGrid &h)
 {
-    return !saveGridsTogether(m, {}, {&h}).empty();
+    const GridSave save = saveGrids(m, {&h}, nullptr);
+    if (!save.message.isEmpty())
+        m.host().message(save.message);
+    return save.result == GridSave::Result::Saved;
 }
 
 bool SaveSaturdayGrids(MaintenanceState &m)
 {
-    return saveGridsTogether(m, {}, m.saturday.grids).size() == m.saturday.grids.size();
+    const GridSave save = saveDrawSide(m, m.saturday);
+    if (!save.message.isEmpty())
+        m.host().message(save.message);
+    return save.result == GridSave::Result::Saved;
 }
 
 DrawCells drawCells(const GridModel &g, int row)

@@ -19,18 +19,31 @@ void LoadMaintenanceWindow(MaintenanceState &m);
 // delete runs, the reload waits until it is done.
 void LoadHistoryDatabases(MaintenanceState &m);
 
-// Writes the grids to their files as one change: all of them or none. When
-// a grid of mustRead (or of grids) could not be read, or a file cannot be
-// read now, nothing is written; when a file cannot be written, those written
-// before it are put back byte for byte (or removed when there was none). The
-// message says why and what stayed. Answers the grids whose files hold them
-// now: all of grids, none, or those that could not be put back.
-std::vector<HistoryGrid *> saveGridsTogether(MaintenanceState &m, const std::vector<HistoryGrid *> &mustRead,
-                                             const std::vector<HistoryGrid *> &grids);
-// Writes one grid to its file; a message when it cannot. True when written.
+// How a save of a side's grids went. The caller first brings its grids in
+// line with the files, then shows the message.
+struct GridSave {
+    enum class Result {
+        Saved,        // every file holds its grid
+        NotSaved,     // no file changed: one could not be read or written
+        Changed,      // no file changed: one changed since the grids read it
+        Partly,       // renamed in part: the journal finishes the change later
+        Interrupted,  // a test ended the change as a hard end would
+    };
+    Result result = Result::Saved;
+    QString message;  // for a box; empty when there is nothing to tell
+};
+
+// Writes the grids of a side to their files as one change, all or none:
+// through the side's journal when it has one. Nothing is written when a
+// grid's file could not be read, or is no longer the file the grid read;
+// in the second case, and when the journal is left to finish the change,
+// the grids are read again before the answer comes.
+GridSave saveDrawSide(MaintenanceState &m, DrawSide &side);
+// Writes one grid to its file as saveDrawSide; a message when it cannot.
+// True when written.
 bool SaveHistoryGrid(MaintenanceState &m, HistoryGrid &grid);
-// "LottoSam2000.dat", then "LottoSam1955_2.dat", both or neither. True when
-// both were written.
+// "LottoSam2000.dat" and "LottoSam1955_2.dat", both or neither; a message
+// when they cannot be written. True when both were written.
 bool SaveSaturdayGrids(MaintenanceState &m);
 
 // Cells 0..6 of a row.

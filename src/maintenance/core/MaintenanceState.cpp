@@ -2,6 +2,7 @@
 
 #include "kernel/Host.h"
 #include "maintenance/core/HistoryGrids.h"
+#include "maintenance/core/files/HistoryFiles.h"
 
 #include <QDir>
 
@@ -26,9 +27,9 @@ MaintenanceEntryRow::MaintenanceEntryRow(EntryKind k, const char *missingDate, c
         date.setBack(onlineDateBack);
 }
 
-DrawSide::DrawSide(std::vector<HistoryGrid *> historyGrids, const char *deleteCaption,
+DrawSide::DrawSide(std::vector<HistoryGrid *> historyGrids, const char *journalFile, const char *deleteCaption,
                    const char *manualMissingDate, const char *manualMissingNumber)
-    : grids(std::move(historyGrids)),
+    : grids(std::move(historyGrids)), journal(journalFile),
       online(EntryKind::Online, "", "Es fehlt die %1.Zahl !"),
       manual(EntryKind::Manual, manualMissingDate, manualMissingNumber),
       deleteButton(QString::fromUtf8(deleteCaption))
@@ -36,12 +37,12 @@ DrawSide::DrawSide(std::vector<HistoryGrid *> historyGrids, const char *deleteCa
 }
 
 MaintenanceState::MaintenanceState(Host &host, QString folder)
-    : saturday2000Grid("LottoSam2000.dat", "Samstagslotto ab 2000 ", false),
-      saturday1955Grid("LottoSam1955_2.dat", " Samstagslotto ab 1955 ", false),
-      wednesdayGrid("LottoMit1999.dat", " Mittwochslotto ab  2000 ", true),
-      saturday({&saturday2000Grid, &saturday1955Grid}, "Datensatz  löschen",
+    : saturday2000Grid(saturday2000File, "Samstagslotto ab 2000 ", false),
+      saturday1955Grid(saturday1955File, " Samstagslotto ab 1955 ", false),
+      wednesdayGrid(wednesdayFile, " Mittwochslotto ab  2000 ", true),
+      saturday({&saturday2000Grid, &saturday1955Grid}, saturdayJournalFile, "Datensatz  löschen",
                "Es fehlt das Datum !", "Es fehlt die %1.Zahl !"),
-      wednesday({&wednesdayGrid}, "Datensatz löschen", " Es fehlt das Datum",
+      wednesday({&wednesdayGrid}, nullptr, "Datensatz löschen", " Es fehlt das Datum",
                 " Es fehlt die %1.Zahl"),
       host_(host),
       folder_(std::move(folder))

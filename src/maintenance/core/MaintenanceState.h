@@ -6,6 +6,8 @@
 
 #include "kernel/Field.h"
 #include "kernel/Game.h"
+#include "store/CachedGridFile.h"
+#include "store/FileJournal.h"
 #include "store/GridModel.h"
 
 #include <QObject>
@@ -28,6 +30,9 @@ struct HistoryGrid {
     // The file exists but could not be read: the grid refuses to save until
     // a read succeeds, so the file is never replaced by the grid's few rows.
     bool unreadable = false;
+    // The file as the grid last read or wrote it: a save writes only over
+    // that very file, never over one that changed since.
+    FileStamp stamp;
 };
 
 enum class EntryKind { Online, Manual };
@@ -58,12 +63,15 @@ struct MaintenanceEntryRow {
 
 // One game's half of the window.
 struct DrawSide {
-    DrawSide(std::vector<HistoryGrid *> grids, const char *deleteCaption, const char *manualMissingDate,
-             const char *manualMissingNumber);
+    DrawSide(std::vector<HistoryGrid *> grids, const char *journal, const char *deleteCaption,
+             const char *manualMissingDate, const char *manualMissingNumber);
 
     // The grids a draw of this game goes into, in the order they are saved;
     // the first is the one the user clicks, the others follow it.
     const std::vector<HistoryGrid *> grids;
+    // The journal through which the side's files change together; none for
+    // a side of one file.
+    const char *const journal;
     MaintenanceEntryRow online;
     MaintenanceEntryRow manual;
     Field deleteButton;
@@ -85,7 +93,8 @@ public:
     MaintenanceState &operator=(const MaintenanceState &) = delete;
 
     Host &host() const { return host_; }
-    // The program folder joined with a file name.
+    // The program folder, and the folder joined with a file name.
+    const QString &folder() const { return folder_; }
     QString dataPath(const char *fileName) const;
 
     HistoryGrid saturday2000Grid;
@@ -103,6 +112,10 @@ public:
     bool busy() const { return busy_ > 0; }
     // Asks for a reload of the grids once the running operation is done.
     void reloadWhenIdle() { reloadPending_ = true; }
+
+    // Called at each step of a change of the Saturday files; false ends it
+    // there as a hard end would. For tests.
+    JournalHook pairChangeHook;
 
     // Marks an operation as running, with the hourglass where asked. When
     // the last scope ends, a reload asked for meanwhile is queued: it runs

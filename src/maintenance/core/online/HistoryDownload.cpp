@@ -1,18 +1,12 @@
 #include "maintenance/core/online/HistoryDownload.h"
 
 #include "kernel/Host.h"
-#include "maintenance/core/online/DrawText.h"
-#include "maintenance/core/online/HttpDownload.h"
+#include "maintenance/core/files/HistoryFiles.h"
 #include "maintenance/core/online/UpdateServer.h"
-#include "store/GridModel.h"
-#include "store/HistoryLayout.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPointer>
-
-#include <algorithm>
 
 namespace zq {
 namespace {
@@ -22,113 +16,50 @@ const QString offlineText =
                    "Bitte stellen Sie eine Online-Verbindung her und versuchen Sie es erneut.");
 
 const QString downloadFailure = QStringLiteral("Fehler beim Download: ");
+const QString urlFault =
+    QStringLiteral("Entweder existiert die URL nicht, oder Sie haben einen ungültigen Dateinamen angegeben!");
 
-// A cell that holds more than blanks and control characters.
-bool holdsText(QStringView t)
+// What a refusal of a Saturday file adds: the pair stays as it was.
+QString pairUnchanged()
 {
-    return std::any_of(t.begin(), t.end(), [](QChar ch) { return ch.unicode() > 0x20 && !ch.isSpace(); });
+    const QStringList pair = saturdayPair();
+    return QStringLiteral("\n\nDie beiden Dateien des Samstagslottos werden nur gemeinsam erneuert: Weder \"%1\" noch "
+                          "\"%2\" wurde geändert.")
+        .arg(pair[0], pair[1]);
 }
 
-bool rowHoldsText(const TextBlock &cells, int r)
+// Why a fetch that ended without the whole file failed.
+JudgedHistory fetchFailure(DownloadFailure why, bool bodySeen, const QString &fileName)
 {
-    for (int c = 0; c < cells.cols; ++c)
-        if (holdsText(cells.at(r, c)))
-            return true;
-    return false;
-}
-
-// A date and six numbers, none of them blank.
-bool isDraw(const TextBlock &cells, int r)
-{
-    for (int c = HistoryLayout::dateColumn; c <= HistoryLayout::lastNumberColumn(); ++c)
-        if (!holdsText(cells.at(r, c)))
-            return false;
-    return true;
-}
-
-// A header row that holds something, and below it draws only, one at least.
-bool historyRows(const TextBlock &cells)
-{
-    if (cells.rows < 2 || cells.cols < HistoryLayout::lastNumberColumn() + 1
-        || cells.cols > HistoryLayout::columnCount || !rowHoldsText(cells, 0))
-        return false;
-    for (int r = 1; r < cells.rows; ++r)
-        if (!isDraw(cells, r))
-            return false;
-    return true;
-}
-
-// The draws of a history file that is there: its rows below the header
-// that hold anything.
-int drawRows(const TextBlock &cells)
-{
-    int n = 0;
-    for (int r = 1; r < cells.rows; ++r)
-        n += rowHoldsText(cells, r) ? 1 : 0;
-    return n;
+    JudgedHistory out;
+    const bool cut = why == DownloadFailure::Cut
+                     || (bodySeen && (why == DownloadFailure::Connection || why == DownloadFailure::Timeout));
+    if (cut) {
+        out.result = InstallResult::CutShort;
+        out.reason = QStringLiteral("Die Datei \"%1\" kam nicht vollständig an: Die Verbindung endete, bevor die "
+                                    "ganze Datei übertragen war.")
+                         .arg(fileName);
+    } else if (why == DownloadFailure::TooLarge) {
+        out.reason = QStringLiteral("Die Datei \"%1\" ist größer als %2 MB und damit keine Ziehungsdatei.")
+                         .arg(fileName)
+                         .arg(historyMaxBytes / (1024 * 1024));
+    } else if (why == DownloadFailure::LocalFile) {
+        out.result = InstallResult::SaveFailed;
+        out.reason = QStringLiteral("Die Datei \"%1\" konnte im Programmordner nicht zwischengespeichert werden.")
+                         .arg(downloadedFileName(fileName));
+    } else {
+        // The server does not have the file (or no server answered).
+        out.reason = urlFault;
+    }
+    return out;
 }
 
 } // namespace
 
-HistoryInstall InstallHistoryFile(const QString &downloaded, const QString &target)
-{
-    HistoryInstall out;
-    TextBlock cells;
-    GridFit fit = GridFit::Short;
-    {
-        QByteArray bytes;
-        const bool read = readGridFileBytes(downloaded, bytes).read() && parseGridFile(bytes, cells, &fit).read();
-        QFile::remove(downloaded);
-        if (!read || fit != GridFit::Exact)
-            return out;
-    }
-    // Judged as it will be written: without control characters.
-    for (QString &t : cells.cells) {
-        if (QString clean = withoutControlChars(t); clean.size() != t.size())
-            t = std::move(clean);
-    }
-    if (!historyRows(cells))
-        return out;
-
-    const QString name = QFileInfo(target).fileName();
-    QByteArray old;
-    const ReadResult oldFile = readGridFileBytes(target, old);
-    TextBlock oldCells;
-    const ReadResult oldRead = oldFile.read() ? parseGridFile(old, oldCells) : oldFile;
-    if (oldRead.status == ReadStatus::Unreadable) {
-        out.result = InstallResult::TargetUnreadable;
-        out.reason = QStringLiteral("Die vorhandene Datei \"%1\" kann nicht gelesen werden. %2 Sie wird nicht "
-                                    "ersetzt; löschen Sie sie von Hand, wenn der Download sie ersetzen soll.")
-                         .arg(name, oldRead.reason);
-        return out;
-    }
-    const int oldDraws = oldRead.read() ? drawRows(oldCells) : 0;
-    if (const int draws = cells.rows - 1; draws < oldDraws) {
-        out.result = InstallResult::Shrinks;
-        out.reason = QStringLiteral("Die heruntergeladene Datei \"%1\" enthält weniger Ziehungen (%2) als die "
-                                    "vorhandene (%3). Die vorhandene Datei bleibt, wie sie war.")
-                         .arg(name)
-                         .arg(draws)
-                         .arg(oldDraws);
-        return out;
-    }
-
-    GridModel grid(1, 1);
-    putGridFileCells(cells, grid);
-    if (const auto error = FlexGrid_Save(target, grid)) {
-        out.result = InstallResult::SaveFailed;
-        out.error = *error;
-        return out;
-    }
-    out.result = InstallResult::Installed;
-    out.before = {oldFile.read(), std::move(old)};
-    return out;
-}
-
 const std::array<HistoryDownload::Step, 3> HistoryDownload::steps{{
-    {QStringLiteral("Download - Datenbank Samstagslotto ab 2000 "), QStringLiteral("LottoSam2000.dat")},
-    {QStringLiteral("Download - Datenbank Samstagslotto ab 1955 "), QStringLiteral("LottoSam1955_2.dat")},
-    {QStringLiteral("Download - Datenbank Mittwochslotto "), QStringLiteral("LottoMit1999.dat")},
+    {QStringLiteral("Download - Datenbank Samstagslotto ab 2000 "), QString::fromUtf8(saturday2000File)},
+    {QStringLiteral("Download - Datenbank Samstagslotto ab 1955 "), QString::fromUtf8(saturday1955File)},
+    {QStringLiteral("Download - Datenbank Mittwochslotto "), QString::fromUtf8(wednesdayFile)},
 }};
 
 HistoryDownload::HistoryDownload(Host &host, const QString &folder, QObject *parent)
@@ -137,30 +68,36 @@ HistoryDownload::HistoryDownload(Host &host, const QString &folder, QObject *par
 {
     download_->setMaxBodyBytes(historyMaxBytes);
     // The boxes of a file's end are shown after the socket's event is over.
+    connect(download_, &HttpDownload::Progress, this, [this] { bodySeen_ = true; });
     connect(download_, &HttpDownload::Finished, this, [this] {
-        QMetaObject::invokeMethod(this, [this] { fileDone(true); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { fileDone(std::nullopt); }, Qt::QueuedConnection);
     });
-    connect(download_, &HttpDownload::Failed, this, [this] {
-        QMetaObject::invokeMethod(this, [this] { fileDone(false); }, Qt::QueuedConnection);
+    connect(download_, &HttpDownload::Failed, this, [this](DownloadFailure why) {
+        QMetaObject::invokeMethod(this, [this, why] { fileDone(why); }, Qt::QueuedConnection);
     });
 }
 
 HistoryDownload::~HistoryDownload()
 {
-    // The partial file goes with the download, and the Saturday files stay a pair.
     download_->AbortDownload();
-    restoreSaturdayPair();
+    dropFetched();
 }
 
-bool HistoryDownload::abortRun()
+void HistoryDownload::abortRun()
 {
     if (!running())
-        return false;
+        return;
     download_->AbortDownload();
-    const bool restored = !restoreSaturdayPair().isEmpty();
+    dropFetched();
     fetching_.reset();
     step_ = -1;
-    return restored;
+}
+
+void HistoryDownload::dropFetched()
+{
+    if (step_ >= 0)
+        QFile::remove(partFile());
+    saturday2000_.reset();
 }
 
 HistoryDownload::FetchScope::FetchScope(Host &host) : host_(host)
@@ -175,30 +112,12 @@ HistoryDownload::FetchScope::~FetchScope()
 
 QString HistoryDownload::partFile() const
 {
-    return downloadFolder_ + steps[size_t(step_)].fileName + QStringLiteral(".download");
+    return downloadFolder_ + downloadedFileName(steps[size_t(step_)].fileName);
 }
 
 QString HistoryDownload::targetFile(int step) const
 {
     return downloadFolder_ + steps[size_t(step)].fileName;
-}
-
-QString HistoryDownload::restoreSaturdayPair()
-{
-    if (!saturdayBefore_)
-        return {};
-    const auto error = putFileBack(targetFile(0), *saturdayBefore_);
-    saturdayBefore_.reset();
-    const QString first = steps[0].fileName, second = steps[1].fileName;
-    if (error)
-        return QStringLiteral("\n\nDie Datei \"%1\" sollte wiederhergestellt werden, weil \"%2\" nicht übernommen "
-                              "werden konnte, doch das ist misslungen: %3 %4")
-            .arg(first, second)
-            .arg(error->number)
-            .arg(error->text);
-    return QStringLiteral("\n\nDie Datei \"%1\" ist wiederhergestellt, wie sie vor dem Download war, weil \"%2\" "
-                          "nicht übernommen werden konnte.")
-        .arg(first, second);
 }
 
 void HistoryDownload::showStep(int step)
@@ -212,7 +131,7 @@ void HistoryDownload::DownloadAllDatabases()
     if (running())
         return;
     step_ = 0;
-    saturdayBefore_.reset();
+    saturday2000_.reset();
     showStep(0);
     if (IfOnline() == u"Offline") {
         QPointer<HistoryDownload> self(this);
@@ -233,12 +152,11 @@ bool HistoryDownload::SelectDatabaseDownload(int step)
     showStep(step);
     const bool online = IfOnline() == u"Online";
     if (!online) {
-        // The second Saturday file will not come: the first goes back.
-        const QString restored = restoreSaturdayPair();
+        // The 1955 file will not come: the 2000 file waiting for it goes too.
+        const bool pairDropped = step == 1 && saturday2000_;
+        saturday2000_.reset();
         QPointer<HistoryDownload> self(this);
-        host_.message(offlineText + restored);
-        if (self && !restored.isEmpty())
-            emit fileRestored();
+        host_.message(offlineText + (pairDropped ? pairUnchanged() : QString()));
         if (!self)
             return false;
     }
@@ -250,73 +168,143 @@ bool HistoryDownload::SelectDatabaseDownload(int step)
 void HistoryDownload::DownloadDatabaseFile()
 {
     fetching_.emplace(host_);
+    bodySeen_ = false;
     emit waitingChanged(true);
     if (!download_->DoDownload(downloadUrl_, partFile()))
-        QMetaObject::invokeMethod(this, [this] { fileDone(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { fileDone(DownloadFailure::Connection); }, Qt::QueuedConnection);
 }
 
-void HistoryDownload::fileDone(bool arrived)
+void HistoryDownload::showRefusal(int step, const JudgedHistory &judged, const QString &note)
+{
+    if (judged.result == InstallResult::SaveFailed && !judged.reason.isEmpty()) {
+        host_.message(QStringLiteral("Fehler: ") + judged.reason + note);
+        return;
+    }
+    host_.critical(downloadFailure + judged.reason + QStringLiteral("\n\n")
+                   + UpdateServerAddress(steps[size_t(step)].fileName) + note);
+}
+
+void HistoryDownload::fileDone(std::optional<DownloadFailure> why)
 {
     if (!running())
         return;
     fetching_.reset();
     emit waitingChanged(false);
     QPointer<HistoryDownload> self(this);
-    const HistoryInstall install = arrived ? InstallHistoryFile(partFile(), targetFile(step_)) : HistoryInstall{};
-    if (install.result == InstallResult::Installed) {
-        if (step_ == 0)
-            saturdayBefore_ = install.before;
-        else if (step_ == 1)
-            saturdayBefore_.reset();
+    const QString name = steps[size_t(step_)].fileName;
+    JudgedHistory judged;
+    if (why) {
+        judged = fetchFailure(*why, bodySeen_, name);
+    } else {
+        QByteArray bytes;
+        const ReadResult read = readGridFileBytes(partFile(), bytes);
+        QFile::remove(partFile());
+        judged = read.read() ? judgeHistoryBytes(bytes, name) : fetchFailure(DownloadFailure::LocalFile, false, name);
     }
-    // The first Saturday file goes back when the second did not come.
-    const QString restored = step_ == 0 ? QString() : restoreSaturdayPair();
-    switch (install.result) {
-    case InstallResult::Installed:
-        host_.message(QStringLiteral("Download erfolgreich ausgeführt!"));
-        if (self)
-            emit fileArrived();
+    const bool good = judged.result == InstallResult::Installed;
+    switch (step_) {
+    case 0:
+        // No box yet: the 2000 file goes in only with its partner.
+        if (good)
+            saturday2000_ = std::move(judged);
+        else
+            showRefusal(0, judged,
+                        QStringLiteral("\n\nDie Datei \"%1\" wird nicht heruntergeladen, weil \"%2\" nicht übernommen "
+                                       "werden konnte: Die beiden Dateien des Samstagslottos werden nur gemeinsam "
+                                       "erneuert. Keine von beiden wurde geändert.")
+                            .arg(steps[1].fileName, steps[0].fileName));
         break;
-    case InstallResult::Implausible:
-        host_.critical(downloadFailure
-                       + QStringLiteral("Entweder existiert die URL nicht, oder Sie haben einen ungültigen "
-                                        "Dateinamen angegeben!\n\n")
-                       + downloadUrl_ + restored);
+    case 1:
+        if (good && saturday2000_) {
+            installSaturdayPair(std::move(judged));
+        } else {
+            saturday2000_.reset();
+            showRefusal(1, judged, pairUnchanged());
+        }
         break;
-    case InstallResult::Shrinks:
-    case InstallResult::TargetUnreadable:
-        host_.critical(downloadFailure + install.reason + QStringLiteral("\n\n") + downloadUrl_ + restored);
-        break;
-    case InstallResult::SaveFailed:
-        host_.message(QStringLiteral("Fehler: %1%2").arg(install.error.number).arg(install.error.text) + restored);
+    default:
+        if (good)
+            installWednesday(std::move(judged));
+        else
+            showRefusal(2, judged);
         break;
     }
-    if (self && !restored.isEmpty())
-        emit fileRestored();
     if (self && running())
         nextStep();
 }
 
-void HistoryDownload::skipSaturdayPartner()
+void HistoryDownload::installSaturdayPair(JudgedHistory judged1955)
 {
-    showStep(step_);
-    host_.message(QStringLiteral("Die Datei \"%1\" wird nicht heruntergeladen, weil \"%2\" nicht übernommen "
-                                 "werden konnte: Die beiden Dateien des Samstagslottos werden nur gemeinsam "
-                                 "erneuert.")
-                      .arg(steps[1].fileName, steps[0].fileName));
+    JudgedHistory judged2000 = std::move(*saturday2000_);
+    saturday2000_.reset();
+    judgeAgainstTarget(judged2000, targetFile(0));
+    judgeAgainstTarget(judged1955, targetFile(1));
+    for (const auto &[step, judged] : {std::pair{0, &judged2000}, std::pair{1, &judged1955}}) {
+        if (judged->result != InstallResult::Installed) {
+            showRefusal(step, *judged, pairUnchanged());
+            return;
+        }
+    }
+    const JournalWrite w = writeSaturdayPair(downloadFolder_, judged2000.bytes, judged1955.bytes, pairChangeHook_);
+    QPointer<HistoryDownload> self(this);
+    switch (w.status) {
+    case JournalWrite::Status::Written:
+        for (int step : {0, 1}) {
+            emit titleChanged(steps[size_t(step)].title);
+            host_.message(QStringLiteral("Download erfolgreich ausgeführt!"));
+            if (!self)
+                return;
+            emit fileArrived();
+            if (!self || !running())
+                return;
+        }
+        return;
+    case JournalWrite::Status::NothingChanged:
+        host_.message(QStringLiteral("Fehler: %1%2\nDie Datei \"%3\" konnte nicht geschrieben werden.")
+                          .arg(w.error.number)
+                          .arg(w.error.text, w.fileName)
+                      + pairUnchanged());
+        return;
+    case JournalWrite::Status::Pending:
+        // The grids show the files as they are before the box says why.
+        emit fileArrived();
+        if (self)
+            host_.message(pairWriteFailureText(w));
+        return;
+    case JournalWrite::Status::Stopped:
+        // Ended as by a hard end: nothing more happens.
+        step_ = -1;
+        return;
+    }
+}
+
+void HistoryDownload::installWednesday(JudgedHistory judged)
+{
+    judgeAgainstTarget(judged, targetFile(2));
+    if (judged.result != InstallResult::Installed) {
+        showRefusal(2, judged);
+        return;
+    }
+    if (const auto error = saveFileBytes(targetFile(2), judged.bytes)) {
+        host_.message(QStringLiteral("Fehler: %1%2\nDie Datei \"%3\" konnte nicht geschrieben werden.")
+                          .arg(error->number)
+                          .arg(error->text, steps[2].fileName));
+        return;
+    }
+    QPointer<HistoryDownload> self(this);
+    host_.message(QStringLiteral("Download erfolgreich ausgeführt!"));
+    if (self)
+        emit fileArrived();
 }
 
 void HistoryDownload::nextStep()
 {
     while (++step_ < int(steps.size())) {
-        QPointer<HistoryDownload> self(this);
-        // Without step 0's file kept, it did not go in.
-        if (step_ == 1 && !saturdayBefore_) {
-            skipSaturdayPartner();
-            if (!self || !running())
-                return;
+        // Without the 2000 file judged good, the 1955 file is not fetched.
+        if (step_ == 1 && !saturday2000_)
             continue;
-        }
+        QPointer<HistoryDownload> self(this);
         const bool online = SelectDatabaseDownload(step_);
         if (!self || !running())
             return;

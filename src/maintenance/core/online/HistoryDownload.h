@@ -1,12 +1,15 @@
 #pragma once
-// The download of the three history files from the update server, one after
-// the other, into the program folder. A file replaces the old one only when
-// it arrived whole, is a history grid as it will be written, and holds no
-// fewer draws than the old one; otherwise the old file stays. The two
-// Saturday files change together: when the second does not arrive, the
-// first is put back as it was.
+// The download of the three history files from the update server into the
+// program folder, one after the other. Each is fetched into a temporary
+// file and judged (HistoryInstall.h) before anything is written. The two
+// Saturday files change together: the 1955 file is fetched only when the
+// 2000 file was good, and both go in, through their journal, only when both
+// are good; a cancel, a close, a failure or a refusal before that changes
+// neither. "LottoMit1999.dat" goes in on its own.
 
-#include "store/GridFile.h"
+#include "maintenance/core/online/HistoryInstall.h"
+#include "maintenance/core/online/HttpDownload.h"
+#include "store/FileJournal.h"
 
 #include <QObject>
 #include <QString>
@@ -17,35 +20,9 @@
 namespace zq {
 
 class Host;
-class HttpDownload;
 
 // Largest history file taken from the server.
 inline constexpr qint64 historyMaxBytes = 32LL * 1024 * 1024;
-
-enum class InstallResult {
-    Installed,         // the target holds the downloaded draws
-    Implausible,       // not a whole history grid: the target is unchanged
-    Shrinks,           // fewer draws than the target holds: it is unchanged
-    TargetUnreadable,  // the target exists but cannot be read: it is unchanged
-    SaveFailed,        // the target could not be written: it is unchanged
-};
-
-struct HistoryInstall {
-    InstallResult result = InstallResult::Implausible;
-    SaveError error;    // SaveFailed: why
-    QString reason;     // Shrinks, TargetUnreadable: why, in German, naming the file
-    FileBefore before;  // Installed: the target as it was
-};
-
-// Takes a downloaded history file over the target. Its cells, less any
-// character below 0x20, are what is written, and only when, so cleaned,
-// the file has a head of 7 or 8 columns, exactly as many rows and cells as
-// the head names, a header row that holds something, and below it at least
-// one draw and nothing but draws (a date and six numbers that are not
-// blank); and when it holds no fewer draws than the target (a missing or
-// empty target holds none; one that cannot be read is not replaced). The
-// downloaded file is removed in every case.
-HistoryInstall InstallHistoryFile(const QString &downloaded, const QString &target);
 
 class HistoryDownload : public QObject {
     Q_OBJECT
@@ -64,37 +41,38 @@ public:
     // while a run is on.
     void DownloadAllDatabases();
     bool running() const { return step_ >= 0; }
-    // Ends a run at once, without a box: a fetch is aborted, and a Saturday
-    // file that arrived without its partner is put back. True when a file was
-    // put back.
-    bool abortRun();
+    // Ends a run at once, without a box: a fetch is aborted and what was
+    // fetched is dropped. No history file changes.
+    void abortRun();
+    // Called at each step of the Saturday files' change; false ends it there
+    // as a hard end would. For tests.
+    void setPairChangeHook(JournalHook hook) { pairChangeHook_ = std::move(hook); }
 
 signals:
     void titleChanged(const QString &title);
     // "Bitte warten..." shown while a file is fetched.
     void waitingChanged(bool shown);
     void buttonsChanged(bool startEnabled, bool quitEnabled);
-    // A file replaced its old copy: the history grids are reloaded.
+    // A history file changed: the history grids are reloaded.
     void fileArrived();
-    // A file was put back as it was: the history grids are reloaded.
-    void fileRestored();
     // The run is over: the window closes.
     void runEnded();
 
 private:
     bool SelectDatabaseDownload(int step);
     void DownloadDatabaseFile();
-    void fileDone(bool arrived);
+    // The fetch of the current step ended: arrived, or failed for why.
+    void fileDone(std::optional<DownloadFailure> why);
+    // Both Saturday files judged good: both go in, or neither.
+    void installSaturdayPair(JudgedHistory judged1955);
+    void installWednesday(JudgedHistory judged);
+    // The box of a refused file, with a note for a Saturday file.
+    void showRefusal(int step, const JudgedHistory &judged, const QString &note = {});
     void nextStep();
     void showStep(int step);
     QString partFile() const;
     QString targetFile(int step) const;
-    // When the first Saturday file arrived in this run and the second did
-    // not: the first put back, and a sentence that says so (empty when
-    // there was nothing to put back).
-    QString restoreSaturdayPair();
-    // Step 2 without step 1's file: the box that says why it is left out.
-    void skipSaturdayPartner();
+    void dropFetched();
 
     // The hourglass while a file is fetched, taken back however the fetch
     // ends, also when the download is destroyed during it.
@@ -115,10 +93,11 @@ private:
     HttpDownload *download_;
     int step_ = -1; // the step being fetched; -1: no run
     std::optional<FetchScope> fetching_;
-    // The first Saturday file as it was before this run replaced it, until
-    // the second one has arrived too. None when step 1 comes: the first did
-    // not go in, and the second is not fetched, so that the two stay a pair.
-    std::optional<FileBefore> saturdayBefore_;
+    // Part of the file has come in the current fetch.
+    bool bodySeen_ = false;
+    // The 2000 file, judged good, until the 1955 file has come too.
+    std::optional<JudgedHistory> saturday2000_;
+    JournalHook pairChangeHook_;
 };
 
 } // namespace zq

@@ -18,9 +18,10 @@ const QByteArray journalEnd = "Ende";
 // A journal names a few files; anything larger is not one.
 constexpr qint64 maxJournalBytes = 64 * 1024;
 
-QByteArray sha256(const QByteArray &bytes)
+// A checksum of the new bytes: finds a temporary that is not what was written.
+QByteArray checksum(const QByteArray &bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256).toHex();
 }
 
 SaveError errorOf(int number)
@@ -91,7 +92,7 @@ QByteArray journalText(const std::vector<FileChange> &changes)
 {
     QByteArray text = journalHead + '\n';
     for (const FileChange &c : changes)
-        text += c.fileName.toUtf8() + '\t' + QByteArray::number(c.bytes.size()) + '\t' + sha256(c.bytes) + '\n';
+        text += c.fileName.toUtf8() + '\t' + QByteArray::number(c.bytes.size()) + '\t' + checksum(c.bytes) + '\n';
     return text + journalEnd + '\n';
 }
 
@@ -132,7 +133,7 @@ bool holds(const QString &path, const JournalEntry &e)
     if (!info.isFile() || info.size() != e.size)
         return false;
     QByteArray bytes;
-    return readGridFileBytes(path, bytes).read() && bytes.size() == e.size && sha256(bytes) == e.hash;
+    return readGridFileBytes(path, bytes).read() && bytes.size() == e.size && checksum(bytes) == e.hash;
 }
 
 void removeAll(const QStringList &paths)

@@ -2,8 +2,9 @@
 // Files of one folder that change together or not at all, a hard end
 // included. A change writes each file's new bytes whole to "<name>.neu"
 // beside it and syncs them; then it writes a journal naming the files with
-// the size and SHA-256 of their new bytes, and syncs it; then it renames the
-// new files over the old ones, one after the other, and removes the journal.
+// the size and a BLAKE2b checksum of their new bytes, and syncs it; then it
+// renames the new files over the old ones, one after the other, and removes
+// the journal.
 // After a hard end at any moment the files hold their old bytes (no journal:
 // the temporaries are removed) or, once finishJournal has run, all their new
 // bytes (the journal's remaining renames are done).

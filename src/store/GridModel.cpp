@@ -84,7 +84,7 @@ GridModel::GridModel(int rows, int cols, QObject *parent) : QObject(parent)
 GridModel::~GridModel()
 {
     for (Slot &s : rows_)
-        delete s.row;
+        s.freeRow();
 }
 
 void GridModel::touch()
@@ -138,7 +138,7 @@ void GridModel::setRows(int n)
         rowCount_ = n;
         const size_t keep = size_t(n) + maxSpareRows;
         for (size_t r = keep; r < rows_.size(); ++r)
-            delete rows_[r].row;
+            rows_[r].freeRow();
         if (rows_.size() > keep)
             rows_.resize(keep);
     } else {
@@ -159,41 +159,36 @@ void GridModel::reserveRows(int n)
     while (rows_.size() < size_t(n)) {
         auto row = std::make_unique<Row>();
         row->texts.resize(size_t(cols_));
-        rows_.push_back(Slot{row.get(), -1, 0});
+        rows_.push_back(Slot::holding(row.get()));
         row.release();
     }
 }
 
 void GridModel::takeSpare(Slot &s)
 {
-    s.preset = 0;
-    Row &row = *s.row;
-    if (!row.formats.empty()) {
-        row.formats.clear();
-        s.source = -1;
-    }
-    if (row.texts.size() != size_t(cols_)) {
-        row.texts.resize(size_t(cols_));
-        s.source = -1;
-    }
+    s.setPreset(0);
+    const Row &row = s.row();
+    if (row.formats.empty() && row.texts.size() == size_t(cols_))
+        return;
+    Row &changed = s.write();
+    changed.formats.clear();
+    changed.texts.resize(size_t(cols_));
 }
 
 void GridModel::takeBlank(Slot &s)
 {
     takeSpare(s);
-    for (QString &t : s.row->texts)
+    for (QString &t : s.write().texts)
         t = QString();
-    s.source = -1;
 }
 
 void GridModel::dropPreset(Slot &s)
 {
-    if (!s.preset)
+    if (!s.preset())
         return;
-    const CellPreset &p = (*presets_)[s.preset - 1u];
-    s.preset = 0;
-    s.source = -1;
-    Row &row = *s.row;
+    const CellPreset &p = (*presets_)[s.preset() - 1u];
+    s.setPreset(0);
+    Row &row = s.write();
     row.texts[size_t(presetCol_)] = p.text;
     if (row.formats.empty() && !(p.format == CellFormat{}))
         row.formats.resize(size_t(cols_));
@@ -204,7 +199,7 @@ void GridModel::dropPreset(Slot &s)
 void GridModel::forgetSources()
 {
     for (Slot &s : rows_)
-        s.source = -1;
+        s.setSource(-1);
 }
 
 void GridModel::fillRow(Row &row, const TextBlock &block, int r)
@@ -254,14 +249,14 @@ void GridModel::refill(const TextBlock &block, bool shared)
     reserveRows(n);
     for (int r = 0; r < n; ++r) {
         Slot &s = rows_[size_t(r)];
-        s.preset = 0;
+        s.setPreset(0);
         // A row that holds its row of the shared cells unchanged is left alone.
-        if (shared && s.source == r)
+        if (shared && s.source() == r)
             continue;
         if (r >= rowCount_)
             takeSpare(s);
-        fillRow(*s.row, block, r);
-        s.source = shared && r < block.rows ? r : -1;
+        fillRow(s.write(), block, r);
+        s.setSource(shared && r < block.rows ? r : -1);
     }
     rowCount_ = n;
     touchLayout();
@@ -275,14 +270,14 @@ void GridModel::setCols(int n)
     if (presetCol_ >= n) {
         // The preset cells go with their column.
         for (Slot &s : rows_)
-            s.preset = 0;
+            s.setPreset(0);
         presetCol_ = -1;
         presets_.reset();
     }
     cols_ = n;
     forgetSources();
     for (int r = 0; r < rowCount_; ++r) {
-        Row &row = *rows_[size_t(r)].row;
+        Row &row = rows_[size_t(r)].write();
         row.texts.resize(size_t(n));
         if (!row.formats.empty())
             row.formats.resize(size_t(n));
@@ -319,16 +314,14 @@ void GridModel::setText(int r, int c, const QString &t)
     if (!valid(r, c))
         return;
     Slot &s = rows_[size_t(r)];
-    if (s.preset && c == presetCol_) {
-        if ((*presets_)[s.preset - 1u].text == t)
+    if (s.preset() && c == presetCol_) {
+        if ((*presets_)[s.preset() - 1u].text == t)
             return;
         dropPreset(s);
     }
-    QString &cell = s.row->texts[size_t(c)];
-    if (cell == t)
+    if (s.row().texts[size_t(c)] == t)
         return;
-    cell = t;
-    s.source = -1;
+    s.write().texts[size_t(c)] = t;
     touch();
 }
 
@@ -337,9 +330,9 @@ CellFormat GridModel::format(int r, int c) const
     if (!valid(r, c))
         return CellFormat{};
     const Slot &s = rows_[size_t(r)];
-    if (s.preset && c == presetCol_)
-        return (*presets_)[s.preset - 1u].format;
-    const Row &row = *s.row;
+    if (s.preset() && c == presetCol_)
+        return (*presets_)[s.preset() - 1u].format;
+    const Row &row = s.row();
     return row.formats.empty() ? CellFormat{} : row.formats[size_t(c)];
 }
 
@@ -348,22 +341,18 @@ void GridModel::setFormat(int r, int c, const CellFormat &f)
     if (!valid(r, c))
         return;
     Slot &s = rows_[size_t(r)];
-    if (s.preset && c == presetCol_) {
-        if ((*presets_)[s.preset - 1u].format == f)
+    if (s.preset() && c == presetCol_) {
+        if ((*presets_)[s.preset() - 1u].format == f)
             return;
         dropPreset(s);
     }
-    Row &row = *s.row;
-    if (row.formats.empty()) {
-        if (f == CellFormat{})
-            return;
-        row.formats.resize(size_t(cols_));
-    }
-    CellFormat &cell = row.formats[size_t(c)];
-    if (cell == f)
+    const Row &row = s.row();
+    if (row.formats.empty() ? f == CellFormat{} : row.formats[size_t(c)] == f)
         return;
-    cell = f;
-    s.source = -1;
+    Row &changed = s.write();
+    if (changed.formats.empty())
+        changed.formats.resize(size_t(cols_));
+    changed.formats[size_t(c)] = f;
     touch();
 }
 
@@ -376,7 +365,7 @@ void GridModel::usePresets(int c, std::shared_ptr<const CellPresets> presets)
     for (int r = 0; r < rowCount_; ++r)
         dropPreset(rows_[size_t(r)]);
     for (Slot &s : rows_)
-        s.preset = 0;
+        s.setPreset(0);
     presetCol_ = c;
     presets_ = std::move(presets);
 }
@@ -396,8 +385,8 @@ void GridModel::setPresets(int first, std::span<const int> indexes)
             continue;
         Slot &s = rows_[size_t(r)];
         const auto preset = std::uint8_t(index + 1);
-        changed |= s.preset != preset;
-        s.preset = preset;
+        changed |= s.preset() != preset;
+        s.setPreset(preset);
     }
     if (changed)
         touch();
@@ -553,8 +542,7 @@ void GridModel::setClip(const QString &text)
         Slot &s = rows_[size_t(r0 + r)];
         if (c0 + c == presetCol_)
             dropPreset(s);
-        s.row->texts[size_t(c0 + c)] = std::move(cell);
-        s.source = -1;
+        s.write().texts[size_t(c0 + c)] = std::move(cell);
     });
     touch();
 }
@@ -575,11 +563,11 @@ void GridModel::clear()
 {
     for (int r = 0; r < rowCount_; ++r) {
         Slot &s = rows_[size_t(r)];
-        for (QString &t : s.row->texts)
+        Row &row = s.write();
+        for (QString &t : row.texts)
             t = QString();
-        s.row->formats.clear();
-        s.preset = 0;
-        s.source = -1;
+        row.formats.clear();
+        s.setPreset(0);
     }
     touchLayout();
 }

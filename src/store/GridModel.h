@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace zq {
@@ -68,7 +69,7 @@ public:
         if (!valid(r, c))
             return emptyText_;
         const Slot &s = rows_[size_t(r)];
-        return s.preset && c == presetCol_ ? (*presets_)[s.preset - 1u].text : s.row->texts[size_t(c)];
+        return s.preset() && c == presetCol_ ? (*presets_)[s.preset() - 1u].text : s.row().texts[size_t(c)];
     }
     void setText(int r, int c, const QString &t);
     CellFormat format(int r, int c) const;
@@ -139,7 +140,7 @@ public:
     const std::shared_ptr<const TextBlock> &sharedCells() const { return shared_; }
     int sharedRow(int r) const
     {
-        return r >= 0 && r < rowCount_ && !rows_[size_t(r)].preset ? rows_[size_t(r)].source : -1;
+        return r >= 0 && r < rowCount_ && !rows_[size_t(r)].preset() ? rows_[size_t(r)].source() : -1;
     }
     // Moves a whole row (texts, formats, preset) to another position.
     void moveRow(int from, int to);
@@ -179,15 +180,45 @@ private:
         // Empty while every cell of the row has the default format.
         std::vector<CellFormat> formats;
     };
-    // A row in the grid's order; plain data, so that moving rows moves
-    // only these.
-    struct Slot {
-        Row *row;
+    // A row in the grid's order; plain data (trivial, standard layout), so
+    // that moving rows moves only these, as bytes. Its texts and formats are
+    // written only through write(), which drops the row of shared_ they held.
+    class Slot {
+    public:
+        // A slot for a new blank row.
+        static Slot holding(Row *row)
+        {
+            Slot s;
+            s.row_ = row;
+            s.source_ = -1;
+            s.preset_ = 0;
+            return s;
+        }
+        const Row &row() const { return *row_; }
+        // The row for writing: from now on it holds no row of shared_.
+        Row &write()
+        {
+            source_ = -1;
+            return *row_;
+        }
         // The row of shared_ the texts hold unchanged, formats default; -1: none.
-        std::int32_t source;
+        std::int32_t source() const { return source_; }
+        // Set by a reset that wrote row r of shared_ into it, or forgets it (-1).
+        void setSource(std::int32_t r) { source_ = r; }
         // 1 + the preset the cell of the preset column shows; 0: its own.
-        std::uint8_t preset;
+        std::uint8_t preset() const { return preset_; }
+        void setPreset(std::uint8_t p) { preset_ = p; }
+        // Frees the row's storage; the slot is not used again.
+        void freeRow() { delete row_; }
+
+    private:
+        Row *row_;
+        std::int32_t source_;
+        std::uint8_t preset_;
     };
+    // The standard library rotates such slots by one with a single memmove
+    // (moveRow, insertRows), other types element by element.
+    static_assert(std::is_trivial_v<Slot> && std::is_standard_layout_v<Slot>);
     bool valid(int r, int c) const { return r >= 0 && r < rowCount_ && c >= 0 && c < cols_; }
     static const QString emptyText_;
     // Storage for at least n rows; new rows come blank.

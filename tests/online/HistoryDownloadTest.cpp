@@ -55,8 +55,10 @@ QByteArray shipped(const char *name)
 
 const QStringList names{"LottoSam2000.dat", "LottoSam1955_2.dat", "LottoMit1999.dat"};
 
-const QString urlFault = QStringLiteral("Fehler beim Download: Entweder existiert die URL nicht, oder Sie haben "
-                                        "einen ungültigen Dateinamen angegeben!\n\n");
+// The sentence for a file the server does not have.
+const QString notFound =
+    QStringLiteral("Entweder existiert die URL nicht, oder Sie haben einen ungültigen Dateinamen angegeben!");
+const QString urlFault = "Fehler beim Download: " + notFound + "\n\n";
 const QString success = QStringLiteral("Download erfolgreich ausgeführt!");
 // What a box about a Saturday file adds when the pair stays as it was.
 const QString pairUnchanged =
@@ -162,9 +164,10 @@ TEST_F(HistoryDownloadTest, ReplacesAllThreeFiles)
     EXPECT_TRUE(leftOver().isEmpty());
 }
 
-// A first Saturday file that is not whole, not a history, or holds a row
-// that is no draw stays out, and so does its partner: the box names the
-// file and why, and the Wednesday file still comes.
+// A first Saturday file that the server lacks, that is not whole, not a
+// history, or holds a row that is no draw stays out, and so does its
+// partner, which is not fetched: the box names the file and why, and the
+// Wednesday file still comes.
 TEST_F(HistoryDownloadTest, AFirstFileThatIsNotAWholeHistoryIsRefused)
 {
     const QByteArray good = history(3);
@@ -187,6 +190,7 @@ TEST_F(HistoryDownloadTest, AFirstFileThatIsNotAWholeHistoryIsRefused)
         QByteArray bytes;
         QString why;
     } cases[] = {
+        {"not on the server", {}, notFound},
         {"cut short", good.left(good.size() / 2), cut},
         {"cut inside the last cell", good.left(good.size() - 2), cut},
         {"head of 5000 rows, one draw", "5000,8;" + head + draw, cut},
@@ -211,7 +215,10 @@ TEST_F(HistoryDownloadTest, AFirstFileThatIsNotAWholeHistoryIsRefused)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         reset();
-        server.serve(names[0], c.bytes);
+        if (c.why == notFound)
+            server.remove(names[0]);
+        else
+            server.serve(names[0], c.bytes);
         run();
         EXPECT_EQ(readFile(path(names[0])), old(names[0]));
         EXPECT_EQ(readFile(path(names[1])), old(names[1]));
@@ -486,25 +493,6 @@ TEST_F(HistoryDownloadTest, ASecondSaturdayFileThatDoesNotGoInChangesNeither)
         EXPECT_EQ(arrivedAt, QStringList{HistoryDownload::steps[2].title});
         EXPECT_TRUE(leftOver().isEmpty());
     }
-}
-
-// When the first Saturday file does not go in, the second is not fetched:
-// both stay as they were, and the Wednesday file still arrives.
-TEST_F(HistoryDownloadTest, AFirstSaturdayFileThatDoesNotGoInKeepsItsPartner)
-{
-    ScriptedHttpServer first;
-    serveSteps({first.hostPort(), server.hostPort(), server.hostPort()});
-    first.answer.pieces = {"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"};
-    run();
-    EXPECT_EQ(readFile(path(names[0])), old(names[0]));
-    EXPECT_EQ(readFile(path(names[1])), old(names[1]));
-    EXPECT_EQ(readFile(path(names[2])), history(3));
-    ASSERT_EQ(host.messages.size(), 2u);
-    EXPECT_TRUE(host.messages[0].critical);
-    EXPECT_EQ(host.messages[0].text, urlFault + url(0, first.hostPort()) + partnerSkipped);
-    EXPECT_EQ(host.messages[1].text, success);
-    EXPECT_EQ(arrivedAt, QStringList{HistoryDownload::steps[2].title});
-    EXPECT_EQ(first.requests.size(), 1u);
 }
 
 // A run that ends during the second Saturday file, by a cancel or with the

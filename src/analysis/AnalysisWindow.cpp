@@ -255,6 +255,11 @@ bool AnalysisWindow::yieldDue() const
     return !sinceYield_.isValid() || sinceYield_.elapsed() >= host_.yieldIntervalMs();
 }
 
+bool AnalysisWindow::yieldWhenDue()
+{
+    return yieldDue() ? yieldEvents() : !mustStop();
+}
+
 void AnalysisWindow::setHourglass(bool on)
 {
     if (on == hourglass_)
@@ -269,6 +274,8 @@ void AnalysisWindow::setHourglass(bool on)
 AnalysisWindow::RunScope::RunScope(AnalysisWindow &w, RunOptions options) : w_(w)
 {
     ++w_.busy_;
+    if (options.checkSeries)
+        beginCheckSeries();
     if (options.hourglass)
         showHourglass();
     if (options.lock)
@@ -277,16 +284,35 @@ AnalysisWindow::RunScope::RunScope(AnalysisWindow &w, RunOptions options) : w_(w
 
 void AnalysisWindow::RunScope::showHourglass()
 {
+    if (w_.inCheckSeries())
+        return;
     hourglass_ = true;
     w_.setHourglass(true);
 }
 
 void AnalysisWindow::RunScope::showHourglassForCaller()
 {
-    w_.setHourglass(true);
+    if (!w_.inCheckSeries())
+        w_.setHourglass(true);
 }
 
 void AnalysisWindow::RunScope::hideHourglass()
+{
+    if (!w_.inCheckSeries())
+        w_.setHourglass(false);
+}
+
+void AnalysisWindow::RunScope::beginCheckSeries()
+{
+    if (series_)
+        return;
+    series_ = true;
+    // An hourglass shown before is the run's from here on.
+    if (w_.series_++ == 0)
+        w_.setHourglass(true);
+}
+
+void AnalysisWindow::RunScope::hideHourglassForGood()
 {
     w_.setHourglass(false);
 }
@@ -304,8 +330,12 @@ AnalysisWindow::RunScope::~RunScope()
 {
     if (locked_ && --w_.lockDepth_ == 0)
         w_.UnlockControls();
-    if (hourglass_ && w_.hourglass_)
+    if (series_) {
+        if (--w_.series_ == 0)
+            w_.setHourglass(false);
+    } else if (hourglass_ && !w_.inCheckSeries()) {
         w_.setHourglass(false);
+    }
     if (--w_.busy_ == 0)
         emit w_.idle();
 }

@@ -134,6 +134,11 @@ struct AutoRunControls {
 struct RunOptions {
     bool lock = false;       // the locked set disabled
     bool hourglass = false;  // the hourglass shown
+    // A run of many checks (a go row or chain, a sweep, an automatic run, a
+    // re-check): the hourglass shown from its start to its end. The scopes
+    // inside it neither show nor remove it, and its checks let no events
+    // through while they scan: the run does, between its checks.
+    bool checkSeries = false;
 };
 
 class AnalysisWindow : public QObject {
@@ -194,6 +199,10 @@ public:
     // through, across every run of the window: a long run lets them through
     // only then.
     bool yieldDue() const;
+    // Lets events through when yieldDue(); false when the run must stop now.
+    bool yieldWhenDue();
+    // A run of many checks is working (RunOptions::checkSeries).
+    bool inCheckSeries() const { return series_ > 0; }
 
     // The window shows the hourglass: it holds the host's hourglass once
     // while it shows it, and gives it back when it removes it or goes away.
@@ -209,7 +218,9 @@ public:
     // took is given back when it ends, on every path (done, refused,
     // stopped, thrown): the controls unlock when the last locking scope ends;
     // the hourglass it showed goes unless the run has given it back already.
-    // Scopes nest.
+    // Scopes nest. While a run of many checks works, its outermost scope
+    // alone holds the hourglass: showing or removing it in any scope does
+    // nothing then, but hideHourglassForGood().
     class RunScope {
     public:
         explicit RunScope(AnalysisWindow &w, RunOptions options = {});
@@ -224,12 +235,22 @@ public:
         // its end, an automatic run when it ends).
         void showHourglassForCaller();
         // Gives the window's hourglass back now, whoever showed it: the run
-        // goes on, or ends, under the default pointer.
+        // goes on, or ends, under the default pointer. Inside a run of many
+        // checks it stays.
         void hideHourglass();
+        // From here on a run of many checks (RunOptions::checkSeries): the
+        // hourglass shows until this scope ends. Taken after a guard, so
+        // that a refusal comes under the default pointer.
+        void beginCheckSeries();
+        // Gives the window's hourglass back now, inside a run of many checks
+        // too, for a box after which the run ends: it does not come back
+        // before that run is over.
+        void hideHourglassForGood();
     private:
         AnalysisWindow &w_;
         bool locked_ = false;
         bool hourglass_ = false;
+        bool series_ = false;
     };
 
 signals:
@@ -264,6 +285,8 @@ private:
     std::vector<GridModel *> lockedGrids_;
     int busy_ = 0;
     int lockDepth_ = 0;
+    // Scopes of runs of many checks working now.
+    int series_ = 0;
     bool hourglass_ = false;
     bool stop_ = false;
     QElapsedTimer sinceYield_;

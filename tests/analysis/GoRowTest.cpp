@@ -298,6 +298,7 @@ TEST(GoChain, AnEmptySlotStopsItBeforeAnythingAndALaterRowRunsAlone)
 
     EXPECT_EQ(t.host.messageTexts(), (QStringList{"Es fehlt die 3. Zahl ", "Es fehlt die 7. Zahl "}));
     EXPECT_EQ(combinationsAtMessages, (QStringList{"601", "601"}));
+    EXPECT_TRUE(t.host.hourglass.empty()) << "the refusal comes under the default pointer";
     EXPECT_EQ(w.board.rows(), 1);
     EXPECT_FALSE(w.goRows.missingNumber);
     EXPECT_FALSE(w.goRows.chain) << "the chain is over";
@@ -344,6 +345,8 @@ TEST(GoChain, AStopEndsItAtTheNextCheckWithoutAnotherRecord)
     EXPECT_EQ(maximised.count(), 0);
     EXPECT_FALSE(w.busy());
     EXPECT_TRUE(t.unlocked()) << "the scope gave the lock back";
+    EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false})) << "and the hourglass";
+    EXPECT_EQ(t.host.hourglassHolders, 0);
 }
 
 TEST(GoChain, AHistoryFileThatFailsEndsTheChainWithOneMessage)
@@ -358,6 +361,7 @@ TEST(GoChain, AHistoryFileThatFailsEndsTheChainWithOneMessage)
     EXPECT_FALSE(w.goRows.chain);
     EXPECT_EQ(t.slotTexts(), texts(range(1, 6)));
     EXPECT_TRUE(t.unlocked());
+    EXPECT_EQ(t.host.hourglassHolders, 0);
 }
 
 } // namespace

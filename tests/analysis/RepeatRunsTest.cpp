@@ -156,10 +156,11 @@ TEST(RepeatRunHistory, AMissingHistoryFileEndsTheRunWithOneMessage)
 
 // ---- ending a run while it lets events through ------------------------------
 
+// Events go through in each group's shuffle only, never in its check: the
+// window shows finished checks. The end comes at the shuffle of a group.
 struct StopCase {
     const char *name;
     int group;         // the group of the run in which the end comes, from 1
-    bool inShuffle;    // at the yield of its shuffle, else at the first of its check
     bool stopButton;   // the small stop button; otherwise the program ends from elsewhere
     int records;       // records of the run before the end
 };
@@ -180,7 +181,9 @@ TEST_P(RepeatRunStop, NoFurtherStepAfterTheEnd)
     t.host.onYield = [&] {
         const bool shuffle = t.host.randomizeCalls > seeds;
         seeds = t.host.randomizeCalls;
-        if (ended || seeds != c.group || shuffle != c.inShuffle)
+        EXPECT_TRUE(shuffle) << "events go through in the shuffles only";
+        EXPECT_EQ(t.host.hourglassHolders, 1) << "the run holds the hourglass";
+        if (ended || seeds != c.group)
             return;
         ended = true;
         counterAtEnd = w.check.runCounter.text();
@@ -196,6 +199,7 @@ TEST_P(RepeatRunStop, NoFurtherStepAfterTheEnd)
     EXPECT_EQ(w.check.runCounter.text(), counterAtEnd) << "no group counted after the end";
     EXPECT_EQ(t.lockState(), 1) << "the run's scope gives the lock back on a stop too";
     EXPECT_TRUE(w.check.waitText.visible()) << "the run took no closing step";
+    EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false})) << "held once, given back at the end";
     if (c.stopButton) {
         EXPECT_EQ(t.host.messageTexts(), QStringList{stopText});
         EXPECT_TRUE(t.host.questions.empty());
@@ -203,13 +207,13 @@ TEST_P(RepeatRunStop, NoFurtherStepAfterTheEnd)
     }
 }
 
-// group, in its shuffle, by the stop button, records left.
+// group, by the stop button, records left.
 INSTANTIATE_TEST_SUITE_P(Ends, RepeatRunStop,
-                         ::testing::Values(StopCase{"StopInFirstShuffle", 1, true, true, 0},
-                                           StopCase{"StopInFirstCheck", 1, false, true, 0},
-                                           StopCase{"StopInThirdShuffle", 3, true, true, 2},
-                                           StopCase{"ExitInThirdShuffle", 3, true, false, 2},
-                                           StopCase{"ExitInSecondCheck", 2, false, false, 1}),
+                         ::testing::Values(StopCase{"StopInFirstShuffle", 1, true, 0},
+                                           StopCase{"StopInSecondShuffle", 2, true, 1},
+                                           StopCase{"StopInThirdShuffle", 3, true, 2},
+                                           StopCase{"ExitInSecondShuffle", 2, false, 1},
+                                           StopCase{"ExitInThirdShuffle", 3, false, 2}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

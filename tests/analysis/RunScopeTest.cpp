@@ -78,6 +78,91 @@ TEST(RunScope, AnHourglassRemovedDuringTheRunIsNotRemovedAgain)
     EXPECT_EQ(t.host.hourglassHolders, 1);
 }
 
+// A run of many checks holds the hourglass alone: the scopes inside it (a
+// check and its end, a load, a go row inside a chain) neither show nor
+// remove it, and it goes when the run ends, thrown or not.
+TEST(RunScope, ARunOfManyChecksHoldsTheHourglassUntilItEnds)
+{
+    for (const bool thrown : {false, true}) {
+        SCOPED_TRACE(thrown ? "thrown" : "done");
+        SlotWindow t(WindowId::Saturday20);
+        AnalysisWindow &w = *t.w;
+        try {
+            AnalysisWindow::RunScope run(w, {.lock = true, .checkSeries = true});
+            EXPECT_TRUE(w.inCheckSeries());
+            EXPECT_TRUE(w.hourglassShown());
+            {
+                AnalysisWindow::RunScope check(w, {.hourglass = true});
+                check.showHourglassForCaller();
+                check.hideHourglass();
+                {
+                    AnalysisWindow::RunScope row(w, {.checkSeries = true});
+                    row.hideHourglass();
+                }
+                EXPECT_TRUE(w.inCheckSeries());
+                check.showHourglass();
+            }
+            EXPECT_TRUE(w.hourglassShown()) << "no scope inside the run removed it";
+            EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true}));
+            if (thrown)
+                throw std::runtime_error("stop");
+        } catch (const std::runtime_error &) {
+        }
+        EXPECT_FALSE(w.inCheckSeries());
+        EXPECT_FALSE(w.hourglassShown());
+        EXPECT_FALSE(w.busy());
+        EXPECT_TRUE(w.check.checkButton.enabled());
+        EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false}));
+    }
+}
+
+// A box that ends a run of many checks gives the pointer back for the rest of
+// the run; outside such a run it gives it back as hideHourglass does. A run
+// begun later in a scope (after its guard) takes an hourglass shown before as
+// its own and gives it back when it ends.
+TEST(RunScope, ABoxThatEndsARunOfManyChecksGivesThePointerBackForGood)
+{
+    SlotWindow t(WindowId::Saturday12);
+    AnalysisWindow &w = *t.w;
+    {
+        AnalysisWindow::RunScope run(w);
+        EXPECT_TRUE(t.host.hourglass.empty()) << "nothing before the guard";
+        run.beginCheckSeries();
+        run.beginCheckSeries(); // once is enough
+        EXPECT_EQ(t.host.hourglassHolders, 1);
+        {
+            AnalysisWindow::RunScope check(w);
+            check.hideHourglassForGood();
+            EXPECT_EQ(t.host.hourglassHolders, 0);
+            check.showHourglass();
+            check.showHourglassForCaller();
+        }
+        AnalysisWindow::RunScope(w, {.hourglass = true}).showHourglassForCaller();
+        EXPECT_EQ(t.host.hourglassHolders, 0) << "not back before the run ends";
+    }
+    EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false}));
+
+    t.host.hourglass.clear();
+    {
+        AnalysisWindow::RunScope check(w, {.hourglass = true});
+        check.hideHourglassForGood();
+        check.showHourglass();
+    }
+    EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false, true, false}));
+
+    t.host.hourglass.clear();
+    {
+        AnalysisWindow::RunScope shown(w, {.hourglass = true});
+        {
+            AnalysisWindow::RunScope run(w);
+            run.beginCheckSeries();
+            EXPECT_EQ(t.host.hourglassHolders, 1);
+        }
+        EXPECT_FALSE(w.hourglassShown()) << "the run gave back what it held";
+    }
+    EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false}));
+}
+
 // The window's load holds one scope: the hourglass that its history load
 // shows stays through the container and board loads and goes at the load's
 // end; a box about an unreadable file comes under the default pointer, and

@@ -287,10 +287,11 @@ TEST(Sweep, HistoryFileMissingOrWithoutDraws)
     }
 }
 
-// Closing the window or ending the program during a try stops the sweep
-// there: that try adds no record, no later try runs, and the window is
-// given back as it was.
-TEST(Sweep, ClosingTheWindowOrEndingTheProgramStopsAtTheRunningTry)
+// Closing the window or ending the program while a sweep lets events
+// through, after the check of a try, stops it there: no later try runs, the
+// try's test field is put back, and the window is given back as it was, the
+// hourglass included.
+TEST(Sweep, ClosingTheWindowOrEndingTheProgramStopsAfterTheRunningTry)
 {
     for (bool ending : {false, true}) {
         for (bool adding : {true, false}) {
@@ -312,12 +313,13 @@ TEST(Sweep, ClosingTheWindowOrEndingTheProgramStopsAtTheRunningTry)
 
             EXPECT_FALSE(t.sweep(adding));
 
-            EXPECT_EQ(w.board.rows(), 2) << "the first try's record only";
+            EXPECT_EQ(w.board.rows(), 3) << "the records of the two tries checked";
             EXPECT_EQ(w.check.runCounter.text(), "2");
             EXPECT_EQ(t.slotTexts(), start);
             EXPECT_EQ(t.maximised, 0);
             EXPECT_TRUE(w.filter.sweepParkButton.enabled());
             EXPECT_FALSE(w.hourglassShown());
+            EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false}));
             EXPECT_FALSE(w.busy());
             EXPECT_EQ(idles, 1);
         }

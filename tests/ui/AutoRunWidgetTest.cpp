@@ -218,9 +218,11 @@ TEST_F(GoRunEnd, ClosingTheWindowOrEndingTheProgramStopsTheChain)
         QPushButton *allGo = button(QStringLiteral("Alle (go) prüfen"));
         ASSERT_NE(allGo, nullptr);
         int rowsAtEnd = -1;
+        host.hourglass.clear();
         atYield = [&] {
             if (rowsAtEnd >= 0 || w.goRows.rowNumber.text() != QLatin1String("2"))
                 return;
+            EXPECT_EQ(host.hourglassHolders, 1) << "the chain holds the hourglass";
             rowsAtEnd = w.board.rows();
             if (exitProgram)
                 shell->exitProgram(true);
@@ -238,6 +240,8 @@ TEST_F(GoRunEnd, ClosingTheWindowOrEndingTheProgramStopsTheChain)
         }
         settle();
         EXPECT_TRUE(view.isNull()) << "the window is gone once the chain returned";
+        EXPECT_EQ(host.hourglass, (std::vector<bool>{true, false})) << "the pointer given back once";
+        EXPECT_EQ(host.hourglassHolders, 0);
         EXPECT_TRUE(host.messages.empty());
         atYield = nullptr;
         if (exitProgram) {

@@ -128,11 +128,13 @@ struct RunningCount {
 // flags and the grid's cursor are kept here and shown whenever the scan lets
 // events through and at its end, each as it stands after the draw last
 // compared. Nothing else can look at them in between: the window is locked,
-// and only a yield lets anything happen.
+// and only a yield lets anything happen. Inside a run of many checks the scan
+// lets no events through: the run does, between its checks, so that the
+// window shows finished checks only.
 class HistoryScan {
 public:
     HistoryScan(AnalysisWindow &w, bool markWins)
-        : w_(w), g_(w.history), markWins_(markWins), hits_(w),
+        : w_(w), g_(w.history), markWins_(markWins), yields_(!w.inCheckSeries()), hits_(w),
           six_(w.check.counters.six), five_(w.check.counters.five), four_(w.check.counters.four),
           three_(w.check.counters.three), total_(w.check.counters.total), draws_(w.check.drawCounter)
     {
@@ -162,7 +164,7 @@ public:
             // events go through, when it stops and at its end; the grid's
             // cursor follows the draws at every look.
             const bool look = pass % yieldCheckEvery == 1;
-            const bool due = look && w_.yieldDue();
+            const bool due = look && yields_ && w_.yieldDue();
             const bool stop = look && !due && w_.mustStop();
             if (due || stop || !more())
                 showFields();
@@ -243,6 +245,7 @@ private:
     AnalysisWindow &w_;
     GridModel &g_;
     const bool markWins_;
+    const bool yields_;
     DrawHitIndex hits_;
     RunningCount six_, five_, four_, three_, total_, draws_;
     int last_ = -1;
@@ -284,7 +287,7 @@ QString historyFileFailureText(const char *fileName, ReadStatus status)
 bool reportHistoryWithoutDraws(AnalysisWindow &w, AnalysisWindow::RunScope &run)
 {
     w.check.drawCounter.setText(QString());
-    run.hideHourglass();
+    run.hideHourglassForGood();
     w.host().message(historyFileFailureText(w.profile().historyFile, w.historyFile.lastStatus()));
     return false;
 }

@@ -15,6 +15,8 @@ namespace {
 enum class SweepKind { AddMissing, ParkPresent };
 
 // The try of number k, if the sweep tries it: false when the run must end.
+// Events go through, when due, after the try's check and before the test
+// fields are put back.
 bool tryNumber(AnalysisWindow &w, SweepKind kind, int k)
 {
     const QString own = QString::number(k);
@@ -25,23 +27,23 @@ bool tryNumber(AnalysisWindow &w, SweepKind kind, int k)
             return true;
         field.setText(own);
         field.setBack(sweepTriedBack);
-        const bool added = RunSweepStep(w);
+        const bool goOn = RunSweepStep(w) && w.yieldWhenDue();
         field.setText(QString());
         field.setBack(bgr::white);
-        return added;
+        return goOn;
     }
     if (field.text() == own)
         ParkSlotNumber(w, k);
     if (label.text() != own)
         return true;
-    const bool added = RunSweepStep(w);
+    const bool goOn = RunSweepStep(w) && w.yieldWhenDue();
     RestoreSlotNumber(w, k);
-    return added;
+    return goOn;
 }
 
 bool sweep(AnalysisWindow &w, SweepKind kind)
 {
-    AnalysisWindow::RunScope run(w, {.hourglass = true});
+    AnalysisWindow::RunScope run(w, {.checkSeries = true});
     bool completed = true;
     {
         AnalysisWindow::RunScope locked(w, {.lock = true});

@@ -15,11 +15,13 @@ bool RunSweepStep(AnalysisWindow &w);
 // "Durchlauf +": every test field that is exactly empty, in ascending order,
 // gets its number on light yellow for its try and is emptied again, white.
 // "Durchlauf -": every test field that holds exactly its own number is
-// parked for its try and restored. Both hold the hourglass and the lock,
-// empty the parking labels first, recount the test set at the end and
-// maximise the window. A failed history file stops the sweep after that
-// try's message, without maximising; a closing window or an ending program
-// stops it before the next record. True when the sweep ran through.
+// parked for its try and restored. Both are runs of many checks: they hold
+// the hourglass from start to end and the lock, let events through between
+// tries when they are due, empty the parking labels first, recount the test
+// set at the end and maximise the window. A failed history file stops the
+// sweep after that try's message, without maximising; a closing window or an
+// ending program stops it before the next try. True when the sweep ran
+// through.
 bool SweepAddMissingNumbers(AnalysisWindow &w);
 bool SweepParkPresentNumbers(AnalysisWindow &w);
 

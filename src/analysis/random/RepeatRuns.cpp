@@ -20,7 +20,7 @@ QString RunTotalText(int n)
 
 bool RepeatRandomRuns(AnalysisWindow &w, int n)
 {
-    AnalysisWindow::RunScope scope(w, {.hourglass = true});
+    AnalysisWindow::RunScope scope(w, {.checkSeries = true});
     const bool smallStopVisible = w.frame.quitButtonSmall.visible();
 
     MSFlexGrid_InsertRow(w.history, 1, 1);

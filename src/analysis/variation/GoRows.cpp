@@ -17,7 +17,7 @@ namespace {
 enum class RowEnd {
     Missing,  // an empty slot: nothing happened
     Done,     // every step checked
-    Stopped,  // a check added no record
+    Stopped,  // a check added no record, or the run must stop
 };
 
 // The slots' numbers after normalising, their texts being plain decimal.
@@ -53,6 +53,7 @@ RowEnd runRow(AnalysisWindow &w, int row, AnalysisWindow::RunScope &scope)
         w.goRows.missingNumber = false;
         return RowEnd::Missing;
     }
+    scope.beginCheckSeries();
     const int steps = GoStepCount(p);
     Field &slot = *w.entry.numberGroup[size_t(row - 1)];
     GoRowControls &g = w.goRows;
@@ -92,6 +93,10 @@ RowEnd runRow(AnalysisWindow &w, int row, AnalysisWindow::RunScope &scope)
             break;
         }
         paintVariedCell(w, row);
+        if (!w.yieldWhenDue()) {
+            end = RowEnd::Stopped;
+            break;
+        }
     }
 
     button.setBack(colourGo);
@@ -120,12 +125,14 @@ std::vector<qint64> GoRowWalk(std::span<const qint64> numbers, int varied, int s
     return out;
 }
 
-void VarySlotGoRow(AnalysisWindow &w, int row)
+namespace {
+
+// Row `row` and, while a chain runs, the rows after it, in the caller's run.
+void runRows(AnalysisWindow &w, int row, AnalysisWindow::RunScope &scope)
 {
     const int n = int(w.goRows.buttons.size());
     if (row < 1 || row > n)
         return;
-    AnalysisWindow::RunScope scope(w);
     bool ran = false;
     for (int r = row; r <= n; ++r) {
         const RowEnd end = runRow(w, r, scope);
@@ -145,12 +152,26 @@ void VarySlotGoRow(AnalysisWindow &w, int row)
     g.rowNumber.setText(QString());
 }
 
-void StartGoChain(AnalysisWindow &w)
+void runChain(AnalysisWindow &w, AnalysisWindow::RunScope &scope)
 {
     w.goRows.chain = true;
-    VarySlotGoRow(w, 1);
+    runRows(w, 1, scope);
     // Over, however it ended: a later single row runs its own row only.
     w.goRows.chain = false;
+}
+
+} // namespace
+
+void VarySlotGoRow(AnalysisWindow &w, int row)
+{
+    AnalysisWindow::RunScope scope(w);
+    runRows(w, row, scope);
+}
+
+void StartGoChain(AnalysisWindow &w)
+{
+    AnalysisWindow::RunScope scope(w);
+    runChain(w, scope);
 }
 
 void CheckAllGoRows(AnalysisWindow &w)
@@ -158,12 +179,13 @@ void CheckAllGoRows(AnalysisWindow &w)
     const int n = int(w.goRows.buttons.size());
     if (n == 0)
         return;
+    // The first row's guard makes this a run of many checks.
     AnalysisWindow::RunScope scope(w);
     GoRowControls &g = w.goRows;
     g.remainingCombinationsTitle.setVisible(true);
     g.remainingCombinations.setText(plainDecimal(qint64(n) * GoStepCount(w.profile()) + 1));
     g.remainingCombinations.setVisible(true);
-    StartGoChain(w);
+    runChain(w, scope);
     if (w.mustStop())
         return; // the window is going: leave it as it is
     g.remainingCombinations.setVisible(false);

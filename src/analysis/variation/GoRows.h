@@ -28,15 +28,18 @@ std::vector<qint64> GoRowWalk(std::span<const qint64> numbers, int varied, int s
 
 // The "go" button of row `row` (1..n): the row, and while a chain runs
 // (goRows.chain) the rows after it. An empty slot stops it before anything
-// changes, with one message per empty slot. A check that adds no record (the
-// history file failed, the window is closing, the program ending) ends the
-// row and the chain.
+// changes, with one message per empty slot. Past that guard it is a run of
+// many checks: the hourglass shows until it ends, and events go through
+// between checks when they are due. A check that adds no record (the history
+// file failed) or a stop (the window is closing, the program ending) ends
+// the row and the chain.
 void VarySlotGoRow(AnalysisWindow &w, int row);
 // The chain: goRows.chain set, the rows from row 1 on; the flag cleared
 // afterwards, however the chain ended.
 void StartGoChain(AnalysisWindow &w);
 // "Alle (go) prüfen": the chain with its countdown of all checks; then the
-// countdown hidden, the four counters emptied and the window maximised.
+// countdown hidden, the four counters emptied and the window maximised. One
+// run of many checks from the first row's guard to the end.
 void CheckAllGoRows(AnalysisWindow &w);
 // One step of both countdowns.
 void CountDownRemaining(AnalysisWindow &w);

@@ -14,7 +14,8 @@ class GridModel;
 // header row is current. In the 6-, 12- and 20-number windows the record's
 // statistics go into the five "Ausgangsergebnis" fields and its numbers,
 // sorted, into the slots; the filter windows refill their test set from the
-// record and check it as "prüfen" does, plain or covering.
+// record and check it as "prüfen" does, plain or covering. Past the guard
+// the re-check is a run of many checks: the hourglass shows until it ends.
 void RecheckSelectedRecord(AnalysisWindow &w, GridModel &grid);
 
 // "Prüfen": the six numbers of the history grid's current row, sorted, as

@@ -1,0 +1,269 @@
+// Runs of many checks: a go row, "Alle (go) prüfen", the sweeps, the
+// automatic runs and the re-checks of a record hold the hourglass once from
+// their start to their end, let events through between their checks only,
+// so that the window shows finished checks, and give the pointer back on
+// every path: done, stopped, or ended by a history file that went missing.
+
+#include "VariationFixture.h"
+#include "analysis/check/Check.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace zq;
+using namespace zq::test;
+
+namespace {
+
+const std::vector<Draw> &draws = classDraws;
+
+enum class Run { GoRow, Chain, SweepAdd, SweepPark, AutoRun, RecheckBoard, RecheckContainer };
+
+struct SeriesCase {
+    const char *name;
+    WindowId id;
+    Run run;
+};
+
+bool isRecheck(Run run) { return run == Run::RecheckBoard || run == Run::RecheckContainer; }
+
+// One record holding 1..n (the filter windows: 1..6), for the re-checks.
+GridRows storedRecords(const SeriesCase &c)
+{
+    if (!isRecheck(c.run))
+        return {};
+    const WindowProfile &p = profileOf(c.id);
+    return {record("9", oneTo(p.isFilter() ? 6 : p.slotCount), {}, p.isFilter())};
+}
+
+// A loaded window ready for its run, and what the host and the window show
+// while it works: the holders of the hourglass at every yield, at every
+// record put on the board and at every request to maximise.
+struct SeriesWindow : VariationWindow {
+    const Run run;
+    std::vector<int> holdersAtYields, holdersAtRecords, holdersAtMaximise;
+
+    explicit SeriesWindow(const SeriesCase &c)
+        : VariationWindow(c.id, draws, storedRecords(c), storedRecords(c)), run(c.run)
+    {
+        host.clockStepMs = 1000; // one shuffle pass per group
+        if (run == Run::SweepAdd || run == Run::SweepPark)
+            setSlots(oneTo(4));
+        else if (run != Run::AutoRun)
+            setSlots(oneTo(profile().slotCount));
+        if (run == Run::RecheckBoard) {
+            w->board.setRow(1);
+            w->boardClicked();
+        } else if (run == Run::RecheckContainer) {
+            w->container.setRow(1);
+            w->containerClicked();
+        }
+        host.hourglass.clear();
+        QObject::connect(&w->board, &GridModel::changed, [this, rows = w->board.rows()]() mutable {
+            if (w->board.rows() > rows)
+                holdersAtRecords.push_back(host.hourglassHolders);
+            rows = w->board.rows();
+        });
+        QObject::connect(w.get(), &AnalysisWindow::maximiseRequested,
+                         [this] { holdersAtMaximise.push_back(host.hourglassHolders); });
+    }
+
+    // Clicks the button that starts the run; `atYield` runs at every yield
+    // after the holders are noted.
+    void start(std::function<void()> atYield = nullptr)
+    {
+        host.onYield = [this, atYield = std::move(atYield)] {
+            holdersAtYields.push_back(host.hourglassHolders);
+            if (atYield)
+                atYield();
+        };
+        button().click();
+    }
+    Field &button()
+    {
+        switch (run) {
+        case Run::GoRow: return *w->goRows.buttons[1]; // row 2
+        case Run::Chain: return w->goRows.checkAllButton;
+        case Run::SweepAdd: return w->filter.sweepAddButton;
+        case Run::SweepPark: return w->filter.sweepParkButton;
+        case Run::AutoRun: return *w->autoRun.runButtons[0]; // 50 groups
+        case Run::RecheckBoard: return w->records.recheckBoardButton;
+        case Run::RecheckContainer: return w->records.recheckContainerButton;
+        }
+        return w->check.checkButton;
+    }
+    // The run's checks: the records it adds, as the board has them.
+    int recordsAdded(int boardRowsBefore) const { return w->board.rows() - boardRowsBefore; }
+};
+
+std::string caseName(const ::testing::TestParamInfo<SeriesCase> &info) { return info.param.name; }
+
+// ---- one hold and one release ------------------------------------------------
+
+class CheckSeriesHourglass : public ::testing::TestWithParam<SeriesCase> {};
+
+TEST_P(CheckSeriesHourglass, HeldOnceFromStartToEnd)
+{
+    SeriesWindow t(GetParam());
+    const int boardRows = t.w->board.rows();
+
+    t.start();
+
+    ASSERT_GT(t.recordsAdded(boardRows), 0);
+    EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false})) << "one hold and one release";
+    EXPECT_EQ(t.host.hourglassHolders, 0);
+    EXPECT_FALSE(t.w->hourglassShown());
+    EXPECT_FALSE(t.w->busy());
+    EXPECT_TRUE(t.unlocked());
+    EXPECT_TRUE(t.host.messages.empty());
+    EXPECT_EQ(t.holdersAtRecords, std::vector<int>(size_t(t.recordsAdded(boardRows)), 1))
+        << "held at every check's record";
+    EXPECT_EQ(t.holdersAtYields, std::vector<int>(t.holdersAtYields.size(), 1)) << "held whenever events go through";
+    EXPECT_EQ(t.holdersAtMaximise, std::vector<int>(t.holdersAtMaximise.size(), 1)) << "held to the run's end";
+    if (isRecheck(t.run)) {
+        EXPECT_TRUE(t.holdersAtYields.empty()) << "one check: nothing goes through in between";
+    } else {
+        EXPECT_FALSE(t.holdersAtYields.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, CheckSeriesHourglass,
+    ::testing::Values(
+        // The 6-number windows show no hourglass in a check; Year12 shows it at
+        // the check's start, the others at the history load.
+        SeriesCase{"GoRowSaturday6", WindowId::Saturday6, Run::GoRow},
+        SeriesCase{"GoRowYear12", WindowId::Year12, Run::GoRow},
+        SeriesCase{"ChainWednesday20", WindowId::Wednesday20, Run::Chain},
+        SeriesCase{"ChainYear6", WindowId::Year6, Run::Chain},
+        SeriesCase{"SweepAddSaturdayFilter", WindowId::SaturdayFilter, Run::SweepAdd},
+        SeriesCase{"SweepParkYearFilter", WindowId::YearFilter, Run::SweepPark},
+        SeriesCase{"SweepAddWednesdayFilter", WindowId::WednesdayFilter, Run::SweepAdd},
+        SeriesCase{"AutoRunSaturday", WindowId::SaturdayAuto, Run::AutoRun},
+        SeriesCase{"AutoRunWednesday", WindowId::WednesdayAuto, Run::AutoRun},
+        SeriesCase{"RecheckBoardSaturday6", WindowId::Saturday6, Run::RecheckBoard},
+        SeriesCase{"RecheckContainerYear12", WindowId::Year12, Run::RecheckContainer},
+        SeriesCase{"RecheckBoardSaturdayFilter", WindowId::SaturdayFilter, Run::RecheckBoard},
+        // Maximised after its check, inside the re-check.
+        SeriesCase{"RecheckContainerWednesdayFilter", WindowId::WednesdayFilter, Run::RecheckContainer}),
+    caseName);
+
+// ---- the window shows finished checks ---------------------------------------------
+
+class CheckSeriesYields : public ::testing::TestWithParam<SeriesCase> {};
+
+// At every yield the draw counter and the counters are those of the check
+// that put the newest record on the board, as a plain check of the group
+// the slots hold leaves them.
+TEST_P(CheckSeriesYields, EveryYieldShowsAFinishedCheck)
+{
+    SeriesWindow t(GetParam());
+    AnalysisWindow &w = *t.w;
+    const RecordLayout &layout = t.profile().record;
+    ASSERT_TRUE(pressCheck(w));
+    const QString drawsOfACheck = w.check.drawCounter.text();
+    ASSERT_FALSE(drawsOfACheck.isEmpty());
+    const int boardRows = w.board.rows();
+    int yields = 0;
+    t.start([&] {
+        ++yields;
+        const WinCounters &c = w.check.counters;
+        const QStringList shown{c.total.text(), c.six.text(), c.five.text(), c.four.text(), c.three.text()};
+        ASSERT_EQ(w.check.drawCounter.text(), drawsOfACheck) << "yield " << yields;
+        ASSERT_EQ(shown, layout.read(w.board, 1).stats.mid(layout.totalColumn(), 5)) << "yield " << yields;
+        ASSERT_EQ(shown, expectedStats(t.slotTexts(), draws)) << "yield " << yields;
+        ASSERT_EQ(w.board.rows() - boardRows, yields) << "one yield after each check";
+    });
+    EXPECT_EQ(yields, t.recordsAdded(boardRows));
+    EXPECT_GT(yields, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, CheckSeriesYields,
+                         ::testing::Values(SeriesCase{"GoRowWednesday12", WindowId::Wednesday12, Run::GoRow},
+                                           SeriesCase{"ChainSaturday12", WindowId::Saturday12, Run::Chain},
+                                           SeriesCase{"ChainYear20", WindowId::Year20, Run::Chain},
+                                           SeriesCase{"SweepAddSaturdayFilter", WindowId::SaturdayFilter,
+                                                      Run::SweepAdd},
+                                           SeriesCase{"SweepParkYearFilter", WindowId::YearFilter, Run::SweepPark}),
+                         caseName);
+
+// A single "prüfen" outside a run still lets events through inside its scan.
+TEST(CheckSeries, ASinglePruefenYieldsInItsScan)
+{
+    SeriesWindow t({"Saturday20", WindowId::Saturday20, Run::GoRow});
+    AnalysisWindow &w = *t.w;
+    QStringList drawCounters;
+    t.host.onYield = [&] { drawCounters << w.check.drawCounter.text(); };
+    ASSERT_TRUE(pressCheck(w));
+    ASSERT_FALSE(drawCounters.isEmpty());
+    EXPECT_NE(drawCounters.first(), w.check.drawCounter.text()) << "the first yield comes after the first draw";
+}
+
+// ---- ends on the way ----------------------------------------------------------------
+
+class CheckSeriesEnd : public ::testing::TestWithParam<SeriesCase> {};
+
+// A stop requested (the window closing) at the third yield ends the run
+// there: no further record, the window unlocked and the pointer given back.
+TEST_P(CheckSeriesEnd, AStopGivesThePointerBack)
+{
+    SeriesWindow t(GetParam());
+    AnalysisWindow &w = *t.w;
+    const int boardRows = w.board.rows();
+    int recordsAtStop = -1;
+    t.start([&] {
+        if (t.holdersAtYields.size() == 3) {
+            recordsAtStop = t.recordsAdded(boardRows);
+            w.requestStop();
+        }
+    });
+    ASSERT_GE(recordsAtStop, 2);
+    EXPECT_EQ(t.recordsAdded(boardRows), recordsAtStop) << "no record after the stop";
+    EXPECT_EQ(t.holdersAtYields.size(), 3u);
+    EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false}));
+    EXPECT_EQ(t.host.hourglassHolders, 0);
+    EXPECT_FALSE(w.busy());
+    EXPECT_TRUE(t.unlocked());
+    EXPECT_FALSE(w.goRows.chain);
+}
+
+// The history file goes missing at the third yield: the next check shows its
+// box under the default pointer and the run ends there; the pointer does not
+// come back.
+TEST_P(CheckSeriesEnd, AHistoryFileThatVanishesShowsItsBoxWithoutHourglassAndEndsTheRun)
+{
+    SeriesWindow t(GetParam());
+    AnalysisWindow &w = *t.w;
+    const int boardRows = w.board.rows();
+    int recordsAtRemoval = -1;
+    std::vector<int> holdersAtBox;
+    t.host.onMessage = [&](const ScriptedHost::Box &) { holdersAtBox.push_back(t.host.hourglassHolders); };
+    t.start([&] {
+        if (t.holdersAtYields.size() == 3) {
+            recordsAtRemoval = t.recordsAdded(boardRows);
+            ASSERT_TRUE(QFile::remove(t.folder.path(t.profile().historyFile)));
+        }
+    });
+    ASSERT_GE(recordsAtRemoval, 2);
+    EXPECT_EQ(t.host.messageTexts(), QStringList{historyFileFailureText(t.profile().historyFile)});
+    EXPECT_EQ(holdersAtBox, std::vector<int>{0});
+    EXPECT_EQ(t.recordsAdded(boardRows), recordsAtRemoval) << "the run ended at the failing check";
+    EXPECT_EQ(t.holdersAtYields, std::vector<int>(t.holdersAtYields.size(), 1)) << "no yield after the box";
+    EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false})) << "not taken again after the box";
+    EXPECT_EQ(t.host.hourglassHolders, 0);
+    EXPECT_FALSE(w.busy());
+    EXPECT_TRUE(t.unlocked());
+    EXPECT_FALSE(w.goRows.chain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, CheckSeriesEnd,
+                         ::testing::Values(SeriesCase{"ChainSaturday20", WindowId::Saturday20, Run::Chain},
+                                           SeriesCase{"GoRowYear6", WindowId::Year6, Run::GoRow},
+                                           SeriesCase{"SweepAddWednesdayFilter", WindowId::WednesdayFilter,
+                                                      Run::SweepAdd},
+                                           SeriesCase{"SweepParkSaturdayFilter", WindowId::SaturdayFilter,
+                                                      Run::SweepPark},
+                                           SeriesCase{"AutoRunSaturday", WindowId::SaturdayAuto, Run::AutoRun}),
+                         caseName);
+
+} // namespace

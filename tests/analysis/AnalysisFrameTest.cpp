@@ -1,6 +1,8 @@
 // The frame of an analysis window as a model: load, locking, closing and
 // ending questions, following a history row.
 
+#include "CaseNames.h"
+#include "QtPrinters.h"
 #include "DatabaseFixture.h"
 #include "ScriptedHost.h"
 #include "analysis/AnalysisWindow.h"
@@ -9,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 using namespace zq;
 using zq::test::ScriptedHost;
@@ -20,6 +24,8 @@ struct LockCase {
     WindowId id;
     int visibleLocked;
 };
+
+void PrintTo(const LockCase &c, std::ostream *os) { *os << windowName(c.id); }
 
 class LockedSet : public ::testing::TestWithParam<LockCase> {};
 
@@ -52,8 +58,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, LockedSet,
                                            LockCase{WindowId::Saturday12, 98}, LockCase{WindowId::Wednesday12, 98},
                                            LockCase{WindowId::Saturday20, 146}, LockCase{WindowId::Year20, 146},
                                            LockCase{WindowId::SaturdayFilter, 173},
-                                               LockCase{WindowId::WednesdayFilter, 173},
-                                           LockCase{WindowId::YearFilter, 169}));
+                                           LockCase{WindowId::WednesdayFilter, 173},
+                                           LockCase{WindowId::YearFilter, 169}),
+                         test::printedName);
 
 // The automatic-run windows' lock: the run and container buttons, the count
 // and the frame; the small stop button stays live and the grids usable.

@@ -1,6 +1,7 @@
 // The display board: the record count and its warning after every added
 // record, and "Anzeigetafel leeren".
 
+#include "QtPrinters.h"
 #include "CheckFixture.h"
 #include "analysis/Operations.h"
 #include "analysis/check/Check.h"

@@ -4,6 +4,8 @@
 // the file between two checks; and a check during which no events went
 // through leaves what one that let them through at every chance leaves.
 
+#include "CaseNames.h"
+#include "QtPrinters.h"
 #include "CheckFixture.h"
 #include "analysis/Operations.h"
 #include "analysis/check/Check.h"
@@ -155,7 +157,8 @@ TEST_P(KeptHistoryCheck, GivesWhatACheckFromAFreshReadGives)
 
 INSTANTIATE_TEST_SUITE_P(Windows, KeptHistoryCheck,
                          ::testing::Values(WindowId::Saturday6, WindowId::Saturday20, WindowId::SaturdayFilter,
-                                           WindowId::SaturdayAuto, WindowId::Year12, WindowId::WednesdayFilter));
+                                           WindowId::SaturdayAuto, WindowId::Year12, WindowId::WednesdayFilter),
+                         test::printedName);
 
 } // namespace
 

@@ -4,11 +4,15 @@
 // so that the window shows finished checks, and give the pointer back on
 // every path: done, stopped, or ended by a history file that went missing.
 
+#include "CaseNames.h"
+#include "QtPrinters.h"
 #include "VariationFixture.h"
 #include "analysis/check/Check.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 using namespace zq;
 using namespace zq::test;
@@ -24,6 +28,8 @@ struct SeriesCase {
     WindowId id;
     Run run;
 };
+
+void PrintTo(const SeriesCase &c, std::ostream *os) { *os << c.name; }
 
 bool isRecheck(Run run) { return run == Run::RecheckBoard || run == Run::RecheckContainer; }
 
@@ -96,8 +102,6 @@ struct SeriesWindow : VariationWindow {
     int recordsAdded(int boardRowsBefore) const { return w->board.rows() - boardRowsBefore; }
 };
 
-std::string caseName(const ::testing::TestParamInfo<SeriesCase> &info) { return info.param.name; }
-
 // ---- one hold and one release ------------------------------------------------
 
 class CheckSeriesHourglass : public ::testing::TestWithParam<SeriesCase> {};
@@ -146,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         SeriesCase{"RecheckBoardSaturdayFilter", WindowId::SaturdayFilter, Run::RecheckBoard},
         // Maximised after its check, inside the re-check.
         SeriesCase{"RecheckContainerWednesdayFilter", WindowId::WednesdayFilter, Run::RecheckContainer}),
-    caseName);
+    test::printedName);
 
 // ---- the window shows finished checks ---------------------------------------------
 
@@ -185,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, CheckSeriesYields,
                                            SeriesCase{"SweepAddSaturdayFilter", WindowId::SaturdayFilter,
                                                       Run::SweepAdd},
                                            SeriesCase{"SweepParkYearFilter", WindowId::YearFilter, Run::SweepPark}),
-                         caseName);
+                         test::printedName);
 
 // A single "prüfen" outside a run still lets events through inside its scan.
 TEST(CheckSeries, ASinglePruefenYieldsInItsScan)
@@ -264,6 +268,6 @@ INSTANTIATE_TEST_SUITE_P(Runs, CheckSeriesEnd,
                                            SeriesCase{"SweepParkSaturdayFilter", WindowId::SaturdayFilter,
                                                       Run::SweepPark},
                                            SeriesCase{"AutoRunSaturday", WindowId::SaturdayAuto, Run::AutoRun}),
-                         caseName);
+                         test::printedName);
 
 } // namespace

@@ -2,6 +2,8 @@
 // and their colours, the counters, the draw counter, the result record, the
 // 52-draw cut, the 12,500-row limit and a history file that cannot be read.
 
+#include "CaseNames.h"
+#include "QtPrinters.h"
 #include "CheckFixture.h"
 #include "analysis/Operations.h"
 #include "analysis/check/Check.h"
@@ -126,7 +128,8 @@ TEST_P(CheckRun, CountsColoursTalliesAndLeavesOneRecord)
 INSTANTIATE_TEST_SUITE_P(Windows, CheckRun,
                          ::testing::Values(WindowId::Saturday6, WindowId::Saturday12, WindowId::Saturday20,
                                            WindowId::Wednesday6, WindowId::Wednesday12,
-                                           WindowId::Wednesday20));
+                                           WindowId::Wednesday20),
+                         test::printedName);
 
 TEST(Check, WhileRunningTheWorkingRowStandsAboveTheDraws)
 {

@@ -1,6 +1,7 @@
 // Row selection by clicks, the selected-record guard, deleting container
 // records, and the automatic-run windows' container.
 
+#include "QtPrinters.h"
 #include "DatabaseFixture.h"
 #include "ScriptedHost.h"
 #include "analysis/AnalysisWindow.h"

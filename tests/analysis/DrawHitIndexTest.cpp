@@ -1,6 +1,7 @@
 // The run's hit lookup against the plain count: for every draw the same hit
 // count, and after writeFlags the same hit flags as CountDrawHits leaves.
 
+#include "QtPrinters.h"
 #include "SlotWindowFixture.h"
 #include "ScriptedHost.h"
 #include "analysis/AnalysisWindow.h"

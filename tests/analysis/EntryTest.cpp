@@ -2,6 +2,8 @@
 // restoring, clearing, sliding, the missing-number test, the filter windows'
 // test set and the run counter.
 
+#include "CaseNames.h"
+#include "QtPrinters.h"
 #include "SlotWindowFixture.h"
 #include "ScriptedHost.h"
 #include "analysis/AnalysisWindow.h"
@@ -17,6 +19,8 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 using namespace zq;
 using zq::test::ScriptedHost;
@@ -81,6 +85,17 @@ struct EditCase {
     int cursor;
 };
 
+// The text before, where the edit starts, how many characters it removes and
+// what it inserts: "12_At0_Cut2_Typed_5".
+void PrintTo(const EditCase &c, std::ostream *os)
+{
+    *os << test::spelledText(c.before) << "_At" << c.pos;
+    if (c.removed)
+        *os << "_Cut" << c.removed;
+    if (*c.inserted)
+        *os << "_Typed_" << test::spelledText(c.inserted);
+}
+
 class TypedEdits : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(TypedEdits, FollowTheTypingRules)
@@ -101,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"1", 0, 0, "12", "11", 1},        // pasted as if typed, up to two
                       EditCase{"", 0, 0, "123", "12", 2}, EditCase{"12", 0, 2, "5", "5", 1},
                       EditCase{"12", 1, 1, "", "1", 1}, EditCase{"12", 0, 1, "", "2", 0},
-                      EditCase{"", 0, 0, "\b", "", 0}, EditCase{"", 0, 0, "x", "", 0}));
+                      EditCase{"", 0, 0, "\b", "", 0}, EditCase{"", 0, 0, "x", "", 0}),
+    test::printedName);
 
 // ---- "+" and "-" ----------------------------------------------------------
 
@@ -110,6 +126,12 @@ struct StepCase {
     const char *after;
     bool message;
 };
+
+// The slot's text before and after the step: "07_To_8".
+void PrintTo(const StepCase &c, std::ostream *os)
+{
+    *os << test::spelledText(c.before) << "_To_" << test::spelledText(c.after);
+}
 
 class StepUp : public ::testing::TestWithParam<StepCase> {};
 class StepDown : public ::testing::TestWithParam<StepCase> {};
@@ -136,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"4,", "5", false}, StepCase{",", "1", false}, StepCase{",5", "1", false},
                       StepCase{"0", "1", false}, StepCase{"48", "49", false}, StepCase{"49", "49", true},
                       StepCase{"50", "51", false}, StepCase{"60", "61", false},
-                      StepCase{"99", "100", false}));
+                      StepCase{"99", "100", false}),
+    test::printedName);
 
 TEST_P(StepDown, StopsAtOneAndEmptiesBelow)
 {
@@ -169,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"1 ", "1", true}, StepCase{"2", "1", false}, StepCase{"7 ", "6", false},
                       StepCase{"07", "6", false}, StepCase{"49", "48", false}, StepCase{"50", "49", false},
                       StepCase{"60", "59", false}, StepCase{"99", "98", false}, StepCase{"5,", "4", false},
-                      StepCase{",", "", false}, StepCase{",5", "", false}));
+                      StepCase{",", "", false}, StepCase{",5", "", false}),
+    test::printedName);
 
 TEST(Stepping, RecountsHitsAndRemarksDuplicates)
 {
@@ -200,6 +224,8 @@ struct ParkCase {
     bool hidesLabel;     // 6- and 12-number windows: restore hides, keeps the text
     bool marks;          // re-marks duplicates
 };
+
+void PrintTo(const ParkCase &c, std::ostream *os) { *os << windowName(c.id); }
 
 class Parking : public ::testing::TestWithParam<ParkCase> {};
 
@@ -256,7 +282,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, Parking,
                                            ParkCase{WindowId::Saturday6, true, true, true},
                                            ParkCase{WindowId::Year6, true, true, true},
                                            ParkCase{WindowId::SaturdayFilter, true, false, false},
-                                           ParkCase{WindowId::WednesdayFilter, true, false, false}));
+                                           ParkCase{WindowId::WednesdayFilter, true, false, false}),
+                         test::printedName);
 
 TEST(Parking, LastGuardedFilterFieldNamesItsNumber)
 {
@@ -274,6 +301,8 @@ struct ClearCase {
     bool emptiesDrawCounter;
     int emptiedBuckets;
 };
+
+void PrintTo(const ClearCase &c, std::ostream *os) { *os << windowName(c.id); }
 
 class Clearing : public ::testing::TestWithParam<ClearCase> {};
 
@@ -339,7 +368,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, Clearing,
                          ::testing::Values(ClearCase{WindowId::Saturday6, true, 20},
                                            ClearCase{WindowId::Year12, true, 20},
                                            ClearCase{WindowId::Wednesday20, false, 20},
-                                               ClearCase{WindowId::SaturdayFilter, false, 49}));
+                                           ClearCase{WindowId::SaturdayFilter, false, 49}),
+                         test::printedName);
 
 TEST(Clearing, EmptySlotsHitNothingOnceADrawIsLoaded)
 {

@@ -2,6 +2,8 @@
 // numbers, the 56-column record, the covering check and its marks, and the
 // sweep try.
 
+#include "CaseNames.h"
+#include "QtPrinters.h"
 #include "CheckFixture.h"
 #include "analysis/Operations.h"
 #include "analysis/check/Check.h"
@@ -10,6 +12,8 @@
 #include "analysis/databases/ContainerRecords.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 using namespace zq;
 using namespace zq::test;
@@ -64,6 +68,8 @@ struct FilterCase {
     bool maximises;
 };
 
+void PrintTo(const FilterCase &c, std::ostream *os) { *os << windowName(c.id); }
+
 class FilterCheck : public ::testing::TestWithParam<FilterCase> {};
 
 TEST_P(FilterCheck, CountsTheTestSetAndLeavesItsRecord)
@@ -107,7 +113,8 @@ TEST_P(FilterCheck, CountsTheTestSetAndLeavesItsRecord)
 INSTANTIATE_TEST_SUITE_P(Windows, FilterCheck,
                          ::testing::Values(FilterCase{WindowId::SaturdayFilter, 5655, false},
                                            FilterCase{WindowId::YearFilter, 5775, false},
-                                           FilterCase{WindowId::WednesdayFilter, 5775, true}));
+                                           FilterCase{WindowId::WednesdayFilter, 5775, true}),
+                         test::printedName);
 
 TEST(FilterCheck, EmptyTestSetHitsNothing)
 {

@@ -1,6 +1,7 @@
 // The filter windows' 56-column container records: taking a board record,
 // marking, unmarking, and the warning at 5000 records.
 
+#include "QtPrinters.h"
 #include "RecordFixture.h"
 #include "ScriptedHost.h"
 #include "analysis/Operations.h"

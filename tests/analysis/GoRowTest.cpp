@@ -3,6 +3,8 @@
 // an empty slot and the chain flag, the board's warning during a row, and a
 // window that closes while a chain runs.
 
+#include "CaseNames.h"
+#include "QtPrinters.h"
 #include "VariationFixture.h"
 #include "analysis/variation/GoRows.h"
 
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <ostream>
 #include <random>
 
 using namespace zq;
@@ -42,6 +45,8 @@ struct Walk {
     std::vector<qint64> visits;
 };
 
+void PrintTo(const Walk &c, std::ostream *os) { *os << c.name; }
+
 class GoRowWalkTable : public ::testing::TestWithParam<Walk> {};
 
 TEST_P(GoRowWalkTable, VisitsTheFreeNumbersAsThePassFindsThem)
@@ -72,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Numbers outside 1..49 block nothing; the slot's own number is not looked at.
         Walk{"OutsideOneTo49", {60, 0, 2, 3, 4, 5}, 0, join({{1}, range(6, 48)})},
         Walk{"OwnNumberIgnored", {49, 1, 2, 3, 4, 5}, 0, range(6, 49)}),
-    [](const auto &info) { return std::string(info.param.name); });
+    test::printedName);
 
 TEST(GoRowWalk, NeverAboveFortyNineOnAnyGroup)
 {
@@ -113,6 +118,8 @@ struct Row {
     QStringList after;  // the slots after the row
     bool labelKept;     // the parking label keeps the number, hidden
 };
+
+void PrintTo(const Row &c, std::ostream *os) { *os << c.name; }
 
 class GoRow : public ::testing::TestWithParam<Row> {};
 
@@ -199,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"9", "18", "17", "30", "42", "3"}, true},
         Row{"Year6Row6", WindowId::Year6, {"3", "8", "17", "29", "41", "46"}, 6, {"3", "8", "17", "29", "41", "46"},
             true}),
-    [](const auto &info) { return std::string(info.param.name); });
+    test::printedName);
 
 TEST(GoRow, TheUnsortedRowChecksARepeatedNumberAsUngueltig)
 {
@@ -221,6 +228,8 @@ struct Chain {
     const char *combinationsAtStart;
     bool drawCounterKept;
 };
+
+void PrintTo(const Chain &c, std::ostream *os) { *os << windowName(c.id); }
 
 class GoChain : public ::testing::TestWithParam<Chain> {};
 
@@ -279,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, GoChain,
                          ::testing::Values(Chain{WindowId::Saturday20, "601", false},
                                            Chain{WindowId::Saturday12, "457", false},
                                            Chain{WindowId::Year6, "265", true}),
-                         [](const auto &info) { return std::string(windowName(info.param.id)); });
+                         test::printedName);
 
 TEST(GoChain, AnEmptySlotStopsItBeforeAnythingAndALaterRowRunsAlone)
 {

@@ -1,6 +1,7 @@
 // Comparing the slots: duplicate marking, the hits of one draw (slots and
 // the filter windows' test fields) and the comparison with the saved group.
 
+#include "QtPrinters.h"
 #include "SlotWindowFixture.h"
 #include "ScriptedHost.h"
 #include "analysis/AnalysisWindow.h"

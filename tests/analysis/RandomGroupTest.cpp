@@ -1,6 +1,8 @@
 // The random group: when the shuffle ends, what the slots hold during and
 // after it, the permutation, and the record that the group's check leaves.
 
+#include "CaseNames.h"
+#include "QtPrinters.h"
 #include "CheckFixture.h"
 #include "analysis/random/RandomGroup.h"
 
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <ostream>
 #include <random>
 
 using namespace zq;
@@ -47,6 +50,8 @@ struct ShuffleEnd {
     int passes;
 };
 
+void PrintTo(const ShuffleEnd &c, std::ostream *os) { *os << c.name; }
+
 class ShuffleEndRule : public ::testing::TestWithParam<ShuffleEnd> {};
 
 TEST_P(ShuffleEndRule, EndsAtTheFirstPassAfterTheSecondsHavePassed)
@@ -79,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Three seconds across a minute: 58.5 58.9 59.3 59.7 00.1 00.5 00.9 01.3.
         ShuffleEnd{"ThreeSecondsAcrossTheMinute", at(12, 0, 58, 100), 400, "3 Sekunden", 0, 8},
         ShuffleEnd{"NoSecondsStillOnePass", at(12, 0, 0, 0), 0, "0 Sekunden", 0, 1}),
-    [](const auto &info) { return std::string(info.param.name); });
+    test::printedName);
 
 TEST(ShuffleEndRule, ClockSetBackCountsAgainFromThere)
 {
@@ -170,6 +175,8 @@ struct GroupCase {
     bool drawnOrder; // automatic-run windows keep the order drawn
 };
 
+void PrintTo(const GroupCase &c, std::ostream *os) { *os << windowName(c.id); }
+
 class RandomGroup : public ::testing::TestWithParam<GroupCase> {};
 
 TEST_P(RandomGroup, SortsChecksAndLeavesOneRecordOnTop)
@@ -234,9 +241,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, RandomGroup,
                          ::testing::Values(GroupCase{WindowId::Saturday6, false},
                                            GroupCase{WindowId::Saturday12, false},
                                            GroupCase{WindowId::Saturday20, false},
-                                               GroupCase{WindowId::SaturdayAuto, true},
+                                           GroupCase{WindowId::SaturdayAuto, true},
                                            GroupCase{WindowId::WednesdayAuto, true}),
-                         [](const auto &info) { return windowName(info.param.id); });
+                         test::printedName);
 
 TEST(RandomGroupStop, NoCheckAndNoRecordAfterAStopInTheShuffle)
 {

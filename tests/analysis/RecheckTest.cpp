@@ -3,11 +3,15 @@
 // of a container record (the container file untouched), the filter windows'
 // re-checks, and "Prüfen" on a history draw.
 
+#include "CaseNames.h"
+#include "QtPrinters.h"
 #include "VariationFixture.h"
 #include "analysis/variation/Rechecks.h"
 #include "analysis/databases/WindowDatabases.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 using namespace zq;
 using namespace zq::test;
@@ -36,6 +40,8 @@ struct Refusal {
     int lastCentred;      // -1: none
     int columnAfter;
 };
+
+void PrintTo(const Refusal &c, std::ostream *os) { *os << c.name; }
 
 class RecheckRefusal : public ::testing::TestWithParam<Refusal> {};
 
@@ -83,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"Year6Container", WindowId::Year6, true, false, 20, -1, 20},
                       Refusal{"SaturdayFilterBoard", WindowId::SaturdayFilter, false, true, 26, -1, 26},
                       Refusal{"WednesdayFilterContainer", WindowId::WednesdayFilter, true, true, 26, -1, 26}),
-    [](const auto &info) { return std::string(info.param.name); });
+    test::printedName);
 
 // ---- a record of the board or the container ----------------------------------------
 
@@ -94,6 +100,8 @@ struct Recheck {
     QStringList numbers;  // as stored
     QStringList sorted;   // the slots afterwards
 };
+
+void PrintTo(const Recheck &c, std::ostream *os) { *os << c.name; }
 
 class RecordRecheck : public ::testing::TestWithParam<Recheck> {};
 
@@ -167,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"1", "2", "3", "4", "5", "6"}},
         Recheck{"Saturday6Container", WindowId::Saturday6, true, {"7", "", "1", "2", "3", "4"},
                 {"1", "2", "3", "4", "7"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    test::printedName);
 
 TEST(RecordRecheck, ANarrowRecordReadsItsMissingCellsEmpty)
 {

@@ -1,3 +1,4 @@
+#include "QtPrinters.h"
 #include "WindowIds.h"
 #include "analysis/RecordLayout.h"
 #include "analysis/WindowProfile.h"

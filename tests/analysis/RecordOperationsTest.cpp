@@ -1,6 +1,7 @@
 // Keeping results: board records into the container, marking and unmarking,
 // the automatic-run windows' take-back, the refusals and the warning.
 
+#include "QtPrinters.h"
 #include "CheckFixture.h"
 #include "RecordFixture.h"
 #include "analysis/Operations.h"

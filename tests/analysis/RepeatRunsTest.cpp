@@ -2,10 +2,14 @@
 // before, during and after a run, the history grid across runs, and the
 // stop during a run.
 
+#include "CaseNames.h"
+#include "QtPrinters.h"
 #include "CheckFixture.h"
 #include "analysis/random/RepeatRuns.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 using namespace zq;
 using namespace zq::test;
@@ -107,7 +111,8 @@ TEST_P(RepeatRun, FiftyGroupsFiftyRecordsCountedBesideTheTotal)
     EXPECT_EQ(w.board.rows(), boardRows + 1050);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, RepeatRun, ::testing::Values(WindowId::SaturdayAuto, WindowId::WednesdayAuto));
+INSTANTIATE_TEST_SUITE_P(Windows, RepeatRun, ::testing::Values(WindowId::SaturdayAuto, WindowId::WednesdayAuto),
+                         test::printedName);
 
 TEST(RepeatRunHistory, EveryLaterRunLeavesOneEmptyRowAtTheEnd)
 {
@@ -165,6 +170,8 @@ struct StopCase {
     int records;       // records of the run before the end
 };
 
+void PrintTo(const StopCase &c, std::ostream *os) { *os << c.name; }
+
 class RepeatRunStop : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(RepeatRunStop, NoFurtherStepAfterTheEnd)
@@ -214,6 +221,6 @@ INSTANTIATE_TEST_SUITE_P(Ends, RepeatRunStop,
                                            StopCase{"StopInThirdShuffle", 3, true, 2},
                                            StopCase{"ExitInSecondShuffle", 2, false, 1},
                                            StopCase{"ExitInThirdShuffle", 3, false, 2}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         test::printedName);
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "QtPrinters.h"
 #include "CheckFixture.h"
 #include "analysis/Operations.h"
 #include "analysis/check/Check.h"

@@ -1,6 +1,8 @@
 // The bucket sort: placement chain, minimum extraction and read-out in every
 // window group.
 
+#include "CaseNames.h"
+#include "QtPrinters.h"
 #include "DatabaseFixture.h"
 #include "ScriptedHost.h"
 #include "analysis/AnalysisWindow.h"
@@ -12,6 +14,7 @@
 
 #include <map>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 using namespace zq;
@@ -99,6 +102,8 @@ struct ChainCase {
     int length;
 };
 
+void PrintTo(const ChainCase &c, std::ostream *os) { *os << windowName(c.id); }
+
 class ChainLength : public ::testing::TestWithParam<ChainCase> {};
 
 TEST_P(ChainLength, RewritesItsSlotsOnlyAndNeverEmptiesABucket)
@@ -134,8 +139,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, ChainLength,
                          ::testing::Values(ChainCase{WindowId::Saturday6, 6}, ChainCase{WindowId::Wednesday6, 6},
                                            ChainCase{WindowId::Year12, 12}, ChainCase{WindowId::Year20, 20},
                                            ChainCase{WindowId::WednesdayAuto, 20},
-                                               ChainCase{WindowId::SaturdayFilter, 20},
-                                           ChainCase{WindowId::WednesdayFilter, 20}));
+                                           ChainCase{WindowId::SaturdayFilter, 20},
+                                           ChainCase{WindowId::WednesdayFilter, 20}),
+                         test::printedName);
 
 // ------------------------------------------------------- minimum extraction
 
@@ -194,10 +200,13 @@ TEST(ExtractMinBucket, TakeEmptyCallHandsOutAscending)
 // ------------------------------------------------------- sort and read-out
 
 struct SortCase {
+    const char *name;
     WindowId id;
     QStringList before;
     QStringList after; // padded with empty slots
 };
+
+void PrintTo(const SortCase &c, std::ostream *os) { *os << c.name; }
 
 class SortGroupTest : public ::testing::TestWithParam<SortCase> {};
 
@@ -238,16 +247,19 @@ const QStringList twentySorted = {"1",  "2",  "3",  "5",  "8",  "9",  "12", "14"
 INSTANTIATE_TEST_SUITE_P(
     Groups, SortGroupTest,
     ::testing::Values(
-        SortCase{WindowId::Saturday6, {"12", "5", "12", "", "49", "3"}, {"3", "5", "12", "49"}},
-        SortCase{WindowId::Year6, {"9", "07", "7", "", "60", "9"}, {"7", "9"}},
-        SortCase{WindowId::Wednesday6, {"", "", "", "", "", ""}, {}},
-        SortCase{WindowId::Saturday6, {"0", "50", "abc", "99", "1", "-3"}, {"1"}},
-        SortCase{WindowId::Saturday12,
+        SortCase{"Saturday6Repeated", WindowId::Saturday6, {"12", "5", "12", "", "49", "3"}, {"3", "5", "12", "49"}},
+        SortCase{"Year6LeadingZeroAndOutOfRange", WindowId::Year6, {"9", "07", "7", "", "60", "9"}, {"7", "9"}},
+        SortCase{"Wednesday6Empty", WindowId::Wednesday6, {"", "", "", "", "", ""}, {}},
+        SortCase{"Saturday6OutsideOneTo49", WindowId::Saturday6, {"0", "50", "abc", "99", "1", "-3"}, {"1"}},
+        SortCase{"Saturday12TrailingBlanks", WindowId::Saturday12,
                  {"17  ", "3  ", "45  ", "8  ", "22  ", "31  ", "12  ", "5  ", "40  ", "29  ", "1  ", "38  "},
                  {"1", "3", "5", "8", "12", "17", "22", "29", "31", "38", "40", "45"}},
-        SortCase{WindowId::Wednesday12, {"7 ", "7  ", "07", "7,", "7", "30", "", "2"}, {"2", "7", "30"}},
-        SortCase{WindowId::Saturday20, twentyRolled, twentySorted},
-        SortCase{WindowId::Wednesday20, {"44", "", "3", "17", "3", "99"}, {"3", "17", "44"}}));
+        SortCase{"Wednesday12SevenWrittenFiveWays", WindowId::Wednesday12,
+                 {"7 ", "7  ", "07", "7,", "7", "30", "", "2"}, {"2", "7", "30"}},
+        SortCase{"Saturday20Rolled", WindowId::Saturday20, twentyRolled, twentySorted},
+        SortCase{"Wednesday20RepeatedAndOutOfRange", WindowId::Wednesday20,
+                 {"44", "", "3", "17", "3", "99"}, {"3", "17", "44"}}),
+    test::printedName);
 
 // ---------------------------------------------------- automatic-run windows
 

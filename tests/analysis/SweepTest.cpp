@@ -2,6 +2,8 @@
 // try, the test fields and parking labels during and after, the covering
 // option ignored, failures and stops.
 
+#include "CaseNames.h"
+#include "QtPrinters.h"
 #include "CheckFixture.h"
 #include "kernel/Colours.h"
 #include "analysis/check/Check.h"
@@ -191,7 +193,7 @@ TEST_P(Sweep, OneRecordPerTryAndTheTestSetAsItWas)
 INSTANTIATE_TEST_SUITE_P(Windows, Sweep,
                          ::testing::Values(WindowId::SaturdayFilter, WindowId::YearFilter,
                                            WindowId::WednesdayFilter),
-                         [](const auto &info) { return std::string(windowName(info.param)); });
+                         test::printedName);
 
 // Nothing to try: no record, no run counted; the labels are emptied, the test
 // set recounted and the window maximised all the same; the hourglass shows

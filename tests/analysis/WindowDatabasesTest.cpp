@@ -1,6 +1,8 @@
 // Loading the history, board and container of an analysis window, saving the
 // container, the record counts, and files that cannot be read.
 
+#include "CaseNames.h"
+#include "QtPrinters.h"
 #include "DatabaseFixture.h"
 #include "ScriptedHost.h"
 #include "SystemLimits.h"
@@ -20,14 +22,12 @@
 #include <cerrno>
 
 #include <algorithm>
+#include <ostream>
 
 using namespace zq;
 using namespace zq::test;
 
 namespace {
-
-// Test names by window id.
-const auto byForm = [](const auto &info) { return windowName(info.param.id); };
 
 bool hourglassShown(const ScriptedHost &host)
 {
@@ -50,6 +50,8 @@ struct HistoryCase {
     bool centred;
     bool hourglass;
 };
+
+void PrintTo(const HistoryCase &c, std::ostream *os) { *os << windowName(c.id); }
 
 class HistoryLoad : public ::testing::TestWithParam<HistoryCase> {};
 
@@ -115,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, HistoryLoad,
                                            HistoryCase{WindowId::SaturdayFilter, 640, false, false},
                                            HistoryCase{WindowId::YearFilter, 640, false, true},
                                            HistoryCase{WindowId::WednesdayAuto, 580, false, true}),
-                         byForm);
+                         test::printedName);
 
 // ---- board --------------------------------------------------------------
 
@@ -125,6 +127,8 @@ struct BoardCase {
     int currentCol;
     bool hourglass;
 };
+
+void PrintTo(const BoardCase &c, std::ostream *os) { *os << windowName(c.id); }
 
 class BoardLoad : public ::testing::TestWithParam<BoardCase> {};
 
@@ -218,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, BoardLoad,
                                            BoardCase{WindowId::WednesdayFilter, {}, 26, true},
                                            BoardCase{WindowId::SaturdayAuto, {1250, 540, 540, 440, 480}, 4, true},
                                            BoardCase{WindowId::WednesdayAuto, {1250, 540, 540, 440, 480}, 4, false}),
-                         byForm);
+                         test::printedName);
 
 // ---- container ----------------------------------------------------------
 
@@ -226,6 +230,8 @@ struct ContainerCase {
     WindowId id;
     std::int32_t sixFiveHead;
 };
+
+void PrintTo(const ContainerCase &c, std::ostream *os) { *os << windowName(c.id); }
 
 class ContainerLoad : public ::testing::TestWithParam<ContainerCase> {};
 
@@ -274,10 +280,10 @@ INSTANTIATE_TEST_SUITE_P(Groups, ContainerLoad,
                          ::testing::Values(ContainerCase{WindowId::Year6, 0x0000FF},
                                            ContainerCase{WindowId::Saturday12, 0x0000FF},
                                            ContainerCase{WindowId::Year20, 0x0000FF},
-                                               ContainerCase{WindowId::SaturdayFilter, 0x0000FF},
+                                           ContainerCase{WindowId::SaturdayFilter, 0x0000FF},
                                            ContainerCase{WindowId::YearFilter, 0x0000FF},
                                            ContainerCase{WindowId::SaturdayAuto, 0x0000C0}),
-                         byForm);
+                         test::printedName);
 
 TEST(ContainerLoad, MarkedRecordsArePaintedWhiteOnBlue)
 {

@@ -1,6 +1,8 @@
 // The captions and tooltips the controls of a new window start with, and its
 // locked set.
 
+#include "CaseNames.h"
+#include "QtPrinters.h"
 #include "DatabaseFixture.h"
 #include "WindowIds.h"
 #include "analysis/AnalysisWindow.h"
@@ -62,7 +64,7 @@ TEST_P(NewWindow, TheLockedSetHoldsEachControlOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, NewWindow, ::testing::ValuesIn(test::allWindows()),
-                         [](const auto &info) { return std::string(windowName(info.param)); });
+                         test::printedName);
 
 // What tells the two automatic-run windows apart: the small stop button on
 // the large one, the title above the history grid during a run and the

@@ -1,3 +1,4 @@
+#include "QtPrinters.h"
 #include "ShellFixture.h"
 #include "app/HelpWindows.h"
 

@@ -1,3 +1,5 @@
+#include "CaseNames.h"
+#include "QtPrinters.h"
 #include "ShellFixture.h"
 #include "app/WelcomeWindow.h"
 #include "maintenance/MaintenanceWindow.h"
@@ -6,6 +8,10 @@
 
 #include <QPointer>
 #include <QPushButton>
+
+#include <algorithm>
+#include <iterator>
+#include <ostream>
 
 using namespace zq;
 using namespace zq::test;
@@ -17,19 +23,33 @@ namespace {
 struct MenuCase {
     int index;
     QString form;
+    const char *name; // the window's identity
 };
+
+void PrintTo(const MenuCase &c, std::ostream *os) { *os << c.name; }
+
+MenuCase analysisEntry(int index, WindowId id) { return {index, formOf(id), windowName(id)}; }
 
 // clang-format off
 const MenuCase menuCases[] = {
-    {7, formOf(WindowId::Saturday6)}, {5, formOf(WindowId::Saturday12)}, {4, formOf(WindowId::Saturday20)},
-    {19, formOf(WindowId::SaturdayFilter)}, {18, formOf(WindowId::SaturdayAuto)},
-    {0, formOf(WindowId::Year6)}, {1, formOf(WindowId::Year12)}, {2, formOf(WindowId::Year20)},
-    {20, formOf(WindowId::YearFilter)},
-    {8, formOf(WindowId::Wednesday6)}, {9, formOf(WindowId::Wednesday12)}, {10, formOf(WindowId::Wednesday20)},
-    {21, formOf(WindowId::WednesdayFilter)}, {14, formOf(WindowId::WednesdayAuto)},
-    {12, "frmdatpf"}, {11, "Form1"},
+    analysisEntry(7, WindowId::Saturday6), analysisEntry(5, WindowId::Saturday12),
+    analysisEntry(4, WindowId::Saturday20), analysisEntry(19, WindowId::SaturdayFilter),
+    analysisEntry(18, WindowId::SaturdayAuto),
+    analysisEntry(0, WindowId::Year6), analysisEntry(1, WindowId::Year12), analysisEntry(2, WindowId::Year20),
+    analysisEntry(20, WindowId::YearFilter),
+    analysisEntry(8, WindowId::Wednesday6), analysisEntry(9, WindowId::Wednesday12),
+    analysisEntry(10, WindowId::Wednesday20), analysisEntry(21, WindowId::WednesdayFilter),
+    analysisEntry(14, WindowId::WednesdayAuto),
+    {12, "frmdatpf", "Maintenance"}, {11, "Form1", "Foreword"},
 };
 // clang-format on
+
+// The entry of the menu at the index.
+MenuCase menuEntry(int index)
+{
+    return *std::find_if(std::begin(menuCases), std::end(menuCases),
+                         [index](const MenuCase &c) { return c.index == index; });
+}
 
 class MenuEntryTest : public ShellTest, public ::testing::WithParamInterface<MenuCase> {};
 
@@ -49,8 +69,7 @@ TEST_P(MenuEntryTest, OpensItsWindowOnceAndClosesTheMenu)
     EXPECT_EQ(ended, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllEntries, MenuEntryTest, ::testing::ValuesIn(menuCases),
-                         [](const auto &info) { return info.param.form.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(AllEntries, MenuEntryTest, ::testing::ValuesIn(menuCases), test::printedName);
 
 TEST_F(ShellTest, MenuHoldsTheEntriesWithTheirExactTextsAndPlaces)
 {
@@ -123,7 +142,7 @@ TEST_F(ShellTest, ClosingTheMenusOwnerTakesTheMenuAlongAndEnds)
     EXPECT_EQ(ended, 1);
 }
 
-class MaintenanceClosedByTest : public ShellTest, public ::testing::WithParamInterface<int> {};
+class MaintenanceClosedByTest : public ShellTest, public ::testing::WithParamInterface<MenuCase> {};
 
 TEST_P(MaintenanceClosedByTest, ChoosingAnAnalysisWindowOrTheForewordClosesMaintenance)
 {
@@ -132,14 +151,16 @@ TEST_P(MaintenanceClosedByTest, ChoosingAnAnalysisWindowOrTheForewordClosesMaint
     ASSERT_TRUE(maintenance);
     choose(12); // chosen again: kept
     EXPECT_EQ(shell->findWindow("frmdatpf"), maintenance.data());
-    choose(GetParam());
+    choose(GetParam().index);
     EXPECT_EQ(shell->findWindow("frmdatpf"), nullptr);
     EXPECT_FALSE(maintenance);
     EXPECT_EQ(openNames().size(), 1);
     EXPECT_EQ(ended, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, MaintenanceClosedByTest, ::testing::Values(7, 14, 20, 11));
+INSTANTIATE_TEST_SUITE_P(Entries, MaintenanceClosedByTest,
+                         ::testing::Values(menuEntry(7), menuEntry(14), menuEntry(20), menuEntry(11)),
+                         test::printedName);
 
 TEST_F(ShellTest, MaintenanceMenuButtonShowsTheMenuWithoutOwnerAndStaysOpen)
 {

@@ -1,5 +1,6 @@
 // One running program per folder.
 
+#include "QtPrinters.h"
 #include "ScriptedHost.h"
 #include "SystemLimits.h"
 

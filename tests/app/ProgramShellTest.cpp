@@ -1,3 +1,4 @@
+#include "QtPrinters.h"
 #include "ShellFixture.h"
 #include "maintenance/core/files/HistoryFiles.h"
 

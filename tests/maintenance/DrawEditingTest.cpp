@@ -1,6 +1,7 @@
 // Deleting the selected draw: the question, the bytes written, a draw one
 // Saturday file lacks, and no limit on the number of draws.
 
+#include "QtPrinters.h"
 #include "MaintenanceFixture.h"
 
 using namespace zq;

@@ -1,7 +1,11 @@
 // Adding draws from the entry rows: the bytes written, the messages for empty
 // fields, the question, the online hand-over and what an add forgets.
 
+#include "CaseNames.h"
+#include "QtPrinters.h"
 #include "MaintenanceFixture.h"
+
+#include <ostream>
 
 using namespace zq;
 using namespace zq::test;
@@ -103,6 +107,13 @@ struct MissingCase {
     QStringList messages;   // for a row with every field empty
 };
 
+// The game and the row: "SaturdayManual".
+void PrintTo(const MissingCase &c, std::ostream *os)
+{
+    *os << (c.game == Game::Saturday ? "Saturday" : "Wednesday")
+        << (c.kind == EntryKind::Manual ? "Manual" : "Online");
+}
+
 class MissingFields : public MaintenanceFixture, public ::testing::WithParamInterface<MissingCase> {};
 
 TEST_P(MissingFields, EachEmptyFieldIsReportedThenTheQuestionComes)
@@ -153,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{Game::Saturday, EntryKind::Online, numberMessages("Es fehlt die %1.Zahl !")},
         MissingCase{Game::Wednesday, EntryKind::Manual,
                     QStringList{" Es fehlt das Datum"} + numberMessages(" Es fehlt die %1.Zahl")},
-        MissingCase{Game::Wednesday, EntryKind::Online, numberMessages("Es fehlt die %1.Zahl !")}));
+        MissingCase{Game::Wednesday, EntryKind::Online, numberMessages("Es fehlt die %1.Zahl !")}),
+    test::printedName);
 
 TEST_F(DrawEntry, OnlineRowTakesTheHandedOverDraw)
 {

@@ -1,11 +1,14 @@
 // Loading, reloading, selecting and saving the three history grids.
 
+#include "CaseNames.h"
+#include "QtPrinters.h"
 #include "MaintenanceFixture.h"
 #include "SystemLimits.h"
 
 #include <QFileInfo>
 
 #include <functional>
+#include <ostream>
 
 
 using namespace zq;
@@ -155,6 +158,11 @@ enum class Damage { Garbage, TooLarge, Directory };
 const char *const reasons[] = {"Die Datei beginnt nicht mit Zeilen- und Spaltenzahl.",
                                "Die Datei ist größer als 256 MB.", "Unter dem Namen der Datei steht ein Ordner."};
 
+void PrintTo(Damage d, std::ostream *os)
+{
+    *os << (d == Damage::Garbage ? "Garbage" : d == Damage::TooLarge ? "TooLarge" : "Directory");
+}
+
 class UnreadableFile : public MaintenanceFixture, public ::testing::WithParamInterface<Damage> {
 protected:
     void damage2000()
@@ -232,7 +240,8 @@ TEST_P(UnreadableFile, IsReportedAndNeverOverwrittenUntilAGoodRead)
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, UnreadableFile,
-                         ::testing::Values(Damage::Garbage, Damage::TooLarge, Damage::Directory));
+                         ::testing::Values(Damage::Garbage, Damage::TooLarge, Damage::Directory),
+                         test::printedName);
 
 TEST_F(HistoryGrids, AnEmptyFileCountsAsMissing)
 {

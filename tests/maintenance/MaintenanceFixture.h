@@ -17,19 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
-
-namespace zq {
-// Readable QStrings and byte strings in failure messages.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-} // namespace zq
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QByteArray &b, std::ostream *os)
-{
-    *os << '"' << b.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace zq::test {
 

@@ -4,8 +4,12 @@
 // cells, in each file that holds it; an add or a delete writes both files or
 // neither.
 
+#include "CaseNames.h"
+#include "QtPrinters.h"
 #include "MaintenanceFixture.h"
 #include "SystemLimits.h"
+
+#include <ostream>
 
 using namespace zq;
 using namespace zq::test;
@@ -109,11 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {draw0725, draw0718},
                       {draw0718, draw0704},
                       {}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    test::printedName);
 
 enum class Damage { BrokenHead, Directory };
 
-void PrintTo(Damage d, std::ostream *os) { *os << (d == Damage::BrokenHead ? "broken head" : "directory"); }
+void PrintTo(Damage d, std::ostream *os) { *os << (d == Damage::BrokenHead ? "BrokenHead" : "Directory"); }
 
 class UnreadablePartner : public SaturdayPair, public ::testing::WithParamInterface<Damage> {
 protected:
@@ -178,9 +182,7 @@ TEST_P(UnreadablePartner, AnAddChangesNeitherFileThenADeleteHitsTheClickedDraw)
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, UnreadablePartner, ::testing::Values(Damage::BrokenHead, Damage::Directory),
-                         [](const auto &info) {
-                             return std::string(info.param == Damage::BrokenHead ? "BrokenHead" : "Directory");
-                         });
+                         test::printedName);
 
 TEST_F(SaturdayPair, ASecondFileThatCannotBeWrittenChangesNeitherAndKeepsAPendingEdit)
 {
@@ -274,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TwinDraws,
     ::testing::Values(TwinCase{"SameRowHoldsIt", 3, {3}, {draw0711, draw0718, draw0704}},
                       TwinCase{"FirstFromTheTop", 1, {2}, {draw0711, draw0718, draw0704}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    test::printedName);
 
 TEST_F(SaturdayPair, AnEditedDrawIsDeletedFromBothFiles)
 {

@@ -1,14 +1,11 @@
 // Wrapping the latest-draw text into one token per line, reading its lines,
 // and the parse into the update window's fields.
 
+#include "QtPrinters.h"
 #include "maintenance/core/online/DrawText.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 using namespace zq;
 

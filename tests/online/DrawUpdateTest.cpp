@@ -1,6 +1,7 @@
 // The screen-free update: the latest-draw text fetched from the update server
 // named by the environment, kept, its local file deleted, and wrapped.
 
+#include "QtPrinters.h"
 #include "LoopbackServers.h"
 #include "ScriptedHost.h"
 #include "maintenance/core/online/DrawText.h"

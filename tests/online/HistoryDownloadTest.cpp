@@ -3,6 +3,7 @@
 // holds no fewer draws than the old one; the two Saturday files change
 // together or not at all.
 
+#include "QtPrinters.h"
 #include "GridFiles.h"
 #include "LoopbackServers.h"
 #include "ScriptedHost.h"
@@ -20,9 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <ostream>
-
-static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 using namespace zq;
 using namespace zq::test;

@@ -2,6 +2,7 @@
 // the wire, answers split anywhere, and every answer that is not a complete
 // success leaving no local file.
 
+#include "QtPrinters.h"
 #include "LoopbackServers.h"
 #include "ScriptedHost.h"
 #include "maintenance/core/online/HttpDownload.h"
@@ -10,10 +11,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 using namespace zq;
 using namespace zq::test;

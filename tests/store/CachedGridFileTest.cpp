@@ -2,6 +2,8 @@
 // gives, and a file that is no longer the same one, or has changed, is read
 // from disk again, a rewrite of the same size included.
 
+#include "CaseNames.h"
+#include "QtPrinters.h"
 #include "store/CachedGridFile.h"
 #include "store/GridFile.h"
 #include "store/GridModel.h"
@@ -14,6 +16,7 @@
 
 #include <chrono>
 #include <functional>
+#include <ostream>
 
 using namespace zq;
 
@@ -61,6 +64,8 @@ struct Change {
     std::function<void(const QString &path)> apply;
     bool readAgain;
 };
+
+void PrintTo(const Change &c, std::ostream *os) { *os << c.name; }
 
 class CachedGridFileChange : public ::testing::TestWithParam<Change> {};
 
@@ -111,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"Longer", [](const QString &p) { write(p, first + "x"); }, true},
         Change{"Removed", [](const QString &p) { QFile::remove(p); }, true},
         Change{"HeadNoLongerReadable", [](const QString &p) { write(p, "x,3;A\tB\tC\r\n"); }, true}),
-    [](const auto &info) { return std::string(info.param.name); });
+    test::printedName);
 
 TEST(CachedGridFile, AFileChangedJustNowIsReadFromDiskEveryTime)
 {

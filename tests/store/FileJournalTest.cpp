@@ -1,6 +1,7 @@
 // Two files that change together: after a hard end at any step of a change,
 // the next finishJournal leaves both old or both new, and never one of each.
 
+#include "QtPrinters.h"
 #include "GridFiles.h"
 #include "store/FileJournal.h"
 

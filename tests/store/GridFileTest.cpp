@@ -1,3 +1,5 @@
+#include "CaseNames.h"
+#include "QtPrinters.h"
 #include "store/Cp1252.h"
 #include "store/GridFile.h"
 #include "store/GridModel.h"
@@ -138,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
         // No quoting: separators inside a cell become blanks.
         WriteCase{"SeparatorsInCellBecomeBlanks", {{"a\tb\rc\nd", "\r\n"}}, "1,2;a b c d\t  "},
         WriteCase{"Cp1252", {{QString::fromUtf8("ungültig"), QString::fromUtf8("5 €"), QString::fromUtf8("Ω")}},
-                  "1,3;ung\xFCltig\t5 \x80\t?"}));
+                  "1,3;ung\xFCltig\t5 \x80\t?"}),
+    test::printedName);
 
 TEST_F(GridFileTest, SaveReplacesLongerFileWhole)
 {
@@ -262,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, GridFileFailedSave,
                                            BlockCase{Block::TempNameTooLong, "TempNameTooLong", ENAMETOOLONG},
                                            BlockCase{Block::NoSuchFolder, "NoSuchFolder", ENOENT},
                                            BlockCase{Block::DiskFull, "DiskFull", ENOSPC},
-                                           BlockCase{Block::FileSizeLimit, "FileSizeLimit", EFBIG}));
+                                           BlockCase{Block::FileSizeLimit, "FileSizeLimit", EFBIG}),
+                         test::printedName);
 
 // A grid the reader would refuse is not written: the old file stays, and the
 // message says why.
@@ -425,7 +429,8 @@ INSTANTIATE_TEST_SUITE_P(
         SameAs{"LetterAfterCount", "12,26x;a", "12,26;a"},
         SameAs{"Fraction", "2.5,3;a", "2,3;a"},
         SameAs{"BlankBetweenDigits", "1 2,3;a", "1,3;a"},
-        SameAs{"ThreeCounts", "2,3,4;a", "2,3;a"}));
+        SameAs{"ThreeCounts", "2,3,4;a", "2,3;a"}),
+    test::printedName);
 
 TEST_F(GridFileTest, OnlyCrAndTabSeparate)
 {
@@ -556,7 +561,8 @@ INSTANTIATE_TEST_SUITE_P(
         NoChange{"CellsOverLimit", "7813,256;a", ReadStatus::Unreadable},
         NoChange{"ColumnsOverLimit", "1,257;a", ReadStatus::Unreadable},
         NoChange{"WideBoard", "1,2000000;Gewinntreffer", ReadStatus::Unreadable},
-        NoChange{"GrowsGridOverLimit", "700000,1;a", ReadStatus::Unreadable}));
+        NoChange{"GrowsGridOverLimit", "700000,1;a", ReadStatus::Unreadable}),
+    test::printedName);
 
 TEST_F(GridFileTest, RefusalsSayWhy)
 {
@@ -670,6 +676,7 @@ TEST_P(GridFileUnreadable, LeavesGridAsItWasAndSaysWhy)
 
 INSTANTIATE_TEST_SUITE_P(Cases, GridFileUnreadable,
                          ::testing::Values(Unreadable::Directory, Unreadable::Oversized,
-                                           Unreadable::NoReadPermission));
+                                           Unreadable::NoReadPermission),
+                         test::printedName);
 
 } // namespace

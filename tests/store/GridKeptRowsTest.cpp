@@ -3,6 +3,7 @@
 // and a reset to the kept cells gives what a plain reset to a copy of them
 // gives, whatever was done to the grid in between.
 
+#include "QtPrinters.h"
 #include "store/GridModel.h"
 
 #include <gtest/gtest.h>

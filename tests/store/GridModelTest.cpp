@@ -1,3 +1,5 @@
+#include "CaseNames.h"
+#include "QtPrinters.h"
 #include "store/GridFile.h"
 #include "store/GridModel.h"
 
@@ -72,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         InsertCase{"BeyondRowCountAppends", {"H", "a"}, 9, 2, "H,a,_,_"},
         InsertCase{"TwoInTheMiddle", {"H", "a", "b", "c"}, 2, 2, "H,a,_,_,b,c"},
         InsertCase{"AtTop", {"H", "a"}, 0, 1, "_,H,a"},
-        InsertCase{"NoRows", {"H", "a"}, 1, 0, "H,a"}));
+        InsertCase{"NoRows", {"H", "a"}, 1, 0, "H,a"}),
+    test::printedName);
 
 TEST(GridModel, CountsNeverBelowOne)
 {

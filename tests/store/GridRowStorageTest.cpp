@@ -6,6 +6,7 @@
 // the grid knows which rows still hold them. A preset cell reads, saves and
 // moves like a cell holding its text and format.
 
+#include "QtPrinters.h"
 #include "store/GridFile.h"
 #include "store/GridModel.h"
 

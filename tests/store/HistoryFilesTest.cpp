@@ -1,3 +1,5 @@
+#include "CaseNames.h"
+#include "QtPrinters.h"
 #include "store/GridFile.h"
 #include "store/GridModel.h"
 #include "store/TextNumber.h"
@@ -8,6 +10,7 @@
 
 #include <ostream>
 #include <set>
+#include <string_view>
 
 using namespace zq;
 
@@ -21,7 +24,12 @@ struct Shipped {
     const char *lastHeader;
 };
 
-void PrintTo(const Shipped &s, std::ostream *os) { *os << s.file; }
+// The file's name without its extension.
+void PrintTo(const Shipped &s, std::ostream *os)
+{
+    const std::string_view file(s.file);
+    *os << file.substr(0, file.find('.'));
+}
 
 class HistoryFile : public ::testing::TestWithParam<Shipped> {};
 
@@ -74,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
     Shipped, HistoryFile,
     ::testing::Values(Shipped{"LottoSam1955_2.dat", 3693, "18.07.2026", "09.10.1955", ""},
                       Shipped{"LottoSam2000.dat", 1386, "18.07.2026", "01.01.2000", ""},
-                      Shipped{"LottoMit1999.dat", 1338, "22.07.2026", "06.12.2000", "Treffer"}));
+                      Shipped{"LottoMit1999.dat", 1338, "22.07.2026", "06.12.2000", "Treffer"}),
+    test::printedName);
 
 TEST(HistoryFiles, SaturdaysSince2000AreTheTailOfTheMainFile)
 {

@@ -1,3 +1,5 @@
+#include "CaseNames.h"
+#include "QtPrinters.h"
 #include "store/TextNumber.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +15,11 @@ struct ValueCase {
     std::int64_t value;
 };
 
-void PrintTo(const ValueCase &k, std::ostream *os) { *os << '"' << k.text << '"'; }
+// The text and its value: "Comma_5_Is_0".
+void PrintTo(const ValueCase &k, std::ostream *os)
+{
+    *os << test::spelledText(k.text) << "_Is_" << test::spelledText(QString::number(k.value));
+}
 
 class NumericValue : public ::testing::TestWithParam<ValueCase> {};
 
@@ -38,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Eighteen digits are still exact.
                       ValueCase{"999999999999999998", 999'999'999'999'999'998LL},
                       ValueCase{"123456789012345678", 123'456'789'012'345'678LL},
-                      ValueCase{"1000000000000000000", saturated}));
+                      ValueCase{"1000000000000000000", saturated}),
+    test::printedName);
 
 TEST(TextNumber, PlainDecimalHasNoPadding)
 {

@@ -1,6 +1,8 @@
 // How the analysis windows show themselves, their captions and tooltips, and
 // how they take the mouse wheel, window by window.
 
+#include "CaseNames.h"
+#include "QtPrinters.h"
 #include "WindowIds.h"
 #include "UiSettle.h"
 #include "ShellFolderFixture.h"
@@ -741,14 +743,12 @@ TEST_P(WindowLook, CaptionsAndTooltipsAreExact)
         }
 }
 
-const auto windowNamed = [](const auto &info) { return std::string(windowName(info.param)); };
-
-INSTANTIATE_TEST_SUITE_P(Windows, WindowLook, ::testing::ValuesIn(test::allWindows()), windowNamed);
+INSTANTIATE_TEST_SUITE_P(Windows, WindowLook, ::testing::ValuesIn(test::allWindows()), test::printedName);
 INSTANTIATE_TEST_SUITE_P(Windows, NumberWindowLook,
                          ::testing::ValuesIn(test::windowsOf({WindowGroup::Six, WindowGroup::Twelve,
                                                               WindowGroup::Twenty})),
-                         windowNamed);
+                         test::printedName);
 INSTANTIATE_TEST_SUITE_P(Windows, AutoWindowLook, ::testing::ValuesIn(test::windowsOf({WindowGroup::Auto})),
-                         windowNamed);
+                         test::printedName);
 
 } // namespace

@@ -5,6 +5,8 @@
 // after the end, the window is gone once the run has returned, and no
 // hourglass stays behind.
 
+#include "CaseNames.h"
+#include "QtPrinters.h"
 #include "WindowIds.h"
 #include "UiSettle.h"
 #include "ShellFolderFixture.h"
@@ -19,6 +21,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 using namespace zq;
 
@@ -41,6 +45,8 @@ struct EndCase {
     WindowId id;
     End end;
 };
+
+void PrintTo(const EndCase &c, std::ostream *os) { *os << c.name; }
 
 class AutoRunEnd : public test::ShellFolderTest, public ::testing::WithParamInterface<EndCase> {
 protected:
@@ -128,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"ExitFromElsewhereWednesday", WindowId::WednesdayAuto, End::ExitProgram},
                       EndCase{"StopButtonSaturday", WindowId::SaturdayAuto, End::SmallStopButton},
                       EndCase{"StopButtonWednesday", WindowId::WednesdayAuto, End::SmallStopButton}),
-    [](const auto &info) { return std::string(info.param.name); });
+    test::printedName);
 
 // A generator window closed during "Zufällige Kombination", in its shuffle
 // or in the check that follows it, both under the hourglass: the window

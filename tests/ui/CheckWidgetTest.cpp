@@ -1,6 +1,8 @@
 // "prüfen" end to end in one window of each group: the group typed or set,
 // the button clicked, the record on the board and the counts in the history.
 
+#include "CaseNames.h"
+#include "QtPrinters.h"
 #include "WindowIds.h"
 #include "UiSettle.h"
 #include "ShellFolderFixture.h"
@@ -23,9 +25,6 @@
 
 using namespace zq;
 
-// Readable QStrings in failure messages.
-static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 using zq::test::settle;
@@ -47,6 +46,8 @@ struct WidgetCase {
     bool typed;       // the group is typed into the slots
     const char *total;
 };
+
+void PrintTo(const WidgetCase &c, std::ostream *os) { *os << windowName(c.id); }
 
 class CheckWidget : public test::ShellFolderTest, public ::testing::WithParamInterface<WidgetCase> {
 protected:
@@ -117,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Groups, CheckWidget,
                          ::testing::Values(WidgetCase{WindowId::Saturday6, true, "2"},
                                            WidgetCase{WindowId::Saturday12, false, "2"},
                                            WidgetCase{WindowId::Saturday20, false, "2"},
-                                               WidgetCase{WindowId::SaturdayFilter, false, "2"}));
+                                           WidgetCase{WindowId::SaturdayFilter, false, "2"}),
+                         test::printedName);
 
 // Six draws with 6, 5, 4, 3, 2 and 0 hits for a group holding 1..6 and none
 // of 40..49: a check's counts in its middle differ from those at its end.
@@ -138,6 +140,8 @@ struct RunCase {
     const char *button;  // caption or tooltip of the button that starts the run
     int filled;          // the slots holding 1..filled
 };
+
+void PrintTo(const RunCase &c, std::ostream *os) { *os << c.name; }
 
 class RunWidget : public test::ShellFolderTest, public ::testing::WithParamInterface<RunCase> {
 protected:
@@ -216,6 +220,6 @@ INSTANTIATE_TEST_SUITE_P(Runs, RunWidget,
                          ::testing::Values(RunCase{"ChainSaturday6", WindowId::Saturday6, "Alle (go) prüfen", 6},
                                            RunCase{"SweepSaturdayFilter", WindowId::SaturdayFilter,
                                                    "Zahl abwechselnd hinzufügen", 4}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         test::printedName);
 
 } // namespace

@@ -1,6 +1,7 @@
 // Number entry through the widgets: typing, pasting, the "+", "-", park,
 // restore, clear and "1-49" buttons, in one window of each group.
 
+#include "QtPrinters.h"
 #include "WindowIds.h"
 #include "UiSettle.h"
 #include "ShellFolderFixture.h"

@@ -1,5 +1,6 @@
 // Widgets that follow their fields.
 
+#include "QtPrinters.h"
 #include "kernel/Field.h"
 #include "ui/FieldBinding.h"
 #include "ui/GridView.h"

@@ -1,3 +1,4 @@
+#include "QtPrinters.h"
 #include "MouseInput.h"
 #include "UiSettle.h"
 #include "ui/HoverHighlight.h"

@@ -2,6 +2,7 @@
 // added, then checked against in an analysis window; clicks and double clicks
 // on the grids; a delete on Saturday files out of step.
 
+#include "QtPrinters.h"
 #include "MaintenanceShellFixture.h"
 
 #include "analysis/AnalysisWindow.h"

@@ -3,6 +3,7 @@
 // without answer; a window closed during its download; the three history
 // files downloaded and the maintenance grids reloaded.
 
+#include "QtPrinters.h"
 #include "LoopbackServers.h"
 #include "MaintenanceShellFixture.h"
 
@@ -26,10 +27,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 using namespace zq;
 using namespace zq::test;

@@ -1,5 +1,6 @@
 // Picture buttons whose colours change while a run goes on.
 
+#include "QtPrinters.h"
 #include "kernel/Field.h"
 #include "ui/FieldBinding.h"
 #include "ui/PictureButton.h"

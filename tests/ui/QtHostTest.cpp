@@ -1,3 +1,4 @@
+#include "QtPrinters.h"
 #include "DialogGuard.h"
 #include "UiSettle.h"
 #include "analysis/AnalysisWindow.h"

@@ -1,6 +1,8 @@
 // The record buttons as the user sees them: captions, tooltips, and a press
 // that reaches its operation.
 
+#include "CaseNames.h"
+#include "QtPrinters.h"
 #include "WindowIds.h"
 #include "UiSettle.h"
 #include "ShellFolderFixture.h"
@@ -13,6 +15,8 @@
 #include <QApplication>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 using namespace zq;
 
@@ -27,6 +31,8 @@ struct RecordCase {
     const char *unmarkCaption;
     bool containerTooltip;
 };
+
+void PrintTo(const RecordCase &c, std::ostream *os) { *os << windowName(c.id); }
 
 class RecordWidgets : public test::ShellFolderTest, public ::testing::WithParamInterface<RecordCase> {};
 
@@ -59,6 +65,6 @@ INSTANTIATE_TEST_SUITE_P(Windows, RecordWidgets,
                                            RecordCase{WindowId::Saturday6, " Markierung entfernen", false},
                                            RecordCase{WindowId::Saturday20, " Markierung entfernen", true},
                                            RecordCase{WindowId::YearFilter, " Markierung entfernen", true}),
-                         [](const auto &info) { return std::string(windowName(info.param.id)); });
+                         test::printedName);
 
 } // namespace

@@ -4,6 +4,7 @@
 // the container reaches the other window at once; a delete or a mark there
 // hits the record the user clicked, and nothing when none is clicked.
 
+#include "QtPrinters.h"
 #include "WindowIds.h"
 #include "UiSettle.h"
 #include "ShellFolderFixture.h"

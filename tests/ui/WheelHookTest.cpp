@@ -1,3 +1,4 @@
+#include "QtPrinters.h"
 #include "store/GridModel.h"
 #include "ui/GridView.h"
 #include "ui/WheelHook.h"

@@ -669,9 +669,12 @@ TEST(SaveContainer, FailureShowsTheErrorBoxAndKeepsTheGrid)
     host.hourglass.clear();
     SaveContainerGrid(*w);
     ASSERT_EQ(host.messages.size(), 1u);
-    // The system's own number and wording of the failure.
+    // The system's own number and wording of the failure, and the file.
     EXPECT_EQ(host.messages[0].text,
-              QStringLiteral("Fehler beim Speichern!\n%1 %2").arg(EISDIR).arg(qt_error_string(EISDIR)));
+              QStringLiteral("Fehler beim Speichern!\n%1 %2\nDie Datei \"SamNoNo6aus4.dat\" des Sammelcontainers "
+                             "konnte nicht geschrieben werden.")
+                  .arg(EISDIR)
+                  .arg(qt_error_string(EISDIR)));
     EXPECT_TRUE(host.messages[0].title.isEmpty());
     EXPECT_EQ(w->container.rows(), 2);
     EXPECT_TRUE(host.hourglass.empty());

@@ -196,11 +196,18 @@ TEST_F(SaturdayPair, ASecondFileThatCannotBeWrittenChangesNeitherAndKeepsAPendin
 
     type(m->saturday.manual, "25.07.2026", numbers0725);
     host.answers = {true};
+    // What the grids show while the box is open: already the files.
+    QStringList topAtBox;
+    host.onMessage = [&](const ScriptedHost::Box &) {
+        topAtBox << m->saturday2000Grid.model.text(1, 0) << m->saturday1955Grid.model.text(1, 0);
+    };
     {
         // The new 2000 file fits, the longer new 1955 file does not.
         FileSizeLimit limit(rlim_t(new2000.size()));
         m->saturday.manual.addButton.click();
     }
+    host.onMessage = nullptr;
+    EXPECT_EQ(topAtBox, (QStringList{"18.07.2026", "18.07.2026"}));
 
     EXPECT_EQ(read("LottoSam2000.dat"), before2000);
     EXPECT_EQ(read("LottoSam1955_2.dat"), before1955);

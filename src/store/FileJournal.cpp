@@ -31,34 +31,6 @@ SaveError errorOf(int number)
     return {number, qt_error_string(number)};
 }
 
-// Writes the bytes as the whole file and syncs them to the disk.
-std::optional<SaveError> writeSynced(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return errorOf(errno);
-    for (qint64 done = 0; done < bytes.size();) {
-        errno = 0;
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            const SaveError e = errorOf(errno);
-            file.close();
-            QFile::remove(path);
-            return e;
-        }
-        done += n;
-    }
-    if (::fdatasync(file.handle()) != 0) {
-        const SaveError e = errorOf(errno);
-        file.close();
-        QFile::remove(path);
-        return e;
-    }
-    file.close();
-    return std::nullopt;
-}
-
 // Makes the folder's entries (new names, renames, removals) durable. A file
 // system that cannot sync a folder keeps them in order anyway.
 void syncFolder(const QString &folder)
@@ -160,7 +132,8 @@ JournalWrite writeFilesTogether(const QString &folder, const QString &journalNam
         if (!plainName(c.fileName) || !plainName(journalName))
             return {Status::NothingChanged, c.fileName, errorOf(EINVAL)};
         const QString temporary = dir.filePath(journalTemporaryName(c.fileName));
-        if (const auto error = writeSynced(temporary, c.bytes)) {
+        // Written whole through a temporary file of its own and synced.
+        if (const auto error = saveFileBytes(temporary, c.bytes)) {
             removeAll(temporaries);
             return {Status::NothingChanged, c.fileName, *error};
         }
@@ -169,10 +142,8 @@ JournalWrite writeFilesTogether(const QString &folder, const QString &journalNam
     if (!goOn(JournalStep::TemporariesWritten, 0))
         return {Status::Stopped, {}, {}};
 
-    // A journal without its last line was cut off before any rename began.
     const QString journal = dir.filePath(journalName);
-    if (const auto error = writeSynced(journal, journalText(changes))) {
-        QFile::remove(journal);
+    if (const auto error = saveFileBytes(journal, journalText(changes))) {
         removeAll(temporaries);
         return {Status::NothingChanged, journalName, *error};
     }

@@ -6,7 +6,6 @@
 #include "store/GridFile.h"
 #include "store/HistoryLayout.h"
 
-
 namespace zq {
 namespace {
 

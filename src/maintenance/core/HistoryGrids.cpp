@@ -68,6 +68,15 @@ void readAllGrids(MaintenanceState &m)
         readHistoryGrid(m, *h);
 }
 
+// No file of the change was written: one of them could not be, for error.
+GridSave notWritten(const SaveError &error, const QString &fileName, const std::vector<HistoryGrid *> &grids)
+{
+    return {GridSave::Result::NotSaved,
+            saveErrorMessage(error)
+                + QStringLiteral("\nDie Datei \"%1\" konnte nicht geschrieben werden.\n%2")
+                      .arg(fileName, unchangedText(grids))};
+}
+
 // Writes the grids' files, through the journal when there is one.
 GridSave writeGrids(MaintenanceState &m, const std::vector<HistoryGrid *> &grids, const char *journal)
 {
@@ -76,17 +85,13 @@ GridSave writeGrids(MaintenanceState &m, const std::vector<HistoryGrid *> &grids
     for (HistoryGrid *h : grids) {
         QByteArray bytes;
         if (const auto refusal = gridFileBytesForSave(h->model, bytes))
-            return {Result::NotSaved, saveErrorMessage(*refusal)
-                                          + QStringLiteral("\nDie Datei %1 konnte nicht geschrieben werden.\n%2")
-                                                .arg(quoted(h), unchangedText(grids))};
+            return notWritten(*refusal, QString::fromUtf8(h->fileName), grids);
         changes.push_back({QString::fromUtf8(h->fileName), std::move(bytes)});
     }
     if (!journal) {
         for (size_t i = 0; i < grids.size(); ++i)
             if (const auto error = saveFileBytes(m.dataPath(grids[i]->fileName), changes[i].bytes))
-                return {Result::NotSaved, saveErrorMessage(*error)
-                                              + QStringLiteral("\nDie Datei %1 konnte nicht geschrieben werden.\n%2")
-                                                    .arg(quoted(grids[i]), unchangedText(grids))};
+                return notWritten(*error, QString::fromUtf8(grids[i]->fileName), grids);
         return {};
     }
     const JournalWrite w = writeFilesTogether(m.folder(), QString::fromUtf8(journal), changes, m.pairChangeHook);
@@ -94,12 +99,10 @@ GridSave writeGrids(MaintenanceState &m, const std::vector<HistoryGrid *> &grids
     case JournalWrite::Status::Written:
         return {};
     case JournalWrite::Status::NothingChanged:
-        return {Result::NotSaved, saveErrorMessage(w.error)
-                                      + QStringLiteral("\nDie Datei \"%1\" konnte nicht geschrieben werden.\n%2")
-                                            .arg(w.fileName, unchangedText(grids))};
+        return notWritten(w.error, w.fileName, grids);
     case JournalWrite::Status::Pending:
         readAllGrids(m);
-        return {Result::Partly, pairWriteFailureText(w)};
+        return {Result::Partly, pairPendingText(w)};
     case JournalWrite::Status::Stopped:
         break;
     }
@@ -169,20 +172,26 @@ GridSave saveDrawSide(MaintenanceState &m, DrawSide &side)
     return saveGrids(m, side.grids, side.journal);
 }
 
-bool SaveHistoryGrid(MaintenanceState &m, HistoryGrid &h)
+namespace {
+
+// The save's message, if any; true when everything was written.
+bool tellSave(MaintenanceState &m, const GridSave &save)
 {
-    const GridSave save = saveGrids(m, {&h}, nullptr);
     if (!save.message.isEmpty())
         m.host().message(save.message);
     return save.result == GridSave::Result::Saved;
 }
 
+} // namespace
+
+bool SaveHistoryGrid(MaintenanceState &m, HistoryGrid &h)
+{
+    return tellSave(m, saveGrids(m, {&h}, nullptr));
+}
+
 bool SaveSaturdayGrids(MaintenanceState &m)
 {
-    const GridSave save = saveDrawSide(m, m.saturday);
-    if (!save.message.isEmpty())
-        m.host().message(save.message);
-    return save.result == GridSave::Result::Saved;
+    return tellSave(m, saveDrawSide(m, m.saturday));
 }
 
 DrawCells drawCells(const GridModel &g, int row)

@@ -32,21 +32,13 @@ JournalWrite writeSaturdayPair(const QString &folder, const QByteArray &bytes200
                               {{names[0], bytes2000}, {names[1], bytes1955}}, hook);
 }
 
-QString pairWriteFailureText(const JournalWrite &w)
+QString pairPendingText(const JournalWrite &w)
 {
-    using Status = JournalWrite::Status;
-    if (w.status == Status::Written)
-        return {};
-    const QString failed = QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(w.fileName);
-    const QString error = QStringLiteral("Fehler beim Speichern!\n%1 %2\n").arg(w.error.number).arg(w.error.text);
-    if (w.status == Status::Pending)
-        return error + failed
-               + QStringLiteral(" Die Änderung %1 ist erst zum Teil geschrieben; sie wird beim nächsten Öffnen von "
-                                "\"Datenbankpflege\" oder beim nächsten Programmstart abgeschlossen.")
-                     .arg(pairText());
-    return error + failed
-           + QStringLiteral(" Die Dateien \"%1\" und \"%2\" bleiben, wie sie waren.")
-                 .arg(QString::fromUtf8(saturday2000File), QString::fromUtf8(saturday1955File));
+    return QStringLiteral("Fehler beim Speichern!\n%1 %2\nDie Datei \"%3\" konnte nicht geschrieben werden. Die "
+                          "Änderung %4 ist erst zum Teil geschrieben; sie wird beim nächsten Öffnen von "
+                          "\"Datenbankpflege\" oder beim nächsten Programmstart abgeschlossen.")
+        .arg(w.error.number)
+        .arg(w.error.text, w.fileName, pairText());
 }
 
 QString finishSaturdayChange(const QString &folder)

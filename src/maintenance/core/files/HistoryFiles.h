@@ -27,9 +27,9 @@ QString downloadedFileName(const QString &fileName);
 JournalWrite writeSaturdayPair(const QString &folder, const QByteArray &bytes2000, const QByteArray &bytes1955,
                                const JournalHook &hook = {});
 
-// A box's text for a change of the pair that did not end: the file that
-// failed and why, and what the files hold now. Empty for a written change.
-QString pairWriteFailureText(const JournalWrite &w);
+// A box's text for a change of the pair left to its journal (Pending): the
+// file that failed and why, and when the change is finished.
+QString pairPendingText(const JournalWrite &w);
 
 // Before any window reads a history file at program start, and when the
 // maintenance window opens: a change of the Saturday files that a hard end

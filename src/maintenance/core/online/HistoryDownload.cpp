@@ -19,6 +19,16 @@ const QString downloadFailure = QStringLiteral("Fehler beim Download: ");
 const QString urlFault =
     QStringLiteral("Entweder existiert die URL nicht, oder Sie haben einen ungültigen Dateinamen angegeben!");
 
+const QString success = QStringLiteral("Download erfolgreich ausgeführt!");
+
+// "Fehler: ", the error's number and wording, and the file that was not written.
+QString writeFailureText(const SaveError &error, const QString &fileName)
+{
+    return QStringLiteral("Fehler: %1%2\nDie Datei \"%3\" konnte nicht geschrieben werden.")
+        .arg(error.number)
+        .arg(error.text, fileName);
+}
+
 // What a refusal of a Saturday file adds: the pair stays as it was.
 QString pairUnchanged()
 {
@@ -252,25 +262,18 @@ void HistoryDownload::installSaturdayPair(JudgedHistory judged1955)
     case JournalWrite::Status::Written:
         for (int step : {0, 1}) {
             emit titleChanged(steps[size_t(step)].title);
-            host_.message(QStringLiteral("Download erfolgreich ausgeführt!"));
-            if (!self)
-                return;
-            emit fileArrived();
-            if (!self || !running())
+            if (!tellArrival() || !running())
                 return;
         }
         return;
     case JournalWrite::Status::NothingChanged:
-        host_.message(QStringLiteral("Fehler: %1%2\nDie Datei \"%3\" konnte nicht geschrieben werden.")
-                          .arg(w.error.number)
-                          .arg(w.error.text, w.fileName)
-                      + pairUnchanged());
+        host_.message(writeFailureText(w.error, w.fileName) + pairUnchanged());
         return;
     case JournalWrite::Status::Pending:
         // The grids show the files as they are before the box says why.
         emit fileArrived();
         if (self)
-            host_.message(pairWriteFailureText(w));
+            host_.message(pairPendingText(w));
         return;
     case JournalWrite::Status::Stopped:
         // Ended as by a hard end: nothing more happens.
@@ -281,21 +284,27 @@ void HistoryDownload::installSaturdayPair(JudgedHistory judged1955)
 
 void HistoryDownload::installWednesday(JudgedHistory judged)
 {
-    judgeAgainstTarget(judged, targetFile(2));
-    if (judged.result != InstallResult::Installed) {
-        showRefusal(2, judged);
+    const HistoryInstall install = installJudged(std::move(judged), targetFile(2));
+    switch (install.result) {
+    case InstallResult::Installed:
+        tellArrival();
+        return;
+    case InstallResult::SaveFailed:
+        host_.message(writeFailureText(install.error, steps[2].fileName));
+        return;
+    default:
+        showRefusal(2, {install.result, install.reason, {}, 0});
         return;
     }
-    if (const auto error = saveFileBytes(targetFile(2), judged.bytes)) {
-        host_.message(QStringLiteral("Fehler: %1%2\nDie Datei \"%3\" konnte nicht geschrieben werden.")
-                          .arg(error->number)
-                          .arg(error->text, steps[2].fileName));
-        return;
-    }
+}
+
+bool HistoryDownload::tellArrival()
+{
     QPointer<HistoryDownload> self(this);
-    host_.message(QStringLiteral("Download erfolgreich ausgeführt!"));
+    host_.message(success);
     if (self)
         emit fileArrived();
+    return self;
 }
 
 void HistoryDownload::nextStep()

@@ -66,6 +66,9 @@ private:
     // Both Saturday files judged good: both go in, or neither.
     void installSaturdayPair(JudgedHistory judged1955);
     void installWednesday(JudgedHistory judged);
+    // "Download erfolgreich ausgeführt!", then the grids reload. False when
+    // the download went meanwhile.
+    bool tellArrival();
     // The box of a refused file, with a note for a Saturday file.
     void showRefusal(int step, const JudgedHistory &judged, const QString &note = {});
     void nextStep();

@@ -170,11 +170,16 @@ HistoryInstall InstallHistoryFile(const QString &downloaded, const QString &targ
     QByteArray bytes;
     const ReadResult read = readGridFileBytes(downloaded, bytes);
     QFile::remove(downloaded);
-    JudgedHistory judged =
+    const JudgedHistory judged =
         read.read() ? judgeHistoryBytes(bytes, name)
                     : refused(InstallResult::NotHistory,
                               QStringLiteral("Die heruntergeladene Datei \"%1\" lässt sich nicht lesen. %2")
                                   .arg(name, read.reason));
+    return installJudged(std::move(judged), target);
+}
+
+HistoryInstall installJudged(JudgedHistory judged, const QString &target)
+{
     judgeAgainstTarget(judged, target);
     if (judged.result != InstallResult::Installed)
         return {judged.result, judged.reason, {}};

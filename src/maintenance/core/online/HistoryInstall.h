@@ -49,5 +49,7 @@ struct HistoryInstall {
 // Takes a downloaded history file over the target when both judgements let
 // it; the downloaded file is removed in every case.
 HistoryInstall InstallHistoryFile(const QString &downloaded, const QString &target);
+// The same for a file judged already by judgeHistoryBytes.
+HistoryInstall installJudged(JudgedHistory judged, const QString &target);
 
 } // namespace zq

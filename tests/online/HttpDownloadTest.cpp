@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 using namespace zq;
 using namespace zq::test;
 
@@ -264,6 +266,42 @@ TEST_F(HttpDownloadTest, EveryOtherAnswerLeavesNoFile)
     }
 }
 
+// What the server answered, for a box: the status and its reason phrase as
+// far as they are printable.
+TEST_F(HttpDownloadTest, AFailedStatusTellsWhatTheServerAnswered)
+{
+    const struct {
+        const char *name;
+        QByteArray answer;
+        int status;
+        const char *detail;
+    } cases[] = {
+        {"404", "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n", 404, "404 Not Found"},
+        {"500", "HTTP/1.1 500 Internal Server Error\r\n\r\nbroken", 500, "500 Internal Server Error"},
+        {"no reason phrase", "HTTP/1.1 503\r\n\r\n", 503, "503"},
+        {"control bytes", "HTTP/1.1 418 \x1b[31mtea\x07\r\n\r\n", 418, "418 ?[31mtea?"},
+        {"no digits", "HTTP/1.1 2xx OK\r\n\r\n", 0, "2xx OK"},
+        {"a long phrase", "HTTP/1.1 500 " + QByteArray(200, 'x') + "\r\n\r\n", 500, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedHttpServer server;
+        server.answer.pieces = {c.answer};
+        HttpDownload d(&host);
+        Events ev(d);
+        ASSERT_TRUE(d.DoDownload(address(server.port()), local()));
+        ASSERT_TRUE(waitUntil([&] { return ev.ended(); }));
+        EXPECT_EQ(ev.failures, std::vector<DownloadFailure>{DownloadFailure::Status});
+        EXPECT_EQ(d.lastProblem().why, DownloadFailure::Status);
+        EXPECT_EQ(d.lastProblem().status, c.status);
+        if (c.detail) {
+            EXPECT_EQ(d.lastProblem().detail, QString::fromLatin1(c.detail));
+        } else {
+            EXPECT_EQ(d.lastProblem().detail.size(), 80);
+        }
+    }
+}
+
 TEST_F(HttpDownloadTest, NoServerIsAFailure)
 {
     HttpDownload d(&host);
@@ -282,11 +320,15 @@ TEST_F(HttpDownloadTest, RefusedStartsShowTheErrorBox)
     Events ev(d);
 
     EXPECT_FALSE(d.DoDownload("http://127.0.0.1:1/a b", local()));
+    EXPECT_EQ(d.lastProblem().why, DownloadFailure::Address);
     // Credentials are never sent in the clear: nothing connects.
     EXPECT_FALSE(d.DoDownload(address(server.port()), local(), "user", "secret"));
     EXPECT_FALSE(d.DoDownload(address(server.port()), local(), {}, "secret"));
-    // A local file that cannot be made.
+    EXPECT_EQ(d.lastProblem().why, DownloadFailure::Address);
+    // A local file that cannot be made: the system's words say why.
     EXPECT_FALSE(d.DoDownload(address(server.port()), dir.filePath("missing/folder/x.txt")));
+    EXPECT_EQ(d.lastProblem().why, DownloadFailure::LocalFile);
+    EXPECT_EQ(d.lastProblem().detail, qt_error_string(ENOENT));
 
     ASSERT_EQ(host.messages.size(), 4u);
     for (const ScriptedHost::Box &b : host.messages) {

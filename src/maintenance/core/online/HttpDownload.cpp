@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QTcpSocket>
 
+#include <cerrno>
+
 namespace zq {
 namespace {
 
@@ -48,6 +50,27 @@ qint64 headerNumber(QByteArrayView v, qint64 limit)
             return -2;
     }
     return value;
+}
+
+// The system's words for why a file operation failed.
+QString systemWords(const QFileDevice &file)
+{
+    return errno ? qt_error_string(errno) : file.errorString();
+}
+
+// "HTTP/1.1 500 ..." gives 500.
+int statusCode(const QByteArray &statusLine)
+{
+    return statusLine.mid(9, 3).toInt();
+}
+
+// What a server sent, as a box may show it: visible ASCII, at most 80 characters.
+QString printable(const QByteArray &text)
+{
+    QString out;
+    for (const char ch : text.trimmed().left(80))
+        out += (ch >= 0x20 && ch < 0x7F) ? QChar::fromLatin1(ch) : u'?';
+    return out;
 }
 
 } // namespace
@@ -134,10 +157,12 @@ HttpDownload::~HttpDownload()
     reset();
 }
 
-void HttpDownload::reportError(int number, const QString &description)
+bool HttpDownload::refuseStart(DownloadFailure why, int number, const QString &description)
 {
+    problem_ = {why, 0, description};
     if (host_)
         host_->critical(QStringLiteral("Fehler!\nError: %1\n%2").arg(number).arg(description));
+    return false;
 }
 
 void HttpDownload::reset()
@@ -159,28 +184,25 @@ bool HttpDownload::DoDownload(const QString &address, const QString &localFile,
 {
     reset();
     const HttpAddress a = SplitAddress(address);
-    if (!a.valid) {
-        reportError(errorInvalidAddress,
-                    QStringLiteral("Die Adresse \"%1\" ist ungültig.").arg(address));
-        return false;
-    }
+    if (!a.valid)
+        return refuseStart(DownloadFailure::Address, errorInvalidAddress,
+                           QStringLiteral("Die Adresse \"%1\" ist ungültig.").arg(address));
     // Basic authorization would travel in the clear over plain HTTP.
-    if (!user.isEmpty() || !password.isEmpty()) {
-        reportError(errorCredentials, QStringLiteral("Anmeldedaten werden nicht über eine "
-                                                     "unverschlüsselte Verbindung gesendet."));
-        return false;
-    }
+    if (!user.isEmpty() || !password.isEmpty())
+        return refuseStart(DownloadFailure::Address, errorCredentials,
+                           QStringLiteral("Anmeldedaten werden nicht über eine unverschlüsselte Verbindung gesendet."));
     address_ = a;
     QFile old(localFile);
-    if (old.exists() && !old.remove()) {
-        reportError(int(old.error()), old.errorString());
-        return false;
-    }
+    errno = 0;
+    if (old.exists() && !old.remove())
+        return refuseStart(DownloadFailure::LocalFile, int(old.error()), systemWords(old));
     out_ = std::make_unique<QSaveFile>(localFile);
+    errno = 0;
     if (!out_->open(QIODevice::WriteOnly)) {
-        reportError(int(out_->error()), out_->errorString());
+        const QString words = systemWords(*out_);
+        const int number = int(out_->error());
         out_.reset();
-        return false;
+        return refuseStart(DownloadFailure::LocalFile, number, words);
     }
     state_ = State::Connecting;
     stall_.start();
@@ -255,7 +277,7 @@ bool HttpDownload::takeHeader(const QByteArray &header)
     if (statusLine.size() < 12 || statusLine[8] != ' ' || statusLine[9] != '2'
         || !std::isdigit(uchar(statusLine[10])) || !std::isdigit(uchar(statusLine[11]))
         || (statusLine.size() > 12 && statusLine[12] != ' ' && statusLine[12] != '\r')) {
-        fail(DownloadFailure::Status);
+        fail(DownloadFailure::Status, printable(statusLine.mid(9)), statusCode(statusLine));
         return false;
     }
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -295,8 +317,9 @@ void HttpDownload::appendBody(QByteArray body)
         fail(DownloadFailure::TooLarge);
         return;
     }
+    errno = 0;
     if (out_->write(body) != body.size()) {
-        fail(DownloadFailure::LocalFile);
+        fail(DownloadFailure::LocalFile, systemWords(*out_));
         return;
     }
     bytesReceived_ += body.size();
@@ -333,18 +356,21 @@ void HttpDownload::complete()
 {
     std::unique_ptr<QSaveFile> out = std::move(out_);
     reset();
+    errno = 0;
     if (!out->commit()) {
+        problem_ = {DownloadFailure::LocalFile, 0, systemWords(*out)};
         emit Failed(DownloadFailure::LocalFile);
         return;
     }
     emit Finished();
 }
 
-void HttpDownload::fail(DownloadFailure why)
+void HttpDownload::fail(DownloadFailure why, QString detail, int status)
 {
     if (state_ == State::Idle)
         return;
     reset();
+    problem_ = {why, status, std::move(detail)};
     emit Failed(why);
 }
 

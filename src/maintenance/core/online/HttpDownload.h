@@ -38,6 +38,17 @@ enum class DownloadFailure {
     Cut,         // the server closed before the whole body had come
     LocalFile,   // the local file could not be written
     Timeout,     // the server stayed silent too long
+    Address,     // an address that cannot be used, or credentials over plain HTTP
+};
+
+// How the last download failed.
+struct DownloadProblem {
+    DownloadFailure why = DownloadFailure::Connection;
+    int status = 0;   // Status: the status code the server answered with
+    // Status: the status line's code and reason phrase ("500 Internal Server
+    // Error"), printable characters only; LocalFile, Address: the system's
+    // words, or why the address cannot be used.
+    QString detail;
 };
 
 // An address taken apart: an optional "http://" (any case) is dropped, the
@@ -78,6 +89,9 @@ public:
     void AbortDownload();
 
     bool running() const { return state_ != State::Idle; }
+    // Why the last download failed: after Failed, or after DoDownload
+    // answered false.
+    const DownloadProblem &lastProblem() const { return problem_; }
     void setMaxBodyBytes(qint64 bytes) { maxBodyBytes_ = bytes; }
     void setStallTimeout(int ms) { stall_.setInterval(ms); }
 
@@ -104,8 +118,9 @@ private:
     bool takeHeader(const QByteArray &header);
     void appendBody(QByteArray body);
     void complete();
-    void fail(DownloadFailure why);
-    void reportError(int number, const QString &description);
+    void fail(DownloadFailure why, QString detail = {}, int status = 0);
+    // Shows a failure of DoDownload in a box and keeps it as the last problem.
+    bool refuseStart(DownloadFailure why, int number, const QString &description);
     void reset();
 
     Host *host_;
@@ -120,6 +135,7 @@ private:
     qint64 bytesReceived_ = 0;
     qint64 maxBodyBytes_ = drawTextMaxBytes;
     quint64 run_ = 0;           // counts downloads, so a stale event is known
+    DownloadProblem problem_;
 };
 
 } // namespace zq

@@ -5,6 +5,7 @@
 #include "BenchApp.h"
 #include "maintenance/core/online/DrawText.h"
 #include "maintenance/core/online/HistoryDownload.h"
+#include "maintenance/core/online/HistoryInstall.h"
 #include "maintenance/core/online/HttpDownload.h"
 
 #include <QEventLoop>
@@ -15,6 +16,7 @@
 namespace {
 
 const QString history = QStringLiteral(ZQ_SOURCE_DIR "/data/LottoSam1955_2.dat");
+const QString since2000 = QStringLiteral(ZQ_SOURCE_DIR "/data/LottoSam2000.dat");
 
 QByteArray readAll(const QString &path)
 {
@@ -37,28 +39,27 @@ void BM_WrapAndParseDrawText(benchmark::State &state)
 }
 BENCHMARK(BM_WrapAndParseDrawText)->Unit(benchmark::kMillisecond);
 
+// The download's install of the Saturday pair as the program runs it: both
+// fetched files judged, each judged against the file it replaces, both
+// written through their journal.
 void BM_InstallHistoryFile(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const QByteArray bytes = readAll(history);
-    if (bytes.isEmpty()) {
-        state.SkipWithError("history file not available");
+    const QByteArray bytes2000 = readAll(since2000), bytes1955 = readAll(history);
+    if (bytes2000.isEmpty() || bytes1955.isEmpty()) {
+        state.SkipWithError("history files not available");
         return;
     }
-    const QString downloaded = dir.filePath(QStringLiteral("LottoSam1955_2.dat.download"));
-    const QString target = dir.filePath(QStringLiteral("LottoSam1955_2.dat"));
     for (auto _ : state) {
-        state.PauseTiming();
-        QFile f(downloaded);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        f.close();
-        state.ResumeTiming();
-        if (zq::InstallHistoryFile(downloaded, target).result != zq::InstallResult::Installed) {
-            state.SkipWithError("history file not taken");
+        const zq::HistoryInstall install =
+            zq::installHistoryFiles(dir.path(), {zq::judgeHistoryBytes(bytes2000, QStringLiteral("LottoSam2000.dat")),
+                                                 zq::judgeHistoryBytes(bytes1955, QStringLiteral("LottoSam1955_2.dat"))});
+        if (!install.installed()) {
+            state.SkipWithError("history files not taken");
             break;
         }
     }
+    state.SetBytesProcessed(state.iterations() * (bytes2000.size() + bytes1955.size()));
 }
 BENCHMARK(BM_InstallHistoryFile)->Unit(benchmark::kMillisecond);
 

@@ -5,9 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zq {
@@ -17,6 +20,13 @@ const QByteArray journalHead = "Zahlenquirl-Journal 1";
 const QByteArray journalEnd = "Ende";
 // A journal names a few files; anything larger is not one.
 constexpr qint64 maxJournalBytes = 64 * 1024;
+constexpr qsizetype hashLength = 64;
+
+JournalHook &stepHook()
+{
+    static JournalHook hook;
+    return hook;
+}
 
 // A checksum of the new bytes: finds a temporary that is not what was written.
 QByteArray checksum(const QByteArray &bytes)
@@ -31,11 +41,35 @@ SaveError errorOf(int number)
     return {number, qt_error_string(number)};
 }
 
+QByteArray encoded(const QString &path) { return QFile::encodeName(path); }
+
+// Whether anything stands under the name, a dangling link included.
+bool present(const QString &path)
+{
+    struct stat st;
+    return ::lstat(encoded(path).constData(), &st) == 0;
+}
+
+// A regular file itself, not a link to one.
+bool regularFile(const QString &path)
+{
+    struct stat st;
+    return ::lstat(encoded(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Removes the name itself (never what a link points to); nothing there is fine.
+std::optional<SaveError> removeName(const QString &path)
+{
+    if (::unlink(encoded(path).constData()) != 0 && errno != ENOENT)
+        return errorOf(errno);
+    return std::nullopt;
+}
+
 // Makes the folder's entries (new names, renames, removals) durable. A file
 // system that cannot sync a folder keeps them in order anyway.
 void syncFolder(const QString &folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);
@@ -44,7 +78,7 @@ void syncFolder(const QString &folder)
 
 std::optional<SaveError> renameOver(const QString &from, const QString &to)
 {
-    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+    if (::rename(encoded(from).constData(), encoded(to).constData()) != 0)
         return errorOf(errno);
     return std::nullopt;
 }
@@ -53,6 +87,10 @@ bool plainName(const QString &name)
 {
     return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(QChar(0));
 }
+
+QString quoted(const QString &name) { return QStringLiteral("\"%1\"").arg(name); }
+
+QString errorText(const SaveError &e) { return QStringLiteral("%1 %2").arg(e.number).arg(e.text); }
 
 struct JournalEntry {
     QString fileName;
@@ -68,50 +106,123 @@ QByteArray journalText(const std::vector<FileChange> &changes)
     return text + journalEnd + '\n';
 }
 
-// The entries of a journal, or nothing when it is not one as written above
-// or names a file that is not among fileNames, or one twice.
-std::optional<std::vector<JournalEntry>> readJournal(const QByteArray &text, const QStringList &fileNames)
-{
-    QList<QByteArray> lines = text.split('\n');
-    if (lines.size() < 3 || !lines.back().isEmpty() || lines.front() != journalHead
-        || lines[lines.size() - 2] != journalEnd)
-        return std::nullopt;
+// A journal as read: the entries of its lines that read as entries of
+// fileNames, and whether it is whole as written (head, entries, end, and
+// nothing else), else why not.
+struct ReadJournal {
     std::vector<JournalEntry> entries;
-    for (qsizetype i = 1; i < lines.size() - 2; ++i) {
-        const QList<QByteArray> cells = lines[i].split('\t');
-        if (cells.size() != 3)
-            return std::nullopt;
-        JournalEntry e;
-        e.fileName = QString::fromUtf8(cells[0]);
-        bool sizeRead = false;
-        e.size = cells[1].toLongLong(&sizeRead);
-        e.hash = cells[2];
-        if (!fileNames.contains(e.fileName) || !sizeRead || e.size < 0 || e.hash.size() != 64)
-            return std::nullopt;
-        for (const JournalEntry &seen : entries)
-            if (seen.fileName == e.fileName)
-                return std::nullopt;
-        entries.push_back(std::move(e));
-    }
-    if (entries.empty())
+    bool whole = false;
+    QString fault;
+};
+
+std::optional<JournalEntry> entryOf(const QByteArray &line)
+{
+    const QList<QByteArray> cells = line.split('\t');
+    if (cells.size() != 3)
         return std::nullopt;
-    return entries;
+    JournalEntry e;
+    e.fileName = QString::fromUtf8(cells[0]);
+    bool sizeRead = false;
+    e.size = cells[1].toLongLong(&sizeRead);
+    e.hash = cells[2];
+    const bool hex = std::all_of(e.hash.begin(), e.hash.end(),
+                                 [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    if (!sizeRead || e.size < 0 || e.hash.size() != hashLength || !hex)
+        return std::nullopt;
+    return e;
 }
 
-// Whether the file holds exactly the entry's bytes.
+ReadJournal readJournal(const QByteArray &text, const QStringList &fileNames, const QString &journalName)
+{
+    ReadJournal out;
+    const QString unreadable = QStringLiteral("Das Journal %1 ist unvollständig oder beschädigt.").arg(quoted(journalName));
+    const QList<QByteArray> lines = text.split('\n');
+    bool allEntries = true;
+    QStringList outside;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const std::optional<JournalEntry> e = entryOf(lines[i]);
+        if (!e) {
+            // Only the end and the empty rest after it may stand here.
+            allEntries = allEntries && (i >= lines.size() - 2);
+            continue;
+        }
+        if (!fileNames.contains(e->fileName)) {
+            outside << e->fileName;
+            continue;
+        }
+        const bool twice = std::any_of(out.entries.begin(), out.entries.end(),
+                                       [&](const JournalEntry &seen) { return seen.fileName == e->fileName; });
+        if (twice) {
+            allEntries = false;
+            continue;
+        }
+        out.entries.push_back(*e);
+    }
+    if (!outside.isEmpty()) {
+        QStringList shown;
+        for (QString name : outside) {
+            for (QChar &ch : name)
+                if (!ch.isPrint())
+                    ch = u'?';
+            shown << quoted(name.left(80));
+        }
+        QStringList own;
+        for (const QString &name : fileNames)
+            own << quoted(name);
+        out.fault = (shown.size() == 1 ? QStringLiteral("Das Journal %1 nennt eine Datei, die nicht zu %2 gehört: %3.")
+                                       : QStringLiteral("Das Journal %1 nennt Dateien, die nicht zu %2 gehören: %3."))
+                        .arg(quoted(journalName), own.join(QStringLiteral(" und ")), shown.join(QStringLiteral(", ")));
+        return out;
+    }
+    out.whole = lines.size() >= 3 && lines.front() == journalHead && lines.back().isEmpty()
+                && lines[lines.size() - 2] == journalEnd && allEntries && !out.entries.empty()
+                && qsizetype(out.entries.size()) == lines.size() - 3;
+    if (!out.whole)
+        out.fault = unreadable;
+    return out;
+}
+
+// Whether the file itself holds exactly the entry's bytes.
 bool holds(const QString &path, const JournalEntry &e)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() != e.size)
+    if (!regularFile(path) || QFileInfo(path).size() != e.size)
         return false;
     QByteArray bytes;
     return readGridFileBytes(path, bytes).read() && bytes.size() == e.size && checksum(bytes) == e.hash;
 }
 
-void removeAll(const QStringList &paths)
+const JournalEntry *entryFor(const std::vector<JournalEntry> &entries, const QString &fileName)
 {
-    for (const QString &p : paths)
-        QFile::remove(p);
+    for (const JournalEntry &e : entries)
+        if (e.fileName == fileName)
+            return &e;
+    return nullptr;
+}
+
+// What the folder holds of each file, as far as the journal's readable
+// entries tell: "Stand: "A" ist bereits neu; ..."
+QString folderState(const QDir &dir, const QStringList &fileNames, const std::vector<JournalEntry> &entries)
+{
+    QStringList parts;
+    for (const QString &name : fileNames) {
+        const QString temporaryName = journalTemporaryName(name);
+        const QString temporary = dir.filePath(temporaryName);
+        const JournalEntry *e = entryFor(entries, name);
+        if (e && holds(dir.filePath(name), *e))
+            parts << QStringLiteral("%1 ist bereits neu").arg(quoted(name));
+        else if (regularFile(temporary))
+            parts << QStringLiteral("%1 ist noch nicht neu, die neue Fassung liegt als %2 bereit")
+                         .arg(quoted(name), quoted(temporaryName));
+        else if (present(temporary))
+            parts << QStringLiteral("%1 ist noch nicht neu, und %2 ist keine gewöhnliche Datei")
+                         .arg(quoted(name), quoted(temporaryName));
+        else if (e)
+            parts << QStringLiteral("%1 ist noch nicht neu, und seine neue Fassung %2 fehlt")
+                         .arg(quoted(name), quoted(temporaryName));
+        else
+            parts << QStringLiteral("zu %1 liegt keine neue Fassung %2 bereit").arg(quoted(name), quoted(temporaryName));
+    }
+    return QStringLiteral("Stand: %1.").arg(parts.join(QStringLiteral("; ")));
 }
 
 } // namespace
@@ -121,58 +232,82 @@ QString journalTemporaryName(const QString &fileName)
     return fileName + QStringLiteral(".neu");
 }
 
-JournalWrite writeFilesTogether(const QString &folder, const QString &journalName,
-                                const std::vector<FileChange> &changes, const JournalHook &hook)
+void setJournalStepHook(JournalHook hook)
 {
-    using Status = JournalWrite::Status;
+    stepHook() = std::move(hook);
+}
+
+JournalWrite writeFilesTogether(const QString &folder, const QString &journalName,
+                                const std::vector<FileChange> &changes)
+{
+    using Status = ChangeStatus;
     const QDir dir(folder);
-    const auto goOn = [&hook](JournalStep step, int renamed) { return !hook || hook(step, renamed); };
+    const auto goOn = [](JournalStep step, int renamed) { return !stepHook() || stepHook()(step, renamed); };
+    const auto stopped = [](QStringList renamed) { return JournalWrite{Status::Pending, {}, {}, std::move(renamed)}; };
+    if (!plainName(journalName))
+        return {Status::NothingChanged, journalName, errorOf(EINVAL), {}};
+    const QString journal = dir.filePath(journalName);
+    if (present(journal))
+        return {Status::NothingChanged, journalName,
+                {EEXIST, QStringLiteral("Das Journal einer früheren Änderung besteht noch.")}, {}};
     QStringList temporaries;
+    const auto dropTemporaries = [&temporaries] {
+        for (const QString &t : temporaries)
+            removeName(t);
+    };
     for (const FileChange &c : changes) {
-        if (!plainName(c.fileName) || !plainName(journalName))
-            return {Status::NothingChanged, c.fileName, errorOf(EINVAL)};
+        if (!plainName(c.fileName)) {
+            dropTemporaries();
+            return {Status::NothingChanged, c.fileName, errorOf(EINVAL), {}};
+        }
         const QString temporary = dir.filePath(journalTemporaryName(c.fileName));
+        // A leftover under the temporary's name is never written through.
+        std::optional<SaveError> error = removeName(temporary);
         // Written whole through a temporary file of its own and synced.
-        if (const auto error = saveFileBytes(temporary, c.bytes)) {
-            removeAll(temporaries);
-            return {Status::NothingChanged, c.fileName, *error};
+        if (!error)
+            error = saveFileBytes(temporary, c.bytes);
+        if (error) {
+            dropTemporaries();
+            return {Status::NothingChanged, c.fileName, *error, {}};
         }
         temporaries << temporary;
     }
     if (!goOn(JournalStep::TemporariesWritten, 0))
-        return {Status::Stopped, {}, {}};
+        return stopped({});
 
-    const QString journal = dir.filePath(journalName);
     if (const auto error = saveFileBytes(journal, journalText(changes))) {
-        removeAll(temporaries);
-        return {Status::NothingChanged, journalName, *error};
+        dropTemporaries();
+        return {Status::NothingChanged, journalName, *error, {}};
     }
     // The temporaries and the journal are on the disk before any rename.
     syncFolder(folder);
     if (!goOn(JournalStep::JournalWritten, 0))
-        return {Status::Stopped, {}, {}};
+        return stopped({});
 
+    QStringList renamed;
     for (size_t i = 0; i < changes.size(); ++i) {
         const QString target = dir.filePath(changes[i].fileName);
         if (const auto failed = renameOver(temporaries[qsizetype(i)], target)) {
-            if (i == 0) {
+            if (i == 0 && !removeName(journal)) {
                 // Nothing renamed yet: the change is dropped whole.
-                QFile::remove(journal);
-                removeAll(temporaries);
                 syncFolder(folder);
-                return {Status::NothingChanged, changes[i].fileName, *failed};
+                dropTemporaries();
+                syncFolder(folder);
+                return {Status::NothingChanged, changes[i].fileName, *failed, {}};
             }
             syncFolder(folder);
-            return {Status::Pending, changes[i].fileName, *failed};
+            return {Status::Pending, changes[i].fileName, *failed, renamed};
         }
+        renamed << changes[i].fileName;
         if (!goOn(JournalStep::Renamed, int(i) + 1))
-            return {Status::Stopped, {}, {}};
+            return stopped(renamed);
     }
     // The renames are on the disk before the journal goes; should its
     // removal be lost, the next start finds the files done already.
     syncFolder(folder);
-    QFile::remove(journal);
-    return {Status::Written, {}, {}};
+    if (const auto failed = removeName(journal))
+        return {Status::Pending, journalName, *failed, renamed};
+    return {Status::Written, {}, {}, renamed};
 }
 
 JournalRecovery finishJournal(const QString &folder, const QString &journalName, const QStringList &fileNames)
@@ -181,65 +316,106 @@ JournalRecovery finishJournal(const QString &folder, const QString &journalName,
     const QDir dir(folder);
     const QString journal = dir.filePath(journalName);
     JournalRecovery out;
-    const QFileInfo journalInfo(journal);
-    if (!journalInfo.exists()) {
+    QStringList notRemoved;
+    const auto removeTemporaries = [&] {
         for (const QString &name : fileNames) {
-            const QString temporary = dir.filePath(journalTemporaryName(name));
-            if (QFileInfo::exists(temporary) && QFile::remove(temporary))
-                out.removed << journalTemporaryName(name);
+            const QString temporaryName = journalTemporaryName(name);
+            const QString temporary = dir.filePath(temporaryName);
+            if (!present(temporary))
+                continue;
+            if (const auto error = removeName(temporary))
+                notRemoved << QStringLiteral("%1 (%2)").arg(quoted(temporaryName), errorText(*error));
+            else
+                out.removed << temporaryName;
         }
         if (!out.removed.isEmpty())
             syncFolder(folder);
+        if (!notRemoved.isEmpty())
+            out.reason = QStringLiteral("Die Zwischendateien %1 ließen sich nicht entfernen.")
+                             .arg(notRemoved.join(QStringLiteral(", ")));
+    };
+
+    if (!present(journal)) {
+        removeTemporaries();
         return out;
     }
 
-    out.status = Status::Broken;
-    const QString quotedJournal = QStringLiteral("\"%1\"").arg(journalName);
     QByteArray text;
-    const bool read = journalInfo.isFile() && journalInfo.size() <= maxJournalBytes
+    const bool read = regularFile(journal) && QFileInfo(journal).size() <= maxJournalBytes
                       && readGridFileBytes(journal, text).read();
-    if (read && !text.endsWith('\n' + journalEnd + '\n') && journalHead.startsWith(text.left(journalHead.size()))) {
-        // Cut off while it was written: no file was renamed yet.
-        QFile::remove(journal);
-        return finishJournal(folder, journalName, fileNames);
-    }
-    const std::optional<std::vector<JournalEntry>> entries = read ? readJournal(text, fileNames) : std::nullopt;
-    if (!entries) {
-        out.reason = QStringLiteral("Das Journal %1 lässt sich nicht lesen.").arg(quotedJournal);
-        return out;
-    }
-    // Every file is checked before anything is renamed.
-    std::vector<const JournalEntry *> toRename;
-    for (const JournalEntry &e : *entries) {
-        const QString temporaryName = journalTemporaryName(e.fileName);
-        const QString temporary = dir.filePath(temporaryName);
-        if (QFileInfo::exists(temporary)) {
-            if (!holds(temporary, e)) {
-                out.reason = QStringLiteral("Die Zwischendatei \"%1\" enthält nicht, was das Journal %2 nennt.")
-                                 .arg(temporaryName, quotedJournal);
+    ReadJournal parsed = read ? readJournal(text, fileNames, journalName) : ReadJournal{};
+    if (!read)
+        parsed.fault = QStringLiteral("Das Journal %1 lässt sich nicht lesen.").arg(quoted(journalName));
+
+    if (!parsed.whole) {
+        // A journal that proves nothing: dropped only while every file still
+        // has its temporary, so that no rename can have begun.
+        const bool untouched = std::all_of(fileNames.begin(), fileNames.end(), [&](const QString &name) {
+            return regularFile(dir.filePath(journalTemporaryName(name)));
+        });
+        if (untouched) {
+            if (const auto error = removeName(journal)) {
+                out.status = Status::Broken;
+                out.reason = parsed.fault
+                             + QStringLiteral(" Es ließ sich nicht entfernen: %1.").arg(errorText(*error)) + u' '
+                             + folderState(dir, fileNames, parsed.entries);
                 return out;
             }
-            toRename.push_back(&e);
+            // The journal goes first: after a hard end here the temporaries
+            // stand alone, and the next start removes them.
+            syncFolder(folder);
+            removeTemporaries();
+            out.status = Status::Dropped;
+            return out;
+        }
+        out.status = Status::Broken;
+        out.reason = parsed.fault + u' ' + folderState(dir, fileNames, parsed.entries);
+        return out;
+    }
+
+    // Every file is checked before anything is renamed.
+    std::vector<const JournalEntry *> toRename;
+    for (const JournalEntry &e : parsed.entries) {
+        const QString temporaryName = journalTemporaryName(e.fileName);
+        const QString temporary = dir.filePath(temporaryName);
+        QString fault;
+        if (present(temporary)) {
+            if (!regularFile(temporary))
+                fault = QStringLiteral("Die Zwischendatei %1 ist keine gewöhnliche Datei.").arg(quoted(temporaryName));
+            else if (!holds(temporary, e))
+                fault = QStringLiteral("Die Zwischendatei %1 enthält nicht, was das Journal %2 nennt.")
+                            .arg(quoted(temporaryName), quoted(journalName));
+            else
+                toRename.push_back(&e);
         } else if (!holds(dir.filePath(e.fileName), e)) {
-            out.reason = QStringLiteral("Die Zwischendatei \"%1\", die das Journal %2 nennt, fehlt.")
-                             .arg(temporaryName, quotedJournal);
+            fault = QStringLiteral("Die Zwischendatei %1, die das Journal %2 nennt, fehlt.")
+                        .arg(quoted(temporaryName), quoted(journalName));
+        }
+        if (!fault.isEmpty()) {
+            out.status = Status::Broken;
+            out.reason = fault + u' ' + folderState(dir, fileNames, parsed.entries);
             return out;
         }
     }
     for (const JournalEntry *e : toRename) {
-        if (const auto error =
-                renameOver(dir.filePath(journalTemporaryName(e->fileName)), dir.filePath(e->fileName))) {
+        const QString temporaryName = journalTemporaryName(e->fileName);
+        if (const auto error = renameOver(dir.filePath(temporaryName), dir.filePath(e->fileName))) {
             syncFolder(folder);
-            out.reason = QStringLiteral("\"%1\" ließ sich nicht umbenennen: %2 %3")
-                             .arg(journalTemporaryName(e->fileName))
-                             .arg(error->number)
-                             .arg(error->text);
+            out.status = Status::Unfinished;
+            out.reason = QStringLiteral("%1 ließ sich nicht in %2 umbenennen: %3. %4")
+                             .arg(quoted(temporaryName), quoted(e->fileName), errorText(*error),
+                                  folderState(dir, fileNames, parsed.entries));
             return out;
         }
         out.renamed << e->fileName;
     }
     syncFolder(folder);
-    QFile::remove(journal);
+    if (const auto error = removeName(journal)) {
+        out.status = Status::Unfinished;
+        out.reason = QStringLiteral("Das Journal %1 ließ sich nicht entfernen: %2. %3")
+                         .arg(quoted(journalName), errorText(*error), folderState(dir, fileNames, parsed.entries));
+        return out;
+    }
     out.status = Status::Finished;
     return out;
 }

@@ -7,7 +7,9 @@
 // the journal.
 // After a hard end at any moment the files hold their old bytes (no journal:
 // the temporaries are removed) or, once finishJournal has run, all their new
-// bytes (the journal's remaining renames are done).
+// bytes (the journal's remaining renames are done). A journal that does not
+// prove what to do is never guessed at: it stands, and no change starts
+// while it does.
 
 #include "store/GridFile.h"
 
@@ -29,51 +31,66 @@ struct FileChange {
 // The temporary file that holds a file's new bytes until the rename.
 QString journalTemporaryName(const QString &fileName);
 
-// The points a change passes; a test ends a change at one of them as a hard
-// end would.
+// What a change of files did.
+enum class ChangeStatus {
+    Written,         // every file holds its new bytes
+    NothingChanged,  // every file holds its old bytes
+    Pending,         // renamed in part: the journal stands, to be finished
+};
+
+struct JournalWrite {
+    ChangeStatus status = ChangeStatus::NothingChanged;
+    QString fileName;      // NothingChanged, Pending: the file that failed
+    SaveError error;       // and why
+    QStringList renamed;   // Pending: the files that hold their new bytes
+};
+
+// Writes the changes as one, in their order. Names are plain file names of
+// the folder. Nothing is written while the folder holds the journal of an
+// earlier change: finish it first.
+JournalWrite writeFilesTogether(const QString &folder, const QString &journalName,
+                                const std::vector<FileChange> &changes);
+
+struct JournalRecovery {
+    enum class Status {
+        Clean,       // no journal; temporaries left without one were removed
+        Finished,    // a journal was finished: every file it names holds its new bytes
+        Dropped,     // a journal that did not read whole, with every temporary
+                     // still there (no rename had begun): dropped with them
+        Unfinished,  // a sound journal whose renames or removal failed now:
+                     // it stands, and the next try finishes it
+        Broken,      // a journal that proves nothing: it stands, untouched
+    };
+    Status status = Status::Clean;
+    QStringList renamed;   // the files renamed now
+    QStringList removed;   // the temporaries removed
+    // Unfinished, Broken: why, and what the folder holds, in German, naming
+    // the files. Clean, Dropped: a temporary that could not be removed.
+    QString reason;
+
+    // The journal is still there: the files must not change.
+    bool stands() const { return status == Status::Unfinished || status == Status::Broken; }
+};
+
+// Settles what a hard end or a failure left of a change of fileNames. A
+// journal that reads whole is finished when every file it names has either
+// its temporary (a regular file) with exactly the named bytes or already
+// those bytes: the temporaries are renamed and the journal goes. A journal
+// that does not read whole is dropped only while every file of fileNames
+// still has its temporary. Anything else changes nothing. Without a
+// journal, the temporaries of fileNames are removed: they were never named.
+JournalRecovery finishJournal(const QString &folder, const QString &journalName, const QStringList &fileNames);
+
+// The points a change passes.
 enum class JournalStep {
     TemporariesWritten,  // every new file written and synced, no journal yet
     JournalWritten,      // the journal written and synced, nothing renamed
     Renamed,             // one more file renamed (renamed: how many so far)
 };
-// Answers whether the change goes on after the step.
 using JournalHook = std::function<bool(JournalStep step, int renamed)>;
-
-struct JournalWrite {
-    enum class Status {
-        Written,         // every file holds its new bytes; no journal left
-        NothingChanged,  // every file holds its old bytes; no journal left
-        Pending,         // renamed in part: the journal stays to be finished
-        Stopped,         // the hook ended the change, as a hard end would
-    };
-    Status status = Status::NothingChanged;
-    QString fileName;  // NothingChanged, Pending: the file that failed
-    SaveError error;   // and why
-};
-
-// Writes the changes as one, in their order. Names are plain file names of
-// the folder.
-JournalWrite writeFilesTogether(const QString &folder, const QString &journalName,
-                                const std::vector<FileChange> &changes, const JournalHook &hook = {});
-
-struct JournalRecovery {
-    enum class Status {
-        Clean,     // no journal (temporaries left without one were removed)
-        Finished,  // a journal was finished: every file it names holds its new bytes
-        Broken,    // a journal that cannot be finished: nothing was changed
-    };
-    Status status = Status::Clean;
-    QStringList renamed;   // Finished: the files renamed now
-    QStringList removed;   // the temporaries removed
-    QString reason;        // Broken: why, in German, naming the files
-};
-
-// Finishes a journal a hard end left: when every file it names has either
-// its temporary with exactly the named bytes or already those bytes, the
-// temporaries still there are renamed and the journal goes. Otherwise (a
-// temporary missing or changed, a journal that does not read, a name not
-// among fileNames) nothing changes and the answer says why. Without a
-// journal, the temporaries of fileNames are removed: they were never named.
-JournalRecovery finishJournal(const QString &folder, const QString &journalName, const QStringList &fileNames);
+// For tests: called at each step of every change; false ends the change
+// there as a hard end would (nothing more is written, renamed or removed,
+// and the change answers Pending). An empty hook ends no change.
+void setJournalStepHook(JournalHook hook);
 
 } // namespace zq

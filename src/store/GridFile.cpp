@@ -92,29 +92,44 @@ std::optional<SaveError> saveRefusal(const GridModel &g)
 
 } // namespace
 
-GridFit gridFit(QByteArrayView body, qint64 rows, qint64 cols)
+GridFit gridFit(QByteArrayView body, qint64 rows, qint64 cols, qint64 *row)
 {
-    bool full = true;
     qint64 r = 0, c = 0;
+    qint64 firstShort = -1;
+    const auto at = [row](GridFit fit, qint64 r) {
+        if (row)
+            *row = r;
+        return fit;
+    };
+    // Every row is there: short only in its last row is a file cut there.
+    const auto allRows = [&](bool lastFull) {
+        if (firstShort >= 0)
+            return at(GridFit::ShortRow, firstShort);
+        return lastFull ? GridFit::Exact : at(GridFit::Short, rows - 1);
+    };
     const char *p = body.data();
     const char *const end = p + body.size();
     for (; p != end; ++p) {
         if (*p == '\t') {
             if (++c >= cols)
-                return GridFit::ExtraCells;
+                return at(GridFit::ExtraCells, r);
         } else if (*p == '\r') {
-            full = full && c == cols - 1;
-            if (++r >= rows) {
+            if (r >= rows - 1) {
                 // After the last row only a line end may stand.
                 const QByteArrayView rest(p + 1, end - p - 1);
                 if (!rest.isEmpty() && rest != "\n")
-                    return GridFit::ExtraRows;
-                return full ? GridFit::Exact : GridFit::Short;
+                    return at(GridFit::ExtraRows, rows);
+                return allRows(c == cols - 1);
             }
+            if (c != cols - 1 && firstShort < 0)
+                firstShort = r;
+            ++r;
             c = 0;
         }
     }
-    return full && c == cols - 1 && r == rows - 1 ? GridFit::Exact : GridFit::Short;
+    if (r < rows - 1)
+        return at(GridFit::Short, r);
+    return allRows(c == cols - 1);
 }
 
 ReadResult readGridFileBytes(const QString &path, QByteArray &bytes)
@@ -147,7 +162,7 @@ ReadResult readGridFileBytes(const QString &path, QByteArray &bytes)
     return {ReadStatus::Read, {}};
 }
 
-ReadResult parseGridFile(const QByteArray &bytes, TextBlock &cells, GridFit *fit)
+ReadResult parseGridFile(const QByteArray &bytes, TextBlock &cells, GridShape *fit)
 {
     if (bytes.isEmpty())
         return refused(ReadStatus::NoGrid, QStringLiteral("Die Datei ist leer."));
@@ -163,16 +178,20 @@ ReadResult parseGridFile(const QByteArray &bytes, TextBlock &cells, GridFit *fit
     if (const auto fault = headFault(fileRows, fileCols))
         return refused(ReadStatus::Unreadable, *fault);
     // Rows or cells past the head's counts would be lost at the next save.
-    const GridFit shape = gridFit(QByteArrayView(bytes).sliced(semi + 1), fileRows, fileCols);
+    qint64 row = 0;
+    const GridFit shape = gridFit(QByteArrayView(bytes).sliced(semi + 1), fileRows, fileCols, &row);
+    if (fit) {
+        fit->shape = shape;
+        fit->row = row;
+    }
     if (shape == GridFit::ExtraRows)
         return refused(ReadStatus::Unreadable,
                        QStringLiteral("Die Datei enthält mehr als die %1 Zeilen, die ihr Kopf nennt.").arg(fileRows));
     if (shape == GridFit::ExtraCells)
         return refused(ReadStatus::Unreadable,
-                       QStringLiteral("Eine Zeile der Datei enthält mehr als die %1 Zellen, die ihr Kopf nennt.")
+                       QStringLiteral("Zeile %1 der Datei enthält mehr als die %2 Zellen, die ihr Kopf nennt.")
+                           .arg(row + 1)
                            .arg(fileCols));
-    if (fit)
-        *fit = shape;
     cells = splitClipText(decodeCp1252(bytes.sliced(semi + 1)), int(fileRows), int(fileCols));
     return {ReadStatus::Read, {}};
 }

@@ -22,9 +22,17 @@ enum class ReadStatus {
 // How the cells after a head fill the rows and columns it names.
 enum class GridFit {
     Exact,       // every row and cell it names and nothing more, as the writer writes them
-    Short,       // fewer rows, or a row with fewer cells: the rest reads empty
+    Short,       // cut: fewer rows, or fewer cells in the last row; the rest reads empty
+    ShortRow,    // every row there, but one before the last with fewer cells
     ExtraRows,   // rows after the last one it names
     ExtraCells,  // a row with more cells than it names columns
+};
+
+// A fit and the row it is about (counted from 0, the head's first row):
+// Short, the row the text ends in; ShortRow, ExtraCells, the first such row.
+struct GridShape {
+    GridFit shape = GridFit::Exact;
+    qint64 row = 0;
 };
 
 // How a read went; for every status but Read and Missing the reason, in
@@ -63,11 +71,13 @@ ReadResult putGridFileCells(const TextBlock &cells, GridModel &grid);
 ReadResult putGridFileCells(const std::shared_ptr<const TextBlock> &cells, GridModel &grid);
 // The parts of readGridFileCells: a file's bytes (Read, Missing, or
 // Unreadable with the reason), and the cells of a grid file's bytes, with
-// how they fill the head's counts when fit is given.
+// how they fill the head's counts when fit is given (also when the cells
+// are refused for rows or cells beyond them).
 ReadResult readGridFileBytes(const QString &path, QByteArray &bytes);
-ReadResult parseGridFile(const QByteArray &bytes, TextBlock &cells, GridFit *fit = nullptr);
-// How body, the text after a head, fills rows x cols.
-GridFit gridFit(QByteArrayView body, qint64 rows, qint64 cols);
+ReadResult parseGridFile(const QByteArray &bytes, TextBlock &cells, GridShape *fit = nullptr);
+// How body, the text after a head, fills rows x cols; row, when given, the
+// row it is about.
+GridFit gridFit(QByteArrayView body, qint64 rows, qint64 cols, qint64 *row = nullptr);
 // Writes a temporary file beside the target and renames it over the old one;
 // a failed save keeps the old file. TAB, CR and LF inside a cell become blanks.
 // A grid the reader would refuse is not written. The grid's current cell and

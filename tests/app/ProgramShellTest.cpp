@@ -1,4 +1,5 @@
 #include "QtPrinters.h"
+#include "JournalSteps.h"
 #include "ShellFixture.h"
 #include "maintenance/core/files/HistoryFiles.h"
 
@@ -64,9 +65,13 @@ TEST(ProgramStart, FinishesAChangeOfTheSaturdayFilesBeforeAnyWindowReadsThem)
     for (const char *name : {"LottoSam2000.dat", "LottoSam1955_2.dat", "LottoMit1999.dat"})
         writeFile(dir.filePath(QString::fromUtf8(name)), before);
     // Ended after the first of the two renames.
-    writeSaturdayPair(dir.path(), after, after, [](JournalStep step, int renamed) {
-        return !(step == JournalStep::Renamed && renamed == 1);
-    });
+    {
+        const StepHook hardEnd(StepHook::endAfter(JournalStep::Renamed, 1));
+        std::vector<HistoryFileChange> pair;
+        for (const QString &name : saturdayPair())
+            pair.push_back({name, after, FileStamp::of(dir.filePath(name))});
+        writeHistoryFiles(dir.path(), pair);
+    }
     writeFile(dir.filePath("LottoMit1999.dat.download"), "half a file");
     ASSERT_EQ(readFile(dir.filePath("LottoSam1955_2.dat")), before);
 

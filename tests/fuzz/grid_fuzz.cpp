@@ -16,6 +16,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -524,12 +525,17 @@ InstallExpect modelInstall(const std::string &input, int oldDraws)
     std::vector<std::vector<std::string>> rows;
     for (const std::string &line : lines)
         rows.push_back(split(line, '\t'));
-    const bool whole = std::int64_t(lines.size()) == x.fileRows
-                       && std::all_of(rows.begin(), rows.end(), [&x](const std::vector<std::string> &r) {
-                              return std::int64_t(r.size()) == x.fileCols;
-                          });
-    if (!whole) {
+    // Cut: rows missing, or only the last row short; a short row before the
+    // last is a file that is whole but no history file.
+    if (std::int64_t(lines.size()) < x.fileRows) {
         e.result = InstallResult::CutShort;
+        return e;
+    }
+    const auto shortRow = std::find_if(rows.begin(), rows.end(), [&x](const std::vector<std::string> &r) {
+        return std::int64_t(r.size()) != x.fileCols;
+    });
+    if (shortRow != rows.end()) {
+        e.result = shortRow + 1 == rows.end() ? InstallResult::CutShort : InstallResult::NotHistory;
         return e;
     }
     for (auto &row : rows)
@@ -609,7 +615,7 @@ QByteArray fileBytes(const QString &path)
 }
 
 // The input as a downloaded history file over a target the generator picks.
-bool checkInstall(const std::string &input, Rng &rng, const QString &downloaded, const QString &target,
+bool checkInstall(const std::string &input, Rng &rng, const QString &folder, const QString &target,
                   long long &installed)
 {
     const Target t = makeTarget(rng);
@@ -617,14 +623,13 @@ bool checkInstall(const std::string &input, Rng &rng, const QString &downloaded,
     QFile::remove(target);
     if (t.bytes && !writeFile(target, old))
         return fail("cannot write the target");
-    if (!writeFile(downloaded, QByteArray(input.data(), qsizetype(input.size()))))
-        return fail("cannot write the downloaded file");
-
     const InstallExpect want = modelInstall(input, t.draws);
-    const HistoryInstall got = InstallHistoryFile(downloaded, target);
-
-    if (QFile::exists(downloaded))
-        return fail("the downloaded file was left behind");
+    const JudgedHistory judged =
+        judgeHistoryBytes(QByteArray(input.data(), qsizetype(input.size())), QFileInfo(target).fileName());
+    HistoryInstall got = judged.result == InstallResult::Installed ? installHistoryFiles(folder, {judged})
+                                                                   : HistoryInstall{judged.result, {}, {}, {}};
+    if (got.result == InstallResult::Installed && !got.installed())
+        return fail("a history file judged good was not written");
     if (got.result != want.result)
         return fail(std::string("installer answered ") + resultName(got.result) + ", the model " +
                     resultName(want.result) + " (old draws " + std::to_string(t.draws) + ")");
@@ -664,8 +669,7 @@ int main(int argc, char **argv)
     }
     const QString file = dir.filePath(QStringLiteral("fuzz.dat"));
     const QString copy = dir.filePath(QStringLiteral("copy.dat"));
-    const QString downloaded = dir.filePath(QStringLiteral("LottoSam2000.dat.download"));
-    const QString target = dir.filePath(QStringLiteral("LottoSam2000.dat"));
+    const QString target = dir.filePath(QStringLiteral("LottoMit1999.dat"));
 
     Rng rng(seed);
     QElapsedTimer clock;
@@ -708,7 +712,7 @@ int main(int argc, char **argv)
         }
         const bool install = kind == 3 || rng.chance(25);
         if (!checkOne(input, x, g, file, copy)
-            || (install && !checkInstall(input, rng, downloaded, target, installed))) {
+            || (install && !checkInstall(input, rng, dir.path(), target, installed))) {
             std::fprintf(stderr, "case %lld (seed 0x%llx): %s\n", cases,
                          static_cast<unsigned long long>(seed), fault.c_str());
             dump(input);

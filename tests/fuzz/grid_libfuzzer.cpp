@@ -74,9 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const qsizetype semi = bytes.indexOf(';');
     require(semi >= 0);
     zq::TextBlock cells;
-    zq::GridFit fit = zq::GridFit::ExtraRows;
+    zq::GridShape fit{zq::GridFit::ExtraRows, 0};
     require(zq::parseGridFile(bytes, cells, &fit).read());
-    require(fit == zq::GridFit::Exact || fit == zq::GridFit::Short);
+    require(fit.shape == zq::GridFit::Exact || fit.shape == zq::GridFit::Short || fit.shape == zq::GridFit::ShortRow);
     require(g.format(shape[0] - 1, shape[1] - 1) == zq::CellFormat{});
 
     require(writeFile(copy, zq::gridFileBytes(g)));

@@ -218,8 +218,8 @@ TEST_P(UnreadableFile, IsReportedAndNeverOverwrittenUntilAGoodRead)
     m->saturday.manual.addButton.click();
     EXPECT_EQ(host.messageTexts(),
               QStringList{"Fehler beim Speichern!\nDie Datei \"LottoSam2000.dat\" konnte nicht gelesen werden "
-                          "und wird nicht überschrieben.\nDie Dateien \"LottoSam2000.dat\" und "
-                          "\"LottoSam1955_2.dat\" bleiben, wie sie waren."});
+                          "und wird nicht überschrieben.\nWeder \"LottoSam2000.dat\" noch "
+                          "\"LottoSam1955_2.dat\" wurde geändert."});
     EXPECT_EQ(fingerprint(), before);
     EXPECT_EQ(read("LottoSam1955_2.dat"), before1955);
     EXPECT_EQ(m->saturday1955Grid.model.text(1, 0), QStringLiteral("18.07.2026"));
@@ -273,7 +273,7 @@ TEST_F(HistoryGrids, AFailedFirstSaveWritesNeitherFileAndTheDrawWaits)
     EXPECT_TRUE(box.title.isEmpty());
     EXPECT_TRUE(box.text.startsWith(QStringLiteral("Fehler beim Speichern!\n27 "))) << box.text.toStdString();
     EXPECT_TRUE(box.text.endsWith(QStringLiteral(
-        "\nDie Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" bleiben, wie sie waren.")))
+        "\nWeder \"LottoSam2000.dat\" noch \"LottoSam1955_2.dat\" wurde geändert.")))
         << box.text.toStdString();
     EXPECT_EQ(read("LottoSam2000.dat"), sat2000);
     EXPECT_EQ(read("LottoSam1955_2.dat"), sat1955);
@@ -328,8 +328,8 @@ TEST_F(HistoryGrids, SaturdayGridsAreSavedOnlyOverTheFilesTheyRead)
         EXPECT_EQ(said,
                   QStringList{QStringLiteral("Die Datei \"%1\" wurde geändert, seit \"Datenbankpflege\" sie gelesen "
                                              "hat. Es wurde nichts gespeichert, damit diese Änderung nicht verloren "
-                                             "geht: Die Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" "
-                                             "bleiben, wie sie waren. Die Datenbanken wurden neu geladen.")
+                                             "geht: Weder \"LottoSam2000.dat\" noch \"LottoSam1955_2.dat\" "
+                                             "wurde geändert. Die Datenbanken wurden neu geladen.")
                                   .arg(c.name[0] == '1' ? "LottoSam1955_2.dat" : "LottoSam2000.dat")});
         EXPECT_EQ(read("LottoSam2000.dat"), sat2000);
         EXPECT_EQ(read("LottoSam1955_2.dat"), sat1955);

@@ -7,6 +7,7 @@
 #include "CaseNames.h"
 #include "QtPrinters.h"
 #include "MaintenanceFixture.h"
+#include "JournalSteps.h"
 #include "SystemLimits.h"
 
 #include <ostream>
@@ -155,8 +156,8 @@ TEST_P(UnreadablePartner, AnAddChangesNeitherFileThenADeleteHitsTheClickedDraw)
     EXPECT_EQ(read("LottoSam2000.dat"), before2000);
     EXPECT_EQ(host.messageTexts(),
               QStringList{"Fehler beim Speichern!\nDie Datei \"LottoSam1955_2.dat\" konnte nicht gelesen werden und "
-                          "wird nicht überschrieben.\nDie Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" "
-                          "bleiben, wie sie waren."});
+                          "wird nicht überschrieben.\nWeder \"LottoSam2000.dat\" noch \"LottoSam1955_2.dat\" wurde "
+                          "geändert."});
     // Nothing was added anywhere; the typed draw waits in its row.
     EXPECT_EQ(m->saturday2000Grid.model.rows(), 3);
     EXPECT_EQ(m->saturday2000Grid.model.text(1, 0), QStringLiteral("18.07.2026"));
@@ -216,8 +217,8 @@ TEST_F(SaturdayPair, ASecondFileThatCannotBeWrittenChangesNeitherAndKeepsAPendin
     const QString &text = host.messages[0].text;
     EXPECT_TRUE(text.startsWith(QStringLiteral("Fehler beim Speichern!\n27 "))) << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral("\nDie Datei \"LottoSam1955_2.dat\" konnte nicht geschrieben werden.\n"
-                                             "Die Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" bleiben, "
-                                             "wie sie waren.")))
+                                             "Weder \"LottoSam2000.dat\" noch \"LottoSam1955_2.dat\" wurde "
+                                             "geändert.")))
         << text.toStdString();
     // The grids are as before the add, the edit included; the draw waits.
     EXPECT_EQ(rowTexts(m->saturday2000Grid.model, 1), QString::fromLatin1(draw0718).split(u'\t'));
@@ -336,11 +337,12 @@ TEST_F(SaturdayPair, AHardEndDuringAnAddLeavesBothFilesOldOrBothNew)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         openHistory();
-        m->pairChangeHook = [&c](JournalStep step, int renamed) { return !(step == c.step && renamed == c.renamed); };
-        type(m->saturday.manual, "25.07.2026", numbers0725);
-        host.answers = {true};
-        m->saturday.manual.addButton.click();
-        EXPECT_TRUE(host.messages.empty());
+        {
+            const StepHook hardEnd(StepHook::endAfter(c.step, c.renamed));
+            type(m->saturday.manual, "25.07.2026", numbers0725);
+            host.answers = {true};
+            m->saturday.manual.addButton.click();
+        }
         // The program ended there; it opens the window again.
         m.reset();
         host.messages.clear();
@@ -358,36 +360,186 @@ TEST_F(SaturdayPair, AHardEndDuringAnAddLeavesBothFilesOldOrBothNew)
     }
 }
 
-// A journal that names a temporary no longer there is reported when the
-// window opens, and changes nothing; the next add writes both files whole.
-TEST_F(SaturdayPair, AJournalThatCannotBeFinishedIsReportedAndChangesNothing)
+// A journal that does not prove what to do is reported when the window
+// opens and changes nothing; while it stands, every Saturday change is
+// refused and writes nothing.
+TEST_F(SaturdayPair, AJournalThatCannotBeFinishedIsReportedAndRefusesEveryChange)
 {
     openHistory();
-    m->pairChangeHook = [](JournalStep step, int) { return step != JournalStep::JournalWritten; };
-    type(m->saturday.manual, "25.07.2026", numbers0725);
-    host.answers = {true};
-    m->saturday.manual.addButton.click();
+    {
+        const StepHook hardEnd(StepHook::endAfter(JournalStep::JournalWritten));
+        type(m->saturday.manual, "25.07.2026", numbers0725);
+        host.answers = {true};
+        m->saturday.manual.addButton.click();
+    }
     m.reset();
     ASSERT_TRUE(QFile::remove(path("LottoSam1955_2.dat.neu")));
     const QByteArray old2000 = read("LottoSam2000.dat"), old1955 = read("LottoSam1955_2.dat");
-    open();
-    EXPECT_EQ(host.messageTexts(),
-              QStringList{"Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" "
-                          "kann nicht abgeschlossen werden. Die Zwischendatei \"LottoSam1955_2.dat.neu\", die das "
-                          "Journal \"LottoSam.journal\" nennt, fehlt. Beide Dateien bleiben, wie sie sind; prüfen "
-                          "Sie, ob sie dieselben Ziehungen enthalten. Die nächste Änderung der Samstagsziehungen "
-                          "schreibt beide Dateien neu."});
-    EXPECT_EQ(read("LottoSam2000.dat"), old2000);
-    EXPECT_EQ(read("LottoSam1955_2.dat"), old1955);
-    EXPECT_TRUE(QFile::exists(path("LottoSam.journal")));
-
+    const QByteArray journal = read("LottoSam.journal"), temporary = read("LottoSam2000.dat.neu");
     host.messages.clear();
-    type(m->saturday.manual, "25.07.2026", numbers0725);
+    open();
+    const QString standing = QStringLiteral(
+        "Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" kann nicht "
+        "abgeschlossen werden. Die Zwischendatei \"LottoSam1955_2.dat.neu\", die das Journal \"LottoSam.journal\" "
+        "nennt, fehlt. Stand: \"LottoSam2000.dat\" ist noch nicht neu, die neue Fassung liegt als "
+        "\"LottoSam2000.dat.neu\" bereit; \"LottoSam1955_2.dat\" ist noch nicht neu, und seine neue Fassung "
+        "\"LottoSam1955_2.dat.neu\" fehlt. Solange das Journal \"LottoSam.journal\" besteht, werden die beiden "
+        "Dateien nicht geändert. Bringen Sie sie von Hand auf denselben Stand und löschen Sie dann das Journal und die "
+        "Zwischendateien \"LottoSam2000.dat.neu\" und \"LottoSam1955_2.dat.neu\" aus dem Programmordner.");
+    EXPECT_EQ(host.messageTexts(), QStringList{standing});
+
+    const auto unchanged = [&] {
+        EXPECT_EQ(read("LottoSam2000.dat"), old2000);
+        EXPECT_EQ(read("LottoSam1955_2.dat"), old1955);
+        EXPECT_EQ(read("LottoSam.journal"), journal);
+        EXPECT_EQ(read("LottoSam2000.dat.neu"), temporary);
+    };
+    unchanged();
+    const QString refused = QStringLiteral("Fehler beim Speichern!\n") + standing
+                            + "\nWeder \"LottoSam2000.dat\" noch \"LottoSam1955_2.dat\" wurde geändert.";
+    // An add: the draw waits in its row, the grids stay as the files are.
+    host.messages.clear();
+    type(m->saturday.manual, "01.08.2026", {"1", "2", "3", "4", "5", "6"});
     host.answers = {true};
     m->saturday.manual.addButton.click();
-    EXPECT_TRUE(host.messages.empty());
-    EXPECT_EQ(read("LottoSam1955_2.dat"), historyBytes(saturdayHead, {draw0725, draw0718, draw0711, draw0704}));
+    EXPECT_EQ(host.messageTexts(), QStringList{refused});
+    unchanged();
+    EXPECT_EQ(m->saturday.manual.date.text(), "01.08.2026");
+    EXPECT_EQ(m->saturday2000Grid.model.text(1, 0), "18.07.2026");
+    EXPECT_EQ(m->saturday1955Grid.model.rows(), 4);
+    // A delete: the draw stays in both grids.
+    host.messages.clear();
+    clickDraw("11.07.2026");
+    confirmDelete();
+    EXPECT_EQ(host.messageTexts(), QStringList{refused});
+    unchanged();
+    EXPECT_EQ(m->saturday2000Grid.model.rows(), 3);
+    EXPECT_EQ(m->saturday2000Grid.model.text(2, 0), "11.07.2026");
+
+    // Once the user has settled it by hand, the next add goes through.
+    ASSERT_TRUE(QFile::remove(path("LottoSam.journal")));
+    ASSERT_TRUE(QFile::remove(path("LottoSam2000.dat.neu")));
+    host.messages.clear();
+    host.answers = {true};
+    m->saturday.manual.addButton.click();
+    EXPECT_TRUE(host.messages.empty()) << host.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(read("LottoSam1955_2.dat"), historyBytes(saturdayHead, {"01.08.2026\t1\t2\t3\t4\t5\t6\t", draw0718,
+                                                                        draw0711, draw0704}));
+}
+
+// A change left to its journal (its second rename failed) stands until it is
+// finished. A later add first finishes it: the files changed since the grids
+// read them, so that add writes nothing, the grids are read again and the
+// draw waits; the next press writes it. While the rename still fails, every
+// add is refused and the journal stays.
+TEST_F(SaturdayPair, AStandingChangeIsFinishedBeforeTheNext)
+{
+    openHistory();
+    {
+        // From the second rename on, nothing in the folder can be renamed.
+        std::optional<ReadOnlyFolder> blocked;
+        const StepHook hook([&](JournalStep step, int renamed) {
+            if (step == JournalStep::Renamed && renamed == 1)
+                blocked.emplace(dir.path());
+            return true;
+        });
+        type(m->saturday.manual, "25.07.2026", numbers0725);
+        host.answers = {true};
+        m->saturday.manual.addButton.click();
+        ASSERT_TRUE(blocked);
+        if (!blocked->holds())
+            GTEST_SKIP() << "cannot give up the rights that ignore folder permissions";
+    }
+    ASSERT_EQ(host.messages.size(), 1u) << host.messageTexts().join("\n").toStdString();
+    EXPECT_TRUE(host.messages[0].text.contains(
+        "Die Datei \"LottoSam1955_2.dat\" konnte nicht geschrieben werden. Die Änderung der Dateien "
+        "\"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" ist erst zum Teil geschrieben. Stand: \"LottoSam2000.dat\" "
+        "ist bereits neu; \"LottoSam1955_2.dat\" ist noch nicht neu. Sie wird beim nächsten Öffnen"))
+        << host.messages[0].text.toStdString();
+    EXPECT_TRUE(QFile::exists(path("LottoSam.journal")));
+    const QByteArray journal = read("LottoSam.journal");
+    const QByteArray new2000 = read("LottoSam2000.dat");
+    const QByteArray old1955 = read("LottoSam1955_2.dat");
+
+    // Still blocked: refused, nothing written, the journal kept.
+    host.messages.clear();
+    type(m->saturday.manual, "01.08.2026", {"1", "2", "3", "4", "5", "6"});
+    host.answers = {true};
+    {
+        const ReadOnlyFolder blocked(dir.path());
+        m->saturday.manual.addButton.click();
+    }
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(host.messages[0].text.startsWith("Fehler beim Speichern!\nEine unterbrochene Änderung der Dateien "
+                                                 "\"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" ist noch nicht "
+                                                 "abgeschlossen. \"LottoSam1955_2.dat.neu\" ließ sich nicht in "
+                                                 "\"LottoSam1955_2.dat\" umbenennen: 13 "))
+        << host.messages[0].text.toStdString();
+    EXPECT_EQ(read("LottoSam.journal"), journal);
+    EXPECT_EQ(read("LottoSam2000.dat"), new2000);
+    EXPECT_EQ(read("LottoSam1955_2.dat"), old1955);
+    EXPECT_EQ(m->saturday.manual.date.text(), "01.08.2026");
+
+    // Writable again: the first press finishes the standing change and
+    // writes nothing, the second writes the new draw into both files.
+    host.messages.clear();
+    host.answers = {true};
+    m->saturday.manual.addButton.click();
+    EXPECT_EQ(host.messageTexts(),
+              QStringList{"Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" "
+                          "wurde abgeschlossen.\nDie Datei \"LottoSam1955_2.dat\" wurde geändert, seit "
+                          "\"Datenbankpflege\" sie gelesen hat. Es wurde nichts gespeichert, damit diese Änderung "
+                          "nicht verloren geht: Weder \"LottoSam2000.dat\" noch \"LottoSam1955_2.dat\" wurde "
+                          "geändert. Die Datenbanken wurden neu geladen."});
+    EXPECT_FALSE(QFile::exists(path("LottoSam.journal")));
+    EXPECT_EQ(m->saturday1955Grid.model.text(1, 0), "25.07.2026");
+    EXPECT_EQ(m->saturday.manual.date.text(), "01.08.2026");
+
+    host.messages.clear();
+    host.answers = {true};
+    m->saturday.manual.addButton.click();
+    EXPECT_TRUE(host.messages.empty()) << host.messageTexts().join("\n").toStdString();
+    const QByteArray draw0801 = "01.08.2026\t1\t2\t3\t4\t5\t6\t";
+    EXPECT_EQ(read("LottoSam2000.dat"), historyBytes(saturdayHead, {draw0801, draw0725, draw0718, draw0711}));
+    EXPECT_EQ(read("LottoSam1955_2.dat"),
+              historyBytes(saturdayHead, {draw0801, draw0725, draw0718, draw0711, draw0704}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+}
+
+// A cell corrected by double click and not yet written, when a save is
+// refused because a file changed: the grids are read again, the correction
+// is put back where its draw stands and the box names it, and the next save
+// writes it. A correction whose draw is gone is named as not saved.
+TEST_F(SaturdayPair, ACorrectionIsKeptOrNamedWhenASaveIsRefused)
+{
+    openHistory();
+    host.inputs = {QStringLiteral("8"), QStringLiteral("9")};
+    EditDrawCell(*m, 1, 2);   // 18.07.2026: 17 becomes 8
+    EditDrawCell(*m, 2, 3);   // 11.07.2026: 6 becomes 9
+    // Another program drops 11.07.2026 from the 2000 file and adds a draw.
+    write("LottoSam2000.dat", historyBytes(saturdayHead, {draw0725, draw0718}));
+    write("LottoSam1955_2.dat", historyBytes(saturdayHead, {draw0725, draw0718, draw0711, draw0704}));
+    type(m->saturday.manual, "01.08.2026", {"1", "2", "3", "4", "5", "6"});
+    host.answers = {true};
+    m->saturday.manual.addButton.click();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(host.messages[0].text.endsWith(
+        "Die Datenbanken wurden neu geladen.\nDiese Korrekturen bleiben in der Tabelle und werden mit dem nächsten "
+        "Speichern geschrieben: Ziehung vom 18.07.2026, Z-2: \"8\" statt \"17\".\nDiese Korrekturen wurden nicht "
+        "gespeichert und sind verworfen, weil ihre Ziehung nicht mehr in der Datei steht: Ziehung vom 11.07.2026, "
+        "Z-3: \"9\" statt \"6\"."))
+        << host.messages[0].text.toStdString();
+    EXPECT_EQ(m->saturday2000Grid.model.text(2, 0), "18.07.2026");
+    EXPECT_EQ(m->saturday2000Grid.model.text(2, 2), "8");
+
+    host.messages.clear();
+    host.answers = {true};
+    m->saturday.manual.addButton.click();
+    EXPECT_TRUE(host.messages.empty()) << host.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(read("LottoSam2000.dat"),
+              historyBytes(saturdayHead, {"01.08.2026\t1\t2\t3\t4\t5\t6\t", draw0725,
+                                          "18.07.2026\t5\t8\t33\t35\t39\t47\t"}));
+    EXPECT_TRUE(m->saturday2000Grid.corrections.empty());
 }
 
 // A file changed by someone else after the window read it: the add writes
@@ -405,8 +557,8 @@ TEST_F(SaturdayPair, NothingIsWrittenOverAFileThatChangedSinceItWasRead)
     m->saturday.manual.addButton.click();
     const QString changed = QStringLiteral(
         "Die Datei \"LottoSam1955_2.dat\" wurde geändert, seit \"Datenbankpflege\" sie gelesen hat. Es wurde nichts "
-        "gespeichert, damit diese Änderung nicht verloren geht: Die Dateien \"LottoSam2000.dat\" und "
-        "\"LottoSam1955_2.dat\" bleiben, wie sie waren. Die Datenbanken wurden neu geladen.");
+        "gespeichert, damit diese Änderung nicht verloren geht: Weder \"LottoSam2000.dat\" noch "
+        "\"LottoSam1955_2.dat\" wurde geändert. Die Datenbanken wurden neu geladen.");
     EXPECT_EQ(host.messageTexts(), QStringList{changed});
     EXPECT_EQ(read("LottoSam2000.dat"), sat2000);
     EXPECT_EQ(read("LottoSam1955_2.dat"), other1955);
@@ -424,8 +576,8 @@ TEST_F(SaturdayPair, NothingIsWrittenOverAFileThatChangedSinceItWasRead)
     clickDraw("01.08.2026");
     write("LottoSam2000.dat", sat2000);
     confirmDelete();
-    EXPECT_EQ(host.messageTexts(), QStringList{QString(changed).replace("\"LottoSam1955_2.dat\" wurde",
-                                                                        "\"LottoSam2000.dat\" wurde")});
+    EXPECT_EQ(host.messageTexts(), QStringList{QString(changed).replace("Die Datei \"LottoSam1955_2.dat\"",
+                                                                        "Die Datei \"LottoSam2000.dat\"")});
     EXPECT_EQ(read("LottoSam2000.dat"), sat2000);
     EXPECT_EQ(m->saturday2000Grid.model.text(1, 0), "18.07.2026");
 }

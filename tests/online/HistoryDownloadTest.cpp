@@ -5,8 +5,10 @@
 
 #include "QtPrinters.h"
 #include "GridFiles.h"
+#include "JournalSteps.h"
 #include "LoopbackServers.h"
 #include "ScriptedHost.h"
+#include "SystemLimits.h"
 #include "maintenance/core/DrawEntry.h"
 #include "maintenance/core/HistoryGrids.h"
 #include "maintenance/core/files/HistoryFiles.h"
@@ -64,8 +66,15 @@ const QString pairUnchanged =
                    "\"LottoSam2000.dat\" noch \"LottoSam1955_2.dat\" wurde geändert.");
 const QString partnerSkipped =
     QStringLiteral("\n\nDie Datei \"LottoSam1955_2.dat\" wird nicht heruntergeladen, weil \"LottoSam2000.dat\" nicht "
-                   "übernommen werden konnte: Die beiden Dateien des Samstagslottos werden nur gemeinsam erneuert. "
-                   "Keine von beiden wurde geändert.");
+                   "übernommen werden konnte.")
+    + pairUnchanged;
+// A file cut short, by the transfer or in itself.
+QString cutText(const QString &name)
+{
+    return QStringLiteral("Die Datei \"%1\" kam nicht vollständig an: Sie endet, bevor alle Zeilen und Zellen da "
+                          "sind, die ihr Kopf nennt.")
+        .arg(name);
+}
 const QString headerCells = QStringLiteral("  Ziehung\tZ-1\tZ-2\tZ-3\tZ-4\tZ-5\tZ-6\t");
 
 class HistoryDownloadTest : public ::testing::Test {
@@ -173,8 +182,7 @@ TEST_F(HistoryDownloadTest, AFirstFileThatIsNotAWholeHistoryIsRefused)
     const QByteArray head = headerCells.toLatin1();
     // A row of eight cells that hold control bytes only, a NUL among them.
     const QByteArray controlRow("\r\x00\x01\t\x02\t\x1b\t\x07\t\x10\t\x1f\t\x0b\t", 16);
-    const QString cut = QStringLiteral("Die Datei \"LottoSam2000.dat\" kam nicht vollständig an: Sie enthält weniger "
-                                       "Zeilen oder Zellen, als ihr Kopf nennt.");
+    const QString cut = cutText(names[0]);
     const QString notHistory = QStringLiteral("Die Datei \"LottoSam2000.dat\" ist keine vollständige Ziehungsdatei: ");
     const auto noDraw = [](int row, const char *shown) {
         return QStringLiteral("Die Datei \"LottoSam2000.dat\" enthält in Zeile %1 unter der Kopfzeile keine Ziehung "
@@ -193,7 +201,13 @@ TEST_F(HistoryDownloadTest, AFirstFileThatIsNotAWholeHistoryIsRefused)
         {"cut inside the last cell", good.left(good.size() - 2), cut},
         {"head of 5000 rows, one draw", "5000,8;" + head + draw, cut},
         {"head of seven columns, eight cells", "2,7;" + head + draw,
-         notHistory + "Eine Zeile der Datei enthält mehr als die 7 Zellen, die ihr Kopf nennt."},
+         notHistory + "Zeile 1 der Datei enthält mehr als die 7 Zellen, die ihr Kopf nennt."},
+        {"a row with a cell too many", "3,8;" + head + draw + "\t" + draw,
+         notHistory + "Zeile 2 der Datei enthält mehr als die 8 Zellen, die ihr Kopf nennt."},
+        {"a row with a cell too few", "3,8;" + head + "\r01.01.2000\t1\t2\t3\t4\t5\t6" + draw,
+         notHistory + "Zeile 2 der Datei enthält weniger als die 8 Zellen, die ihr Kopf nennt."},
+        {"the header with a cell too few", "2,8;" + head.chopped(1) + draw,
+         notHistory + "Zeile 1 der Datei enthält weniger als die 8 Zellen, die ihr Kopf nennt."},
         {"more rows than the head", "2,8;" + head + draw + draw,
          notHistory + "Die Datei enthält mehr als die 2 Zeilen, die ihr Kopf nennt."},
         {"no head", "<html>Not here</html>", notHistory + "Die Datei beginnt nicht mit Zeilen- und Spaltenzahl."},
@@ -364,7 +378,7 @@ TEST_F(HistoryDownloadTest, ADownloadNeverShrinksTheHistory)
         const ScriptedHost::Box &refusal = host.messages[saturday ? 0 : 2];
         EXPECT_TRUE(refusal.critical);
         EXPECT_EQ(refusal.text, "Fehler beim Download: " + c.why + "\n\n" + url(c.file, server.hostPort())
-                                    + (saturday ? pairUnchanged : QString()));
+                                    + (c.file == 0 ? partnerSkipped : saturday ? pairUnchanged : QString()));
         EXPECT_EQ(arrivedAt.size(), saturday ? 1 : 2);
         EXPECT_TRUE(leftOver().isEmpty());
     }
@@ -420,11 +434,9 @@ TEST_F(HistoryDownloadTest, AnAnswerCutShortIsNeverInstalled)
     for (int i : {0, 1}) {
         const int file = i == 0 ? 0 : 2;
         EXPECT_TRUE(host.messages[size_t(i)].critical);
-        EXPECT_EQ(host.messages[size_t(i)].text,
-                  QStringLiteral("Fehler beim Download: Die Datei \"%1\" kam nicht vollständig an: Sie enthält "
-                                 "weniger Zeilen oder Zellen, als ihr Kopf nennt.\n\n")
-                          .arg(names[file])
-                      + url(file, cut.hostPort()) + (i == 0 ? partnerSkipped : QString()));
+        EXPECT_EQ(host.messages[size_t(i)].text, "Fehler beim Download: " + cutText(names[file]) + "\n\n"
+                                                     + url(file, cut.hostPort())
+                                                     + (i == 0 ? partnerSkipped : QString()));
     }
     EXPECT_EQ(cut.requests.size(), 2u);
     EXPECT_TRUE(arrivedAt.isEmpty());
@@ -458,9 +470,16 @@ TEST_F(HistoryDownloadTest, ASecondSaturdayFileThatDoesNotGoInChangesNeither)
          "bevor die ganze Datei übertragen war."
              + at1955 + pairUnchanged},
         {"cut without a length", {"HTTP/1.1 200 OK\r\n\r\n", body.left(body.size() - 10)},
-         "Fehler beim Download: Die Datei \"LottoSam1955_2.dat\" kam nicht vollständig an: Sie enthält weniger Zeilen "
-         "oder Zellen, als ihr Kopf nennt."
+         "Fehler beim Download: " + cutText(names[1]) + at1955 + pairUnchanged},
+        {"a server error", {"HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n"},
+         "Fehler beim Download: Der Server antwortete auf die Anfrage nach \"LottoSam1955_2.dat\" mit dem Status 500 "
+         "Internal Server Error."
              + at1955 + pairUnchanged},
+        {"a status line of control bytes", {"HTTP/1.1 503 \x01\x7f\r\n\r\n"},
+         "Fehler beim Download: Der Server antwortete auf die Anfrage nach \"LottoSam1955_2.dat\" mit dem Status "
+         "503 ??."
+             + at1955 + pairUnchanged},
+        {"gone", {"HTTP/1.1 410 Gone\r\nContent-Length: 0\r\n\r\n"}, urlFault + url(1, scripted) + pairUnchanged},
         {"a row that is no draw", {"HTTP/1.1 200 OK\r\n\r\n", "2,8;" + headerCells.toLatin1() + "\r01.01.2000\t1\t1\t2\t3\t4\t5\t"},
          "Fehler beim Download: Die Datei \"LottoSam1955_2.dat\" enthält in Zeile 1 unter der Kopfzeile keine "
          "Ziehung (\"01.01.2000 1 1 2 3 4 5\"). Eine Ziehung ist ein Datum TT.MM.JJJJ und sechs verschiedene Zahlen "
@@ -542,11 +561,13 @@ TEST_F(HistoryDownloadTest, AHardEndWhileThePairGoesInLeavesBothOldOrBothNew)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         reset();
-        download->setPairChangeHook(
-            [&c](JournalStep step, int renamed) { return !(step == c.step && renamed == c.renamed); });
-        download->DownloadAllDatabases();
-        ASSERT_TRUE(waitUntil([&] { return !download->running(); }));
-        EXPECT_TRUE(host.messages.empty());
+        {
+            const StepHook hardEnd(StepHook::endAfter(c.step, c.renamed));
+            download->DownloadAllDatabases();
+            ASSERT_TRUE(waitUntil([&] { return !download->running() || !host.messages.empty(); }));
+        }
+        // The program ended there: what it would have said next is not seen.
+        download->abortRun();
         // The next start.
         download = std::make_unique<HistoryDownload>(host, dir.path());
         removeDownloadLeftovers(dir.path());
@@ -555,6 +576,170 @@ TEST_F(HistoryDownloadTest, AHardEndWhileThePairGoesInLeavesBothOldOrBothNew)
             EXPECT_EQ(readFile(path(names[file])), c.newAfterStart ? history(3) : old(names[file]));
         EXPECT_EQ(said.isEmpty(), c.step != JournalStep::JournalWritten && c.renamed != 1) << said.toStdString();
         EXPECT_TRUE(leftOver().isEmpty());
+    }
+}
+
+// "LottoSam2000.dat" is judged against the old file as soon as it arrived:
+// one that would shrink the history stops the pair before
+// "LottoSam1955_2.dat" is fetched.
+TEST_F(HistoryDownloadTest, AFirstFileThatWouldShrinkStopsThePairBeforeTheSecondIsFetched)
+{
+    ScriptedHttpServer second;
+    second.answer.pieces = {"HTTP/1.1 200 OK\r\n\r\n", history(3)};
+    serveSteps({server.hostPort(), second.hostPort(), server.hostPort()});
+    writeFile(path(names[0]), history(5, "05.05.2021"));
+    run();
+    EXPECT_TRUE(second.requests.empty());
+    EXPECT_EQ(readFile(path(names[0])), history(5, "05.05.2021"));
+    EXPECT_EQ(readFile(path(names[1])), old(names[1]));
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[0].text, "Fehler beim Download: Die heruntergeladene Datei \"LottoSam2000.dat\" enthält "
+                                     "weniger Ziehungen (3) als die vorhandene (5). Die vorhandene Datei bleibt, wie "
+                                     "sie war.\n\n"
+                                         + url(0, server.hostPort()) + partnerSkipped);
+    EXPECT_EQ(host.messages[1].text, success);
+}
+
+// While the journal of an earlier change of the Saturday files stands and
+// cannot be finished, the download changes neither of them: the box says
+// what stands; the journal and its temporary stay; the Wednesday file comes.
+TEST_F(HistoryDownloadTest, AStandingJournalKeepsThePairOut)
+{
+    writeFile(path("LottoSam.journal"), "Zahlenquirl-Journal 1\nLottoSam2000.dat\t3\t");
+    writeFile(path("LottoSam2000.dat.neu"), "new");
+    run();
+    EXPECT_EQ(readFile(path(names[0])), old(names[0]));
+    EXPECT_EQ(readFile(path(names[1])), old(names[1]));
+    EXPECT_EQ(readFile(path(names[2])), history(3));
+    EXPECT_EQ(readFile(path("LottoSam.journal")), "Zahlenquirl-Journal 1\nLottoSam2000.dat\t3\t");
+    EXPECT_EQ(readFile(path("LottoSam2000.dat.neu")), "new");
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_TRUE(host.messages[0].text.startsWith(
+        "Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" kann nicht "
+        "abgeschlossen werden. Das Journal \"LottoSam.journal\" ist unvollständig oder beschädigt."))
+        << host.messages[0].text.toStdString();
+    EXPECT_TRUE(host.messages[0].text.endsWith(pairUnchanged)) << host.messages[0].text.toStdString();
+    EXPECT_EQ(host.messages[1].text, success);
+}
+
+// The download's second rename fails (nothing in the folder can be renamed
+// any more): the change stands. In "Datenbankpflege", open all the while,
+// a Saturday add is refused while the folder stays so, and keeps the
+// journal; once it can be written again, the first add finishes the
+// download's change and writes nothing, the second adds its draw to both
+// files.
+TEST_F(HistoryDownloadTest, AChangeLeftStandingIsFinishedBeforeTheNextAdd)
+{
+    ScriptedHost maintenanceHost;
+    MaintenanceState m(maintenanceHost, dir.path());
+    LoadMaintenanceWindow(m);
+    QObject::connect(download.get(), &HistoryDownload::fileArrived, [&m] { LoadHistoryDatabases(m); });
+    std::optional<ReadOnlyFolder> blocked;
+    {
+        const StepHook hook([&](JournalStep step, int renamed) {
+            if (step == JournalStep::Renamed && renamed == 1)
+                blocked.emplace(dir.path());
+            return true;
+        });
+        // The Wednesday file is not asked for.
+        int checks = 0;
+        setOnlineCheck([&] { return ++checks < 3; });
+        run();
+        setOnlineCheck([] { return true; });
+    }
+    ASSERT_TRUE(blocked);
+    if (!blocked->holds())
+        GTEST_SKIP() << "cannot give up the rights that ignore folder permissions";
+    ASSERT_GE(host.messages.size(), 1u);
+    EXPECT_TRUE(host.messages[0].text.contains("Stand: \"LottoSam2000.dat\" ist bereits neu; \"LottoSam1955_2.dat\" "
+                                               "ist noch nicht neu."))
+        << host.messages[0].text.toStdString();
+    const QByteArray journal = readFile(path("LottoSam.journal"));
+    ASSERT_FALSE(journal.isEmpty());
+    EXPECT_EQ(m.saturday2000Grid.model.text(1, 0), "02.02.2022") << "the grids show the files";
+
+    const auto add = [&] {
+        maintenanceHost.messages.clear();
+        MaintenanceEntryRow &row = m.saturday.manual;
+        row.date.setText(QStringLiteral("25.07.2026"));
+        const QStringList numbers{"2", "9", "13", "21", "30", "44"};
+        for (int k = 0; k < 6; ++k)
+            row.numbers[size_t(k)].setText(numbers[k]);
+        maintenanceHost.answers = {true};
+        ValidateAndAddDraw(m, Game::Saturday, EntryKind::Manual);
+        return maintenanceHost.messageTexts();
+    };
+    QStringList said = add();
+    blocked.reset();
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].contains("ist noch nicht abgeschlossen")) << said[0].toStdString();
+    EXPECT_EQ(readFile(path("LottoSam.journal")), journal);
+    EXPECT_EQ(readFile(path(names[1])), old(names[1]));
+    EXPECT_EQ(m.saturday.manual.date.text(), "25.07.2026");
+
+    said = add();
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].startsWith("Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und "
+                                   "\"LottoSam1955_2.dat\" wurde abgeschlossen.\n"))
+        << said[0].toStdString();
+    EXPECT_FALSE(QFile::exists(path("LottoSam.journal")));
+    EXPECT_EQ(readFile(path(names[1])), history(3));
+
+    said = add();
+    EXPECT_TRUE(said.isEmpty()) << said.join("\n").toStdString();
+    for (int file : {0, 1}) {
+        const QByteArray bytes = readFile(path(names[file]));
+        EXPECT_TRUE(bytes.contains("\r25.07.2026\t2\t9\t13\t21\t30\t44\t\r02.02.2022\t")) << bytes.constData();
+        EXPECT_EQ(bytes.count('\r'), 4) << "the header, the added draw and the download's three";
+    }
+    EXPECT_TRUE(leftOver().isEmpty());
+}
+
+// A disk that runs full: while a file is fetched, the box names the file
+// kept in the program folder and says why; while the pair is written, it
+// says which file could not be written and why, with a blank after the
+// error's number, and neither file changes.
+TEST_F(HistoryDownloadTest, ADiskThatRunsFullSaysWhy)
+{
+    // Files of about 40 KB each, on a disk of 64 KB.
+    GridRows rows = header;
+    for (int i = 0; i < 1300; ++i)
+        rows.push_back(drawRow(QStringLiteral("%1.%2.%3").arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                                   .arg(1 + i / 28 % 12, 2, 10, QLatin1Char('0'))
+                                   .arg(1990 + i / 336),
+                               1 + i % 40));
+    const QByteArray large = gridBytes(rows);
+    ASSERT_GT(large.size(), 36 * 1024);
+    const struct {
+        const char *name;
+        int kilobytes;
+        QString text;
+    } cases[] = {
+        {"while fetched", 16,
+         QStringLiteral("Fehler: Die Datei \"LottoSam2000.dat.download\" konnte im Programmordner nicht "
+                        "zwischengespeichert werden: %1")
+                 .arg(qt_error_string(ENOSPC))
+             + partnerSkipped},
+        {"while written", 64,
+         QStringLiteral("Fehler: %1 %2\nDie Datei \"LottoSam1955_2.dat\" konnte nicht geschrieben werden.")
+                 .arg(ENOSPC)
+                 .arg(qt_error_string(ENOSPC))
+             + pairUnchanged},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const SmallDisk disk(dir.path(), c.kilobytes);
+        if (!disk.mounted())
+            GTEST_SKIP() << "cannot mount a small disk without root";
+        reset();
+        server.serve(names[0], large);
+        server.serve(names[1], large);
+        run();
+        EXPECT_EQ(readFile(path(names[0])), old(names[0]));
+        EXPECT_EQ(readFile(path(names[1])), old(names[1]));
+        ASSERT_GE(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text, c.text);
+        EXPECT_TRUE(leftOver().isEmpty()) << leftOver().join(", ").toStdString();
     }
 }
 
@@ -598,33 +783,41 @@ TEST_F(HistoryDownloadTest, StartIsIgnoredDuringARunAndAnAbortKeepsTheOldFiles)
     EXPECT_TRUE(host.messages.empty());
 }
 
-// The shipped history files go in as they are.
-TEST(InstallHistoryFileTest, TheShippedFilesInstallUnchanged)
+// The shipped history files go in as they are, the Saturday pair together.
+TEST(InstallHistoryFilesTest, TheShippedFilesInstallUnchanged)
 {
     QTemporaryDir dir;
-    for (const char *name : {"LottoSam2000.dat", "LottoSam1955_2.dat", "LottoMit1999.dat"}) {
-        SCOPED_TRACE(name);
-        const QByteArray bytes = shipped(name);
-        ASSERT_FALSE(bytes.isEmpty());
-        const QString downloaded = dir.filePath("x.download");
-        const QString target = dir.filePath(QString::fromUtf8(name));
-        for (int round = 0; round < 2; ++round) {
-            writeFile(downloaded, bytes);
-            const HistoryInstall r = InstallHistoryFile(downloaded, target);
-            ASSERT_EQ(r.result, InstallResult::Installed) << r.reason.toStdString();
-            EXPECT_EQ(readFile(target), bytes);
-            EXPECT_FALSE(QFile::exists(downloaded));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (const QStringList &change : {QStringList{"LottoSam2000.dat", "LottoSam1955_2.dat"}, QStringList{"LottoMit1999.dat"}}) {
+            std::vector<JudgedHistory> judged;
+            for (const QString &name : change) {
+                judged.push_back(judgeHistoryBytes(shipped(name.toUtf8().constData()), name));
+                ASSERT_EQ(judged.back().result, InstallResult::Installed) << judged.back().reason.toStdString();
+            }
+            const HistoryInstall r = installHistoryFiles(dir.path(), judged);
+            ASSERT_TRUE(r.installed()) << r.reason.toStdString();
+            for (const QString &name : change)
+                EXPECT_EQ(readFile(dir.filePath(name)), shipped(name.toUtf8().constData()));
         }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
     }
 }
 
-TEST(InstallHistoryFileTest, AFailedSaveKeepsTheTarget)
+// A Saturday file never goes in alone, and a file that cannot be written
+// keeps its target.
+TEST(InstallHistoryFilesTest, WhatCannotGoInLeavesTheTargets)
 {
     QTemporaryDir dir;
-    const QString downloaded = dir.filePath("x.download");
-    writeFile(downloaded, history(2));
-    const HistoryInstall r = InstallHistoryFile(downloaded, dir.filePath("no/such/folder/x.dat"));
-    EXPECT_EQ(r.result, InstallResult::SaveFailed);
-    EXPECT_FALSE(r.error.text.isEmpty());
-    EXPECT_FALSE(QFile::exists(downloaded));
+    const JudgedHistory one = judgeHistoryBytes(history(2), QStringLiteral("LottoSam2000.dat"));
+    HistoryInstall r = installHistoryFiles(dir.path(), {one});
+    EXPECT_EQ(r.write.status, ChangeStatus::NothingChanged);
+    EXPECT_EQ(r.write.refusal, HistoryWrite::Refusal::Failed);
+    EXPECT_FALSE(QFile::exists(dir.filePath("LottoSam2000.dat")));
+
+    r = installHistoryFiles(dir.filePath("no/such/folder"), {judgeHistoryBytes(history(2), names[2])});
+    EXPECT_EQ(r.result, InstallResult::Installed);
+    EXPECT_EQ(r.write.status, ChangeStatus::NothingChanged);
+    EXPECT_EQ(r.write.error.number, ENOENT);
+    EXPECT_EQ(r.write.fileName, names[2]);
 }

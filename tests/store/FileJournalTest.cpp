@@ -1,15 +1,19 @@
 // Two files that change together: after a hard end at any step of a change,
 // the next finishJournal leaves both old or both new, and never one of each.
+// A journal that does not prove what to do is never guessed at.
 
 #include "QtPrinters.h"
 #include "GridFiles.h"
+#include "JournalSteps.h"
+#include "SystemLimits.h"
 #include "store/FileJournal.h"
 
 #include <QDir>
-#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 #include <signal.h>
 #include <sys/wait.h>
@@ -35,15 +39,22 @@ struct PairFolder {
     QString path(const QString &name) const { return dir.filePath(name); }
     QByteArray bytes(const QString &name) const { return readFile(path(name)); }
     std::vector<FileChange> changes() const { return {{names[0], "new A bytes"}, {names[1], "new B"}}; }
-    JournalWrite write(const JournalHook &hook = {}) const
+    JournalWrite write() const { return writeFilesTogether(dir.path(), journalName, changes()); }
+    // A change that a hard end cut off after the given step.
+    void writeUntil(JournalStep last, int renamed = 0) const
     {
-        return writeFilesTogether(dir.path(), journalName, changes(), hook);
+        const StepHook hook(StepHook::endAfter(last, renamed));
+        EXPECT_EQ(write().status, ChangeStatus::Pending);
     }
     JournalRecovery finish() const { return finishJournal(dir.path(), journalName, names); }
+    QStringList entries() const
+    {
+        return QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
+    }
     // Both files old, or both new; nothing of the change left beside them.
     std::string state() const
     {
-        const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        const QStringList left = entries();
         if (left != QStringList{names[0], names[1]})
             return "left over: " + left.join(QStringLiteral(", ")).toStdString();
         if (bytes(names[0]) == "old A" && bytes(names[1]) == "old B, longer")
@@ -52,13 +63,16 @@ struct PairFolder {
             return "both new";
         return "out of step: " + bytes(names[0]).toStdString() + " / " + bytes(names[1]).toStdString();
     }
+    // Every name of the folder with its bytes: what "nothing changed" compares.
+    QMap<QString, QByteArray> snapshot() const
+    {
+        QMap<QString, QByteArray> out;
+        for (const QString &name : entries())
+            out[name] = QFileInfo(path(name)).isSymLink() ? "link to " + QFileInfo(path(name)).symLinkTarget().toUtf8()
+                                                          : bytes(name);
+        return out;
+    }
 };
-
-// Ends the change after the given step, as a hard end there would.
-JournalHook endAfter(JournalStep last, int renamed = 0)
-{
-    return [last, renamed](JournalStep step, int done) { return !(step == last && done == renamed); };
-}
 
 } // namespace
 
@@ -66,7 +80,8 @@ TEST(FileJournal, AChangeWritesBothFilesAndLeavesNothingBehind)
 {
     PairFolder f;
     const JournalWrite w = f.write();
-    EXPECT_EQ(w.status, JournalWrite::Status::Written);
+    EXPECT_EQ(w.status, ChangeStatus::Written);
+    EXPECT_EQ(w.renamed, names);
     EXPECT_EQ(f.state(), "both new");
     const JournalRecovery r = f.finish();
     EXPECT_EQ(r.status, JournalRecovery::Status::Clean);
@@ -98,7 +113,7 @@ TEST(FileJournal, AHardEndAtAnyStepLeavesBothOldOrBothNew)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         PairFolder f;
-        EXPECT_EQ(f.write(endAfter(c.step, c.renamed)).status, JournalWrite::Status::Stopped);
+        f.writeUntil(c.step, c.renamed);
         EXPECT_EQ(f.bytes(names[0]) + " / " + f.bytes(names[1]), c.afterEnd);
         const JournalRecovery r = f.finish();
         EXPECT_EQ(r.status, c.recovery);
@@ -110,71 +125,172 @@ TEST(FileJournal, AHardEndAtAnyStepLeavesBothOldOrBothNew)
     }
 }
 
-// A journal that cannot be finished is reported and changes nothing: its
-// files, its temporaries and the journal itself stay for a look.
-TEST(FileJournal, AJournalThatCannotBeFinishedChangesNothing)
+namespace {
+
+QByteArray withJournal(PairFolder &f, const std::function<QByteArray(QByteArray)> &change)
 {
+    return change(f.bytes(journalName));
+}
+
+void putJournal(PairFolder &f, const QByteArray &text) { writeFile(f.path(journalName), text); }
+
+} // namespace
+
+// A journal that does not read whole (cut, altered, naming a file that is
+// not one of the pair) while every file still has its temporary: no rename
+// can have begun, so the change is dropped with its temporaries and both
+// files stay old.
+TEST(FileJournal, AJournalThatDoesNotReadWholeIsDroppedOnlyBeforeAnyRename)
+{
+    const struct {
+        const char *name;
+        std::function<QByteArray(QByteArray)> journal;
+    } cases[] = {
+        {"empty", [](QByteArray) { return QByteArray(); }},
+        {"the start of its head", [](QByteArray j) { return j.left(5); }},
+        {"its first line", [](QByteArray j) { return j.left(j.indexOf('\n') + 1); }},
+        {"half of it", [](QByteArray j) { return j.left(j.size() / 2); }},
+        {"its last 5 bytes missing", [](QByteArray j) { return j.chopped(5); }},
+        {"CR LF after the end", [](QByteArray j) { return j.replace("Ende\n", "Ende\r\n"); }},
+        {"an empty line after the end", [](QByteArray j) { return j + '\n'; }},
+        {"NUL bytes", [](QByteArray) { return QByteArray(40, '\0'); }},
+        {"a name of another folder", [](QByteArray j) { return j.replace("B.dat", "../B.dat"); }},
+        {"an entry twice",
+         [](QByteArray j) {
+             QList<QByteArray> lines = j.split('\n');
+             lines.insert(2, lines[1]);
+             return lines.join('\n');
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PairFolder f;
+        f.writeUntil(JournalStep::JournalWritten);
+        putJournal(f, withJournal(f, c.journal));
+        const JournalRecovery r = f.finish();
+        EXPECT_EQ(r.status, JournalRecovery::Status::Dropped) << r.reason.toStdString();
+        EXPECT_EQ(r.removed, (QStringList{"A.dat.neu", "B.dat.neu"}));
+        EXPECT_EQ(f.state(), "both old");
+    }
+}
+
+// The same journals once a rename has begun, and sound journals whose
+// temporary is missing, changed or no regular file: nothing proves what to
+// do, so nothing changes. The files, the temporaries and the journal stay,
+// the reason says what the folder holds, and no change starts meanwhile.
+TEST(FileJournal, AJournalThatProvesNothingChangesNothing)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString elsewhere = outside.filePath("elsewhere.dat");
     const struct {
         const char *name;
         std::function<void(PairFolder &)> damage;
         const char *reason;
     } cases[] = {
-        {"a temporary missing", [](PairFolder &f) { QFile::remove(f.path("B.dat.neu")); },
-         "Die Zwischendatei \"B.dat.neu\", die das Journal \"Paar.journal\" nennt, fehlt."},
-        {"a temporary changed", [](PairFolder &f) { writeFile(f.path("B.dat.neu"), "new C"); },
-         "Die Zwischendatei \"B.dat.neu\" enthält nicht, was das Journal \"Paar.journal\" nennt."},
-        {"a journal naming a file of another folder",
+        {"half the journal after the first rename",
          [](PairFolder &f) {
-             QByteArray j = f.bytes(journalName);
-             j.replace("B.dat", "../B.dat");
-             writeFile(f.path(journalName), j);
+             ASSERT_EQ(::rename(QFile::encodeName(f.path("A.dat.neu")), QFile::encodeName(f.path("A.dat"))), 0);
+             putJournal(f, withJournal(f, [](QByteArray j) { return j.left(j.size() / 2); }));
          },
-         "Das Journal \"Paar.journal\" lässt sich nicht lesen."},
-        {"a journal of NUL bytes", [](PairFolder &f) { writeFile(f.path(journalName), QByteArray(40, '\0')); },
-         "Das Journal \"Paar.journal\" lässt sich nicht lesen."},
+         "Das Journal \"Paar.journal\" ist unvollständig oder beschädigt. Stand: zu \"A.dat\" liegt keine neue "
+         "Fassung \"A.dat.neu\" bereit; \"B.dat\" ist noch nicht neu, die neue Fassung liegt als \"B.dat.neu\" "
+         "bereit."},
+        {"its last 5 bytes missing after the first rename",
+         [](PairFolder &f) {
+             ASSERT_EQ(::rename(QFile::encodeName(f.path("A.dat.neu")), QFile::encodeName(f.path("A.dat"))), 0);
+             putJournal(f, withJournal(f, [](QByteArray j) { return j.chopped(5); }));
+         },
+         "Das Journal \"Paar.journal\" ist unvollständig oder beschädigt. Stand: \"A.dat\" ist bereits neu; "
+         "\"B.dat\" ist noch nicht neu, die neue Fassung liegt als \"B.dat.neu\" bereit."},
+        {"CR LF after the end after the first rename",
+         [](PairFolder &f) {
+             ASSERT_EQ(::rename(QFile::encodeName(f.path("A.dat.neu")), QFile::encodeName(f.path("A.dat"))), 0);
+             putJournal(f, withJournal(f, [](QByteArray j) { return j.replace("Ende\n", "Ende\r\n"); }));
+         },
+         "Das Journal \"Paar.journal\" ist unvollständig oder beschädigt. Stand: \"A.dat\" ist bereits neu; "
+         "\"B.dat\" ist noch nicht neu, die neue Fassung liegt als \"B.dat.neu\" bereit."},
+        {"an empty journal without temporaries",
+         [](PairFolder &f) {
+             QFile::remove(f.path("A.dat.neu"));
+             QFile::remove(f.path("B.dat.neu"));
+             putJournal(f, {});
+         },
+         "Das Journal \"Paar.journal\" ist unvollständig oder beschädigt. Stand: zu \"A.dat\" liegt keine neue "
+         "Fassung \"A.dat.neu\" bereit; zu \"B.dat\" liegt keine neue Fassung \"B.dat.neu\" bereit."},
+        {"a name of another folder with a temporary missing",
+         [](PairFolder &f) {
+             QFile::remove(f.path("B.dat.neu"));
+             putJournal(f, withJournal(f, [](QByteArray j) { return j.replace("B.dat", "../x"); }));
+         },
+         "Das Journal \"Paar.journal\" nennt eine Datei, die nicht zu \"A.dat\" und \"B.dat\" gehört: \"../x\". "
+         "Stand: \"A.dat\" ist noch nicht neu, die neue Fassung liegt als \"A.dat.neu\" bereit; zu \"B.dat\" liegt "
+         "keine neue Fassung \"B.dat.neu\" bereit."},
+        {"a temporary missing", [](PairFolder &f) { QFile::remove(f.path("B.dat.neu")); },
+         "Die Zwischendatei \"B.dat.neu\", die das Journal \"Paar.journal\" nennt, fehlt. Stand: \"A.dat\" ist noch "
+         "nicht neu, die neue Fassung liegt als \"A.dat.neu\" bereit; \"B.dat\" ist noch nicht neu, und seine neue "
+         "Fassung \"B.dat.neu\" fehlt."},
+        {"a temporary changed", [](PairFolder &f) { writeFile(f.path("B.dat.neu"), "new C"); },
+         "Die Zwischendatei \"B.dat.neu\" enthält nicht, was das Journal \"Paar.journal\" nennt. Stand: \"A.dat\" ist "
+         "noch nicht neu, die neue Fassung liegt als \"A.dat.neu\" bereit; \"B.dat\" ist noch nicht neu, die neue "
+         "Fassung liegt als \"B.dat.neu\" bereit."},
+        {"a temporary linked to a file outside the folder",
+         [&elsewhere](PairFolder &f) {
+             // The link points at exactly the bytes the journal names.
+             writeFile(elsewhere, "new B");
+             QFile::remove(f.path("B.dat.neu"));
+             ASSERT_TRUE(QFile::link(elsewhere, f.path("B.dat.neu")));
+         },
+         "Die Zwischendatei \"B.dat.neu\" ist keine gewöhnliche Datei. Stand: \"A.dat\" ist noch nicht neu, die neue "
+         "Fassung liegt als \"A.dat.neu\" bereit; \"B.dat\" ist noch nicht neu, und \"B.dat.neu\" ist keine "
+         "gewöhnliche Datei."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         PairFolder f;
-        f.write(endAfter(JournalStep::JournalWritten));
+        f.writeUntil(JournalStep::JournalWritten);
         c.damage(f);
-        const QByteArray journal = f.bytes(journalName);
+        const auto before = f.snapshot();
         const JournalRecovery r = f.finish();
         EXPECT_EQ(r.status, JournalRecovery::Status::Broken);
+        EXPECT_TRUE(r.stands());
         EXPECT_EQ(r.reason, QString::fromUtf8(c.reason));
-        EXPECT_EQ(f.bytes(names[0]), "old A");
-        EXPECT_EQ(f.bytes(names[1]), "old B, longer");
-        EXPECT_EQ(f.bytes(journalName), journal);
-        EXPECT_TRUE(QFileInfo::exists(f.path("A.dat.neu")));
-        // The next change of the pair writes both files whole and ends it.
-        EXPECT_EQ(f.write().status, JournalWrite::Status::Written);
-        EXPECT_EQ(f.state(), "both new");
+        EXPECT_EQ(f.snapshot(), before);
+        // No change starts while the journal stands.
+        const JournalWrite w = f.write();
+        EXPECT_EQ(w.status, ChangeStatus::NothingChanged);
+        EXPECT_EQ(w.fileName, journalName);
+        EXPECT_EQ(f.snapshot(), before);
     }
+    EXPECT_EQ(readFile(elsewhere), "new B");
 }
 
-// Temporaries without a journal were never named: the next start removes them.
+// Temporaries without a journal were never named: the next start removes
+// them; a link among them goes, never what it points to.
 TEST(FileJournal, TemporariesWithoutAJournalAreRemoved)
 {
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    writeFile(outside.filePath("kept.dat"), "not ours");
     PairFolder f;
     writeFile(f.path("A.dat.neu"), "half");
+    ASSERT_TRUE(QFile::link(outside.filePath("kept.dat"), f.path("B.dat.neu")));
     const JournalRecovery r = f.finish();
     EXPECT_EQ(r.status, JournalRecovery::Status::Clean);
-    EXPECT_EQ(r.removed, QStringList{"A.dat.neu"});
+    EXPECT_EQ(r.removed, (QStringList{"A.dat.neu", "B.dat.neu"}));
     EXPECT_EQ(f.state(), "both old");
+    EXPECT_EQ(readFile(outside.filePath("kept.dat")), "not ours");
 
-    // A journal cut off while it was written came before any rename: the
-    // change is dropped whole.
-    for (const qsizetype keep : {0, 5, 30}) {
-        SCOPED_TRACE(keep);
-        f.write(endAfter(JournalStep::JournalWritten));
-        writeFile(f.path(journalName), f.bytes(journalName).left(keep));
-        EXPECT_EQ(f.finish().status, JournalRecovery::Status::Clean);
-        EXPECT_EQ(f.state(), "both old");
-    }
+    // A change never writes through a link left under a temporary's name.
+    ASSERT_TRUE(QFile::link(outside.filePath("kept.dat"), f.path("A.dat.neu")));
+    EXPECT_EQ(f.write().status, ChangeStatus::Written);
+    EXPECT_EQ(f.state(), "both new");
+    EXPECT_EQ(readFile(outside.filePath("kept.dat")), "not ours");
 }
 
 // A temporary that cannot be written drops the whole change; a rename that
-// fails after the first one leaves the journal, and the next start ends it.
+// fails after the first one leaves the journal, and so does one that fails
+// while the journal is finished: the reason says which file is new already.
 TEST(FileJournal, FailuresDropTheChangeOrLeaveItToTheJournal)
 {
     {
@@ -182,28 +298,43 @@ TEST(FileJournal, FailuresDropTheChangeOrLeaveItToTheJournal)
         PairFolder f;
         ASSERT_TRUE(QDir(f.dir.path()).mkpath("B.dat.neu/x"));
         const JournalWrite w = f.write();
-        EXPECT_EQ(w.status, JournalWrite::Status::NothingChanged);
+        EXPECT_EQ(w.status, ChangeStatus::NothingChanged);
         EXPECT_EQ(w.fileName, names[1]);
-        EXPECT_EQ(w.error.number, EISDIR);
         EXPECT_FALSE(QFileInfo::exists(f.path("A.dat.neu")));
         EXPECT_FALSE(QFileInfo::exists(f.path(journalName)));
         EXPECT_EQ(f.bytes(names[0]), "old A");
     }
     {
-        SCOPED_TRACE("second rename fails");
+        SCOPED_TRACE("second rename fails, then fails again while finishing");
         PairFolder f;
-        // Just before the second rename its target becomes a folder.
-        const JournalWrite w = f.write([&f](JournalStep step, int renamed) {
-            if (step == JournalStep::Renamed && renamed == 1) {
-                QFile::remove(f.path(names[1]));
-                QDir(f.dir.path()).mkpath("B.dat/x");
-            }
-            return true;
-        });
-        EXPECT_EQ(w.status, JournalWrite::Status::Pending);
+        JournalWrite w;
+        {
+            // Just before the second rename its target becomes a folder.
+            const StepHook hook([&f](JournalStep step, int renamed) {
+                if (step == JournalStep::Renamed && renamed == 1) {
+                    QFile::remove(f.path(names[1]));
+                    QDir(f.dir.path()).mkpath("B.dat/x");
+                }
+                return true;
+            });
+            w = f.write();
+        }
+        EXPECT_EQ(w.status, ChangeStatus::Pending);
         EXPECT_EQ(w.fileName, names[1]);
+        EXPECT_EQ(w.error.number, EISDIR);
+        EXPECT_EQ(w.renamed, QStringList{names[0]});
         EXPECT_TRUE(QFileInfo::exists(f.path(journalName)));
-        EXPECT_EQ(f.finish().status, JournalRecovery::Status::Broken);
+
+        const JournalRecovery stuck = f.finish();
+        EXPECT_EQ(stuck.status, JournalRecovery::Status::Unfinished);
+        EXPECT_TRUE(stuck.stands());
+        EXPECT_EQ(stuck.reason, QStringLiteral("\"B.dat.neu\" ließ sich nicht in \"B.dat\" umbenennen: %1 %2. Stand: "
+                                               "\"A.dat\" ist bereits neu; \"B.dat\" ist noch nicht neu, die neue "
+                                               "Fassung liegt als \"B.dat.neu\" bereit.")
+                                    .arg(EISDIR)
+                                    .arg(qt_error_string(EISDIR)));
+        EXPECT_EQ(f.write().status, ChangeStatus::NothingChanged);
+
         QDir(f.path(names[1])).removeRecursively();
         const JournalRecovery r = f.finish();
         EXPECT_EQ(r.status, JournalRecovery::Status::Finished);
@@ -212,9 +343,63 @@ TEST(FileJournal, FailuresDropTheChangeOrLeaveItToTheJournal)
     }
 }
 
+// A folder its user may read but not write, with any leftover of a change
+// in it: finishJournal reports what it cannot do, once, and changes nothing.
+TEST(FileJournal, AFolderThatCannotBeWrittenIsReportedNeverRetried)
+{
+    const struct {
+        const char *name;
+        std::function<void(PairFolder &)> leave;
+        JournalRecovery::Status status;
+        const char *reasonStart;
+    } cases[] = {
+        {"an empty journal", [](PairFolder &f) { putJournal(f, {}); }, JournalRecovery::Status::Broken,
+         "Das Journal \"Paar.journal\" ist unvollständig oder beschädigt. Stand:"},
+        {"the start of its head",
+         [](PairFolder &f) {
+             f.writeUntil(JournalStep::JournalWritten);
+             putJournal(f, "Zahlen");
+         },
+         JournalRecovery::Status::Broken,
+         "Das Journal \"Paar.journal\" ist unvollständig oder beschädigt. Es ließ sich nicht entfernen: 13 "},
+        {"temporaries without a journal", [](PairFolder &f) { f.writeUntil(JournalStep::TemporariesWritten); },
+         JournalRecovery::Status::Clean, "Die Zwischendateien \"A.dat.neu\" ("},
+        {"a sound journal", [](PairFolder &f) { f.writeUntil(JournalStep::JournalWritten); },
+         JournalRecovery::Status::Unfinished, "\"A.dat.neu\" ließ sich nicht in \"A.dat\" umbenennen: 13 "},
+        {"a sound journal with every file renamed", [](PairFolder &f) { f.writeUntil(JournalStep::Renamed, 2); },
+         JournalRecovery::Status::Unfinished, "Das Journal \"Paar.journal\" ließ sich nicht entfernen: 13 "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PairFolder f;
+        c.leave(f);
+        const auto before = f.snapshot();
+        const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+        for (const QString &name : f.entries())
+            QFile::setPermissions(f.path(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+        QFile::setPermissions(f.dir.path(), readOnly);
+        JournalRecovery r;
+        {
+            UnprivilegedUser user;
+            if (!user.permissionsCount()) {
+                QFile::setPermissions(f.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                GTEST_SKIP() << "cannot give up the rights that ignore folder permissions";
+            }
+            r = f.finish();
+            // Asked again, it says the same and still changes nothing.
+            EXPECT_EQ(f.finish().reason, r.reason);
+        }
+        QFile::setPermissions(f.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_TRUE(r.reason.startsWith(QString::fromUtf8(c.reasonStart))) << r.reason.toStdString();
+        EXPECT_EQ(f.snapshot(), before);
+    }
+}
+
 // A real hard end: a child process changes the pair again and again, each
 // change giving both files the same new version, and is killed at a moment
-// chosen at random. After finishJournal both files always hold one version.
+// chosen at random. After finishJournal both files always hold one version,
+// and enough kills fell while a journal stood to show it.
 TEST(FileJournal, AKillAtAnyMomentLeavesThePairInStep)
 {
     QTemporaryDir dir;
@@ -224,12 +409,12 @@ TEST(FileJournal, AKillAtAnyMomentLeavesThePairInStep)
         return QByteArray(1, file) + QByteArray::number(k) + ':' + QByteArray(100'000 + k % 7, char('a' + k % 26));
     };
     std::mt19937 random(20261214);
-    int between = 0;
-    for (int round = 0; round < 25; ++round) {
+    int rounds = 0, between = 0;
+    for (; rounds < 300 && (rounds < 25 || between < 3); ++rounds) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int k = round * 1000;; ++k)
+            for (int k = rounds * 1000;; ++k)
                 writeFilesTogether(dir.path(), journalName, {{names[0], version('A', k)}, {names[1], version('B', k)}});
         }
         usleep(useconds_t(std::uniform_int_distribution<int>(5'000, 60'000)(random)));
@@ -238,13 +423,14 @@ TEST(FileJournal, AKillAtAnyMomentLeavesThePairInStep)
         waitpid(child, &status, 0);
         between += QFileInfo::exists(dir.filePath(journalName)) ? 1 : 0;
         const JournalRecovery r = finishJournal(dir.path(), journalName, names);
-        ASSERT_NE(r.status, JournalRecovery::Status::Broken) << r.reason.toStdString();
+        ASSERT_FALSE(r.stands()) << r.reason.toStdString();
         const QByteArray a = readFile(dir.filePath(names[0])), b = readFile(dir.filePath(names[1]));
         if (a.isEmpty() && b.isEmpty())
             continue; // killed before the first change of all
-        ASSERT_EQ(a.mid(1, a.indexOf(':')), b.mid(1, b.indexOf(':'))) << "round " << round;
+        ASSERT_EQ(a.mid(1, a.indexOf(':')), b.mid(1, b.indexOf(':'))) << "round " << rounds;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
     }
-    // Some kills fell between the journal and its removal.
+    EXPECT_GE(between, 3) << "only " << between << " of " << rounds << " kills fell while a journal stood";
     RecordProperty("killsWithAJournal", between);
+    RecordProperty("kills", rounds);
 }

@@ -439,47 +439,62 @@ TEST_F(GridFileTest, OnlyCrAndTabSeparate)
 }
 
 // How the text after a head fills the head's counts: what the reader refuses
-// (extra rows or cells) and what a download must match (exactly).
+// (extra rows or cells), what a download must match (exactly), and which row
+// is cut short or holds a cell too few or too many.
 TEST(GridFit, TellsExactShortAndSurplus)
 {
     const struct {
         QByteArray file;
         GridFit fit;
+        qint64 row; // -1: no row to tell
     } cases[] = {
-        {"2,3;a\tb\tc\rd\te\tf", GridFit::Exact},
-        {"2,3;a\tb\tc\rd\te\tf\r\n", GridFit::Exact},
-        {"2,3;a\tb\tc\rd\te\tf\r", GridFit::Exact},
-        {"2,3;\t\t\r\t\t", GridFit::Exact},
-        {"1,1;", GridFit::Exact},
+        {"2,3;a\tb\tc\rd\te\tf", GridFit::Exact, -1},
+        {"2,3;a\tb\tc\rd\te\tf\r\n", GridFit::Exact, -1},
+        {"2,3;a\tb\tc\rd\te\tf\r", GridFit::Exact, -1},
+        {"2,3;\t\t\r\t\t", GridFit::Exact, -1},
+        {"1,1;", GridFit::Exact, -1},
         // The last row of one empty cell: its CR is the writer's own.
-        {"3,1;a\rb\r", GridFit::Exact},
+        {"3,1;a\rb\r", GridFit::Exact, -1},
         // An LF is cell text, not a row.
-        {"2,3;a\tb\tc\rd\te\tf\n", GridFit::Exact},
-        {"2,3;a\tb\tc\rd\te", GridFit::Short},
-        {"2,3;a\tb\tc", GridFit::Short},
-        {"2,3;a\tb\tc\r\n", GridFit::Short},
-        {"2,3;a\tb\rd\te\tf", GridFit::Short},
-        {"3,26;a", GridFit::Short},
-        {"2,3;a\tb\tc\rd\te\tf\r\n\r\n", GridFit::ExtraRows},
-        {"2,3;a\tb\tc\rd\te\tf\rg", GridFit::ExtraRows},
-        {"2,3;a\tb\tc\rd\te\tf\r\r", GridFit::ExtraRows},
-        {"2,3;a\tb\tc\rd\te\tf\t", GridFit::ExtraCells},
-        {"2,3;a\tb\tc\td\re\tf\tg", GridFit::ExtraCells},
+        {"2,3;a\tb\tc\rd\te\tf\n", GridFit::Exact, -1},
+        // Cut: rows missing, or the last row short.
+        {"2,3;a\tb\tc\rd\te", GridFit::Short, 1},
+        {"2,3;a\tb\tc", GridFit::Short, 0},
+        {"2,3;a\tb\tc\r\n", GridFit::Short, 1},
+        {"3,26;a", GridFit::Short, 0},
+        {"3,2;a\tb\rc", GridFit::Short, 1},
+        // Every row there, one before the last short.
+        {"2,3;a\tb\rd\te\tf", GridFit::ShortRow, 0},
+        {"3,2;a\tb\rc\rd\te", GridFit::ShortRow, 1},
+        {"3,2;a\tb\rc\rd\te\r\n", GridFit::ShortRow, 1},
+        {"3,2;a\tb\rc\rd", GridFit::ShortRow, 1},
+        {"2,3;a\tb\tc\rd\te\tf\r\n\r\n", GridFit::ExtraRows, -1},
+        {"2,3;a\tb\tc\rd\te\tf\rg", GridFit::ExtraRows, -1},
+        {"2,3;a\tb\tc\rd\te\tf\r\r", GridFit::ExtraRows, -1},
+        {"2,3;a\tb\tc\rd\te\tf\t", GridFit::ExtraCells, 1},
+        {"2,3;a\tb\tc\td\re\tf\tg", GridFit::ExtraCells, 0},
     };
     for (const auto &c : cases) {
         const qsizetype semi = c.file.indexOf(';');
         const qsizetype comma = c.file.indexOf(',');
         const qint64 rows = c.file.left(comma).toLongLong();
         const qint64 cols = c.file.mid(comma + 1, semi - comma - 1).toLongLong();
-        EXPECT_EQ(gridFit(QByteArrayView(c.file).sliced(semi + 1), rows, cols), c.fit) << c.file.constData();
+        qint64 row = -1;
+        EXPECT_EQ(gridFit(QByteArrayView(c.file).sliced(semi + 1), rows, cols, &row), c.fit) << c.file.constData();
+        if (c.row >= 0) {
+            EXPECT_EQ(row, c.row) << c.file.constData();
+        }
         // The reader refuses the surplus, tells the rest, and the cells agree.
         TextBlock cells;
-        GridFit fit = GridFit::ExtraRows;
+        GridShape fit{GridFit::Exact, -1};
         const ReadResult read = parseGridFile(c.file, cells, &fit);
         const bool surplus = c.fit == GridFit::ExtraRows || c.fit == GridFit::ExtraCells;
         EXPECT_EQ(read.status, surplus ? ReadStatus::Unreadable : ReadStatus::Read) << c.file.constData();
+        EXPECT_EQ(fit.shape, c.fit) << c.file.constData();
+        if (c.row >= 0) {
+            EXPECT_EQ(fit.row, c.row) << c.file.constData();
+        }
         if (!surplus) {
-            EXPECT_EQ(fit, c.fit) << c.file.constData();
             EXPECT_EQ(cells.rows, rows);
             EXPECT_EQ(cells.cols, cols);
         }
@@ -500,9 +515,9 @@ TEST_F(GridFileTest, WrittenFilesFitTheirHeadExactly)
         GridModel g(1, 1);
         fill(g, rows);
         TextBlock cells;
-        GridFit fit = GridFit::Short;
+        GridShape fit{GridFit::Short, 0};
         ASSERT_TRUE(parseGridFile(gridFileBytes(g), cells, &fit).read());
-        EXPECT_EQ(fit, GridFit::Exact) << gridFileBytes(g).constData();
+        EXPECT_EQ(fit.shape, GridFit::Exact) << gridFileBytes(g).constData();
     }
 }
 
@@ -573,7 +588,7 @@ TEST_F(GridFileTest, RefusalsSayWhy)
         {"", "Die Datei ist leer."},
         {"kein Gitter", "Die Datei beginnt nicht mit Zeilen- und Spaltenzahl."},
         {"3,2;a\tb\rc\td\re\tf\rg\th", "Die Datei enthält mehr als die 3 Zeilen, die ihr Kopf nennt."},
-        {"2,2;a\tb\rc\td\te", "Eine Zeile der Datei enthält mehr als die 2 Zellen, die ihr Kopf nennt."},
+        {"2,2;a\tb\rc\td\te", "Zeile 2 der Datei enthält mehr als die 2 Zellen, die ihr Kopf nennt."},
         {"\xEF\xBB\xBF" "12,26;a", "Der Kopf der Datei nennt keine Zeilenzahl."},
         {"12,x;a", "Der Kopf der Datei nennt keine Spaltenzahl."},
         {"1,2000000;Gewinntreffer", "Der Kopf der Datei nennt mehr als 256 Spalten."},

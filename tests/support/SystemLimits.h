@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <csignal>
+#include <optional>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -38,6 +39,30 @@ public:
 private:
     static constexpr uid_t nobody = 65534;
     bool switched_ = false;
+};
+
+// A folder its files stay readable in but nothing can be written, renamed or
+// removed, while it lives: its permissions read-only, and the tests' rights
+// given up. Its files must be readable by others.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString &folder) : folder_(folder)
+    {
+        QFile::setPermissions(folder_, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        user_.emplace();
+    }
+    ~ReadOnlyFolder()
+    {
+        user_.reset();
+        QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
+    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+    bool holds() const { return user_->permissionsCount(); }
+
+private:
+    QString folder_;
+    std::optional<UnprivilegedUser> user_;
 };
 
 // A disk of the given size mounted at folder while it lives (needs root).

@@ -24,7 +24,7 @@ void EditDrawCell(MaintenanceState &m, int row, int col)
     DrawSide &side = m.saturday;
     const bool clickedDraw = row == side.rememberedDrawRow && !side.rememberedDraw.empty()
                              && drawCells(g, row) == side.rememberedDraw.front();
-    g.setText(row, col, *answer);
+    correctCell(m.saturday2000Grid, row, col, *answer);
     if (clickedDraw)
         side.rememberedDraw.front() = drawCells(g, row);
 }
@@ -77,9 +77,7 @@ void DeleteSelectedDraw(MaintenanceState &m, Game game)
         removed.push_back(std::move(gone));
     }
     const GridSave save = saveDrawSide(m, side);
-    using Result = GridSave::Result;
-    switch (save.result) {
-    case Result::Saved:
+    if (save.status == ChangeStatus::Written) {
         if (!missing.isEmpty()) {
             QStringList deletedFrom;
             for (const Removed &gone : removed)
@@ -89,8 +87,7 @@ void DeleteSelectedDraw(MaintenanceState &m, Game game)
                                       deletedFrom.join(QStringLiteral(", "))));
         }
         forgetDrawRow(side);
-        return;
-    case Result::NotSaved:
+    } else if (save.status == ChangeStatus::NothingChanged && !save.gridsReadAgain) {
         // Every grid gets its draw back, as its file still holds it.
         for (auto gone = removed.rbegin(); gone != removed.rend(); ++gone) {
             GridModel &g = gone->grid->model;
@@ -100,14 +97,9 @@ void DeleteSelectedDraw(MaintenanceState &m, Game game)
                 g.setFormat(gone->row, c, gone->formats[size_t(c)]);
             }
         }
-        break;
-    case Result::Changed:
-    case Result::Partly:
-        break;
-    case Result::Interrupted:
-        return;
     }
-    m.host().message(save.message);
+    if (!save.message.isEmpty())
+        m.host().message(save.message);
 }
 
 } // namespace zq

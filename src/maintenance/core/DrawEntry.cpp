@@ -59,26 +59,15 @@ void ValidateAndAddDraw(MaintenanceState &m, Game game, EntryKind kind)
     else
         AddWednesdayDraw(m, kind);
     const GridSave save = saveDrawSide(m, side);
-    using Result = GridSave::Result;
-    switch (save.result) {
-    case Result::Saved:
+    if (save.status != ChangeStatus::NothingChanged) {
+        // Written, or left to the journal, which finishes it.
         ClearEntryRows(m, game);
-        break;
-    case Result::NotSaved:
+    } else if (!save.gridsReadAgain) {
         // The draw goes from the grids again and waits in its row for another try.
         for (HistoryGrid *h : side.grids)
             h->model.removeRow(1);
         side.rememberedDrawRow = rememberedRow;
         side.rememberedDraw = rememberedDraw;
-        break;
-    case Result::Changed:
-        // The grids show the files as they are now; the draw waits in its row.
-        break;
-    case Result::Partly:
-        ClearEntryRows(m, game);
-        break;
-    case Result::Interrupted:
-        break;
     }
     if (!save.message.isEmpty())
         host.message(save.message);

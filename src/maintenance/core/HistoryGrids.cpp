@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace zq {
 namespace {
 
@@ -33,6 +35,7 @@ void readHistoryGrid(MaintenanceState &m, HistoryGrid &h)
     h.stamp = FileStamp::of(m.dataPath(h.fileName));
     const ReadResult read = FlexGrid_Read(m.dataPath(h.fileName), h.model);
     h.unreadable = read == ReadStatus::Unreadable;
+    h.corrections.clear();
     if (h.unreadable) {
         h.model.clear();
         m.host().message(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden. %2\n"
@@ -48,16 +51,12 @@ QString quoted(const HistoryGrid *h)
     return QStringLiteral("\"%1\"").arg(QString::fromUtf8(h->fileName));
 }
 
-// "Die Dateien "A" und "B" bleiben, wie sie waren." for the files of a change.
-QString unchangedText(const std::vector<HistoryGrid *> &grids)
+QStringList fileNames(const std::vector<HistoryGrid *> &grids)
 {
     QStringList names;
     for (const HistoryGrid *h : grids)
-        names << quoted(h);
-    if (names.size() == 1)
-        return QStringLiteral("Die Datei %1 bleibt, wie sie war.").arg(names.front());
-    const QString last = names.takeLast();
-    return QStringLiteral("Die Dateien %1 und %2 bleiben, wie sie waren.").arg(names.join(QStringLiteral(", ")), last);
+        names << QString::fromUtf8(h->fileName);
+    return names;
 }
 
 void readAllGrids(MaintenanceState &m)
@@ -68,71 +67,128 @@ void readAllGrids(MaintenanceState &m)
         readHistoryGrid(m, *h);
 }
 
-// No file of the change was written: one of them could not be, for error.
-GridSave notWritten(const SaveError &error, const QString &fileName, const std::vector<HistoryGrid *> &grids)
+QString columnName(int column)
 {
-    return {GridSave::Result::NotSaved,
-            saveErrorMessage(error)
-                + QStringLiteral("\nDie Datei \"%1\" konnte nicht geschrieben werden.\n%2")
-                      .arg(fileName, unchangedText(grids))};
+    if (column == HistoryLayout::dateColumn)
+        return QStringLiteral("Datum");
+    if (column <= HistoryLayout::lastNumberColumn())
+        return HistoryLayout::numberHeader(column - HistoryLayout::dateColumn);
+    return QStringLiteral("Spalte %1").arg(column + 1);
 }
 
-// Writes the grids' files, through the journal when there is one.
-GridSave writeGrids(MaintenanceState &m, const std::vector<HistoryGrid *> &grids, const char *journal)
+// "Ziehung vom 11.07.2026, Z-2: "18" statt "4""
+QStringList correctionTexts(const DrawCorrection &c)
 {
-    using Result = GridSave::Result;
-    std::vector<FileChange> changes;
-    for (HistoryGrid *h : grids) {
+    QStringList out;
+    for (const auto &[column, cell] : c.cells)
+        out << QStringLiteral("Ziehung vom %1, %2: \"%3\" statt \"%4\"")
+                   .arg(c.read[HistoryLayout::dateColumn], columnName(column), cell.corrected, cell.read);
+    return out;
+}
+
+// Reads the grids again after a save that wrote not all of them, and puts
+// every correction not yet written back where its draw stands. Answers what
+// became of the corrections, for the box.
+QString readAllGridsKeepingCorrections(MaintenanceState &m)
+{
+    std::vector<std::pair<HistoryGrid *, std::vector<DrawCorrection>>> kept;
+    for (HistoryGrid *h : m.loadOrder())
+        if (!h->corrections.empty())
+            kept.emplace_back(h, h->corrections);
+    readAllGrids(m);
+    QStringList again, lost;
+    for (auto &[h, corrections] : kept) {
+        for (DrawCorrection &c : corrections) {
+            GridModel &g = h->model;
+            if (const int r = findDrawRow(g, c.read, 0); r > 0) {
+                for (const auto &[column, cell] : c.cells)
+                    if (column < g.cols())
+                        g.setText(r, column, cell.corrected);
+                again << correctionTexts(c);
+                h->corrections.push_back(std::move(c));
+            } else if (findDrawRow(g, c.shown(), 0) < 1) {
+                // Neither as read nor as corrected: the draw is gone.
+                lost << correctionTexts(c);
+            }
+        }
+    }
+    QString out;
+    if (!again.isEmpty())
+        out += QStringLiteral("\nDiese Korrekturen bleiben in der Tabelle und werden mit dem nächsten Speichern "
+                              "geschrieben: %1.")
+                   .arg(again.join(QStringLiteral("; ")));
+    if (!lost.isEmpty())
+        out += QStringLiteral("\nDiese Korrekturen wurden nicht gespeichert und sind verworfen, weil ihre Ziehung "
+                              "nicht mehr in der Datei steht: %1.")
+                   .arg(lost.join(QStringLiteral("; ")));
+    return out;
+}
+
+QString joined(const QString &first, const QString &second)
+{
+    if (first.isEmpty())
+        return second;
+    return second.isEmpty() ? first : first + u'\n' + second;
+}
+
+// No file of the change was written: one of them could not be, for error.
+GridSave notWritten(const SaveError &error, const QString &fileName, const std::vector<HistoryGrid *> &grids,
+                    const QString &before = {})
+{
+    return {ChangeStatus::NothingChanged, false,
+            joined(before, saveErrorMessage(error)
+                               + QStringLiteral("\nDie Datei \"%1\" konnte nicht geschrieben werden.\n%2")
+                                     .arg(fileName, unchangedText(fileNames(grids))))};
+}
+
+GridSave saveGrids(MaintenanceState &m, const std::vector<HistoryGrid *> &grids)
+{
+    const QStringList names = fileNames(grids);
+    std::vector<HistoryFileChange> changes;
+    for (const HistoryGrid *h : grids) {
+        if (h->unreadable)
+            return {ChangeStatus::NothingChanged, false,
+                    QStringLiteral("Fehler beim Speichern!\nDie Datei %1 konnte nicht gelesen werden und wird nicht "
+                                   "überschrieben.\n%2")
+                        .arg(quoted(h), unchangedText(names))};
         QByteArray bytes;
         if (const auto refusal = gridFileBytesForSave(h->model, bytes))
             return notWritten(*refusal, QString::fromUtf8(h->fileName), grids);
-        changes.push_back({QString::fromUtf8(h->fileName), std::move(bytes)});
+        changes.push_back({QString::fromUtf8(h->fileName), std::move(bytes), h->stamp});
     }
-    if (!journal) {
-        for (size_t i = 0; i < grids.size(); ++i)
-            if (const auto error = saveFileBytes(m.dataPath(grids[i]->fileName), changes[i].bytes))
-                return notWritten(*error, QString::fromUtf8(grids[i]->fileName), grids);
-        return {};
-    }
-    const JournalWrite w = writeFilesTogether(m.folder(), QString::fromUtf8(journal), changes, m.pairChangeHook);
+    const HistoryWrite w = writeHistoryFiles(m.folder(), changes);
+    using Refusal = HistoryWrite::Refusal;
     switch (w.status) {
-    case JournalWrite::Status::Written:
-        return {};
-    case JournalWrite::Status::NothingChanged:
-        return notWritten(w.error, w.fileName, grids);
-    case JournalWrite::Status::Pending:
-        readAllGrids(m);
-        return {Result::Partly, pairPendingText(w)};
-    case JournalWrite::Status::Stopped:
+    case ChangeStatus::Written:
+        for (HistoryGrid *h : grids) {
+            h->stamp = FileStamp::of(m.dataPath(h->fileName));
+            h->corrections.clear();
+        }
+        return {ChangeStatus::Written, false, w.settled};
+    case ChangeStatus::Pending:
+        return {ChangeStatus::Pending, true, pairPendingText(w) + readAllGridsKeepingCorrections(m)};
+    case ChangeStatus::NothingChanged:
         break;
     }
-    return {Result::Interrupted, {}};
-}
-
-GridSave saveGrids(MaintenanceState &m, const std::vector<HistoryGrid *> &grids, const char *journal)
-{
-    using Result = GridSave::Result;
-    for (const HistoryGrid *h : grids) {
-        if (h->unreadable)
-            return {Result::NotSaved, QStringLiteral("Fehler beim Speichern!\nDie Datei %1 konnte nicht gelesen "
-                                                     "werden und wird nicht überschrieben.\n%2")
-                                          .arg(quoted(h), unchangedText(grids))};
+    switch (w.refusal) {
+    case Refusal::JournalStands:
+        return {ChangeStatus::NothingChanged, false,
+                QStringLiteral("Fehler beim Speichern!\n%1\n%2").arg(w.settled, unchangedText(names))};
+    case Refusal::FileChanged: {
+        const QString corrections = readAllGridsKeepingCorrections(m);
+        return {ChangeStatus::NothingChanged, true,
+                joined(w.settled,
+                       QStringLiteral("Die Datei \"%1\" wurde geändert, seit \"Datenbankpflege\" sie gelesen hat. Es "
+                                      "wurde nichts gespeichert, damit diese Änderung nicht verloren geht: %2 Die "
+                                      "Datenbanken wurden neu geladen.")
+                               .arg(w.fileName, unchangedText(names)))
+                    + corrections};
     }
-    for (const HistoryGrid *h : grids) {
-        if (FileStamp::of(m.dataPath(h->fileName)) != h->stamp) {
-            readAllGrids(m);
-            return {Result::Changed,
-                    QStringLiteral("Die Datei %1 wurde geändert, seit \"Datenbankpflege\" sie gelesen hat. Es "
-                                   "wurde nichts gespeichert, damit diese Änderung nicht verloren geht: %2 Die "
-                                   "Datenbanken wurden neu geladen.")
-                        .arg(quoted(h), unchangedText(grids))};
-        }
+    case Refusal::Failed:
+    case Refusal::None:
+        break;
     }
-    GridSave out = writeGrids(m, grids, journal);
-    if (out.result == Result::Saved)
-        for (HistoryGrid *h : grids)
-            h->stamp = FileStamp::of(m.dataPath(h->fileName));
-    return out;
+    return notWritten(w.error, w.fileName, grids, w.settled);
 }
 
 void markRow(GridModel &g, int r)
@@ -169,7 +225,7 @@ void LoadHistoryDatabases(MaintenanceState &m)
 
 GridSave saveDrawSide(MaintenanceState &m, DrawSide &side)
 {
-    return saveGrids(m, side.grids, side.journal);
+    return saveGrids(m, side.grids);
 }
 
 namespace {
@@ -179,14 +235,14 @@ bool tellSave(MaintenanceState &m, const GridSave &save)
 {
     if (!save.message.isEmpty())
         m.host().message(save.message);
-    return save.result == GridSave::Result::Saved;
+    return save.status == ChangeStatus::Written;
 }
 
 } // namespace
 
 bool SaveHistoryGrid(MaintenanceState &m, HistoryGrid &h)
 {
-    return tellSave(m, saveGrids(m, {&h}, nullptr));
+    return tellSave(m, saveGrids(m, {&h}));
 }
 
 bool SaveSaturdayGrids(MaintenanceState &m)
@@ -247,6 +303,34 @@ void SelectDrawRow(MaintenanceState &m, Game game)
     }
     if (side.grids.size() > 1)
         clicked.setCol(0);
+}
+
+void correctCell(HistoryGrid &h, int row, int col, const QString &text)
+{
+    GridModel &g = h.model;
+    if (row < 0 || row >= g.rows() || col < 0 || col >= g.cols())
+        return;
+    if (row == 0) {
+        // The header is written anew at every read.
+        g.setText(row, col, text);
+        return;
+    }
+    const DrawCells shown = drawCells(g, row);
+    auto c = std::find_if(h.corrections.begin(), h.corrections.end(),
+                          [&](const DrawCorrection &k) { return k.shown() == shown; });
+    if (c == h.corrections.end()) {
+        h.corrections.push_back({shown, {}});
+        c = std::prev(h.corrections.end());
+    }
+    const auto cell = c->cells.find(col);
+    const QString read = cell == c->cells.end() ? g.text(row, col) : cell->second.read;
+    if (text == read)
+        c->cells.erase(col);
+    else
+        c->cells[col] = {read, text};
+    if (c->cells.empty())
+        h.corrections.erase(c);
+    g.setText(row, col, text);
 }
 
 void ActivateMaintenanceWindow(MaintenanceState &m)

@@ -5,6 +5,7 @@
 #include "kernel/Game.h"
 #include "store/GridColours.h"
 #include "maintenance/core/MaintenanceState.h"
+#include "store/FileJournal.h"
 
 #include <vector>
 
@@ -22,22 +23,19 @@ void LoadHistoryDatabases(MaintenanceState &m);
 // How a save of a side's grids went. The caller first brings its grids in
 // line with the files, then shows the message.
 struct GridSave {
-    enum class Result {
-        Saved,        // every file holds its grid
-        NotSaved,     // no file changed: one could not be read or written
-        Changed,      // no file changed: one changed since the grids read it
-        Partly,       // renamed in part: the journal finishes the change later
-        Interrupted,  // a test ended the change as a hard end would
-    };
-    Result result = Result::Saved;
+    ChangeStatus status = ChangeStatus::Written;
+    // The grids were read again, since their files changed or the change
+    // was left to its journal: they show the files as they are, with the
+    // corrections not yet written put back where their draws stand.
+    bool gridsReadAgain = false;
     QString message;  // for a box; empty when there is nothing to tell
 };
 
-// Writes the grids of a side to their files as one change, all or none:
-// through the side's journal when it has one. Nothing is written when a
-// grid's file could not be read, or is no longer the file the grid read;
-// in the second case, and when the journal is left to finish the change,
-// the grids are read again before the answer comes.
+// Writes the grids of a side to their files as one change, all or none
+// (both Saturday files through their journal, once a change of them left
+// standing is settled). Nothing is written when a grid's file could not be
+// read, is no longer the file the grid read, or the journal of an earlier
+// change stands.
 GridSave saveDrawSide(MaintenanceState &m, DrawSide &side);
 // Writes one grid to its file as saveDrawSide; a message when it cannot.
 // True when written.
@@ -45,6 +43,10 @@ bool SaveHistoryGrid(MaintenanceState &m, HistoryGrid &grid);
 // "LottoSam2000.dat" and "LottoSam1955_2.dat", both or neither; a message
 // when they cannot be written. True when both were written.
 bool SaveSaturdayGrids(MaintenanceState &m);
+
+// Writes a corrected cell into the grid and keeps the correction until the
+// grid's file is written.
+void correctCell(HistoryGrid &h, int row, int col, const QString &text);
 
 // Cells 0..6 of a row.
 DrawCells drawCells(const GridModel &g, int row);

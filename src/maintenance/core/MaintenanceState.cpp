@@ -13,6 +13,15 @@ constexpr std::int32_t onlineDateBack = 0xFFC0C0;
 
 } // namespace
 
+DrawCells DrawCorrection::shown() const
+{
+    DrawCells out = read;
+    for (const auto &[column, cell] : cells)
+        if (column >= 0 && column < int(out.size()))
+            out[size_t(column)] = cell.corrected;
+    return out;
+}
+
 HistoryGrid::HistoryGrid(const char *file, const char *title, bool hits)
     : fileName(file), caption(title), hitHeader(hits), model(1, 8)
 {
@@ -27,9 +36,9 @@ MaintenanceEntryRow::MaintenanceEntryRow(EntryKind k, const char *missingDate, c
         date.setBack(onlineDateBack);
 }
 
-DrawSide::DrawSide(std::vector<HistoryGrid *> historyGrids, const char *journalFile, const char *deleteCaption,
-                   const char *manualMissingDate, const char *manualMissingNumber)
-    : grids(std::move(historyGrids)), journal(journalFile),
+DrawSide::DrawSide(std::vector<HistoryGrid *> historyGrids, const char *deleteCaption, const char *manualMissingDate,
+                   const char *manualMissingNumber)
+    : grids(std::move(historyGrids)),
       online(EntryKind::Online, "", "Es fehlt die %1.Zahl !"),
       manual(EntryKind::Manual, manualMissingDate, manualMissingNumber),
       deleteButton(QString::fromUtf8(deleteCaption))
@@ -40,9 +49,9 @@ MaintenanceState::MaintenanceState(Host &host, QString folder)
     : saturday2000Grid(saturday2000File, "Samstagslotto ab 2000 ", false),
       saturday1955Grid(saturday1955File, " Samstagslotto ab 1955 ", false),
       wednesdayGrid(wednesdayFile, " Mittwochslotto ab  2000 ", true),
-      saturday({&saturday2000Grid, &saturday1955Grid}, saturdayJournalFile, "Datensatz  löschen",
+      saturday({&saturday2000Grid, &saturday1955Grid}, "Datensatz  löschen",
                "Es fehlt das Datum !", "Es fehlt die %1.Zahl !"),
-      wednesday({&wednesdayGrid}, nullptr, "Datensatz löschen", " Es fehlt das Datum",
+      wednesday({&wednesdayGrid}, "Datensatz löschen", " Es fehlt das Datum",
                 " Es fehlt die %1.Zahl"),
       host_(host),
       folder_(std::move(folder))

@@ -7,17 +7,33 @@
 #include "kernel/Field.h"
 #include "kernel/Game.h"
 #include "store/CachedGridFile.h"
-#include "store/FileJournal.h"
 #include "store/GridModel.h"
 
 #include <QObject>
 #include <QString>
 #include <array>
+#include <map>
 #include <vector>
 
 namespace zq {
 
 class Host;
+
+// A draw as a grid row holds it: the date and the six numbers.
+using DrawCells = std::array<QString, 7>;
+
+// Cells of one draw corrected by hand and not yet written. After the grid
+// is read anew the draw is found again by its cells as read.
+struct DrawCorrection {
+    struct Cell {
+        QString read;       // as the file holds it
+        QString corrected;  // as the user typed it
+    };
+    DrawCells read;              // the draw's cells as the file holds them
+    std::map<int, Cell> cells;   // by column
+    // The draw's cells with the corrections.
+    DrawCells shown() const;
+};
 
 // One history grid and the file it is read from and written to.
 struct HistoryGrid {
@@ -33,12 +49,11 @@ struct HistoryGrid {
     // The file as the grid last read or wrote it: a save writes only over
     // that very file, never over one that changed since.
     FileStamp stamp;
+    // Cells corrected by hand since the file was last read or written.
+    std::vector<DrawCorrection> corrections;
 };
 
 enum class EntryKind { Online, Manual };
-
-// A draw as a grid row holds it: the date and the six numbers.
-using DrawCells = std::array<QString, 7>;
 
 // The day, month and two-digit year of a draw handed over by an update window.
 struct OnlineDateParts {
@@ -63,15 +78,12 @@ struct MaintenanceEntryRow {
 
 // One game's half of the window.
 struct DrawSide {
-    DrawSide(std::vector<HistoryGrid *> grids, const char *journal, const char *deleteCaption,
-             const char *manualMissingDate, const char *manualMissingNumber);
+    DrawSide(std::vector<HistoryGrid *> grids, const char *deleteCaption, const char *manualMissingDate,
+             const char *manualMissingNumber);
 
-    // The grids a draw of this game goes into, in the order they are saved;
-    // the first is the one the user clicks, the others follow it.
+    // The grids a draw of this game goes into; the first is the one the
+    // user clicks, the others follow it. Their files change together.
     const std::vector<HistoryGrid *> grids;
-    // The journal through which the side's files change together; none for
-    // a side of one file.
-    const char *const journal;
     MaintenanceEntryRow online;
     MaintenanceEntryRow manual;
     Field deleteButton;
@@ -112,10 +124,6 @@ public:
     bool busy() const { return busy_ > 0; }
     // Asks for a reload of the grids once the running operation is done.
     void reloadWhenIdle() { reloadPending_ = true; }
-
-    // Called at each step of a change of the Saturday files; false ends it
-    // there as a hard end would. For tests.
-    JournalHook pairChangeHook;
 
     // Marks an operation as running, with the hourglass where asked. When
     // the last scope ends, a reload asked for meanwhile is queued: it runs

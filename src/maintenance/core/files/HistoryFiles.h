@@ -1,12 +1,18 @@
 #pragma once
-// The three history files of the program folder. The two Saturday files hold
-// the same draws and change together: every change of both goes through one
-// journal, so that a hard end leaves both old or both new.
+// The three history files of the program folder and how they change. The two
+// Saturday files hold the same draws and change together: every change of
+// both goes through one journal, so that a hard end leaves both old or both
+// new, and no change of them starts while the journal of an earlier one
+// stands.
 
+#include "store/CachedGridFile.h"
 #include "store/FileJournal.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace zq {
 
@@ -22,21 +28,60 @@ QStringList saturdayPair();
 // Where the download keeps a fetched history file until it is judged.
 QString downloadedFileName(const QString &fileName);
 
-// Writes both Saturday files as one change: the 2000 file's bytes, then the
-// 1955 file's.
-JournalWrite writeSaturdayPair(const QString &folder, const QByteArray &bytes2000, const QByteArray &bytes1955,
-                               const JournalHook &hook = {});
+// That the files of a change were left as they were: "Die Datei "A" bleibt,
+// wie sie war." or "Weder "A" noch "B" wurde geändert."
+QString unchangedText(const QStringList &fileNames);
 
-// A box's text for a change of the pair left to its journal (Pending): the
-// file that failed and why, and when the change is finished.
-QString pairPendingText(const JournalWrite &w);
+// What settling the Saturday journal found.
+struct PairState {
+    bool stands = false;   // the journal stands: the pair must not change now
+    QStringList renamed;   // the files that got their new bytes now
+    QString text;          // for a box; empty when there is nothing to tell
+};
 
-// Before any window reads a history file at program start, and when the
-// maintenance window opens: a change of the Saturday files that a hard end
-// cut short is finished, or, when it cannot be, left as it is. Answers a
-// text for a box: what was finished, or why it could not be; empty when
-// there was nothing to tell.
+// Settles a change of the Saturday files that a hard end or a failure left:
+// finished when its journal proves what to do, dropped when the journal does
+// not read whole and no rename can have begun, else left standing.
+PairState settleSaturdayChange(const QString &folder);
+// The same, answering the box's text only: at program start, before any
+// window reads a history file, and when the maintenance window opens.
 QString finishSaturdayChange(const QString &folder);
+
+// One history file's new bytes and the file as it was read before them.
+struct HistoryFileChange {
+    QString fileName;
+    QByteArray bytes;
+    FileStamp readAs;
+};
+
+// What writing history files did.
+struct HistoryWrite {
+    enum class Refusal {
+        None,
+        Failed,         // a file could not be written
+        FileChanged,    // a file is no longer the one it was read as
+        JournalStands,  // the Saturday journal of an earlier change stands
+    };
+    ChangeStatus status = ChangeStatus::Written;
+    Refusal refusal = Refusal::None;  // NothingChanged: why
+    QString fileName;     // Failed, FileChanged, Pending: the file
+    SaveError error;      // Failed, Pending: why
+    QStringList renamed;  // Pending: the files that hold their new bytes
+    // The box's text of a change of the Saturday files settled first (a
+    // journal finished or dropped), or of the journal that stands.
+    QString settled;
+};
+
+// Writes one game's history files as one change: both Saturday files
+// through their journal, once a change of them left standing is settled;
+// the Wednesday file alone. Nothing is written while the journal stands, or
+// over a file that is no longer the one it was read as.
+HistoryWrite writeHistoryFiles(const QString &folder, const std::vector<HistoryFileChange> &changes);
+
+// The box's text of a change of the Saturday files left to its journal
+// (Pending): what failed, which file is new already, and when the change is
+// finished.
+QString pairPendingText(const HistoryWrite &w);
 
 // At program start: history files a download fetched but a hard end kept
 // from being judged are removed.

@@ -24,7 +24,7 @@ const QString success = QStringLiteral("Download erfolgreich ausgeführt!");
 // "Fehler: ", the error's number and wording, and the file that was not written.
 QString writeFailureText(const SaveError &error, const QString &fileName)
 {
-    return QStringLiteral("Fehler: %1%2\nDie Datei \"%3\" konnte nicht geschrieben werden.")
+    return QStringLiteral("Fehler: %1 %2\nDie Datei \"%3\" konnte nicht geschrieben werden.")
         .arg(error.number)
         .arg(error.text, fileName);
 }
@@ -32,18 +32,20 @@ QString writeFailureText(const SaveError &error, const QString &fileName)
 // What a refusal of a Saturday file adds: the pair stays as it was.
 QString pairUnchanged()
 {
-    const QStringList pair = saturdayPair();
-    return QStringLiteral("\n\nDie beiden Dateien des Samstagslottos werden nur gemeinsam erneuert: Weder \"%1\" noch "
-                          "\"%2\" wurde geändert.")
-        .arg(pair[0], pair[1]);
+    return QStringLiteral("\n\nDie beiden Dateien des Samstagslottos werden nur gemeinsam erneuert: ")
+           + unchangedText(saturdayPair());
 }
 
 // Why a fetch that ended without the whole file failed.
-JudgedHistory fetchFailure(DownloadFailure why, bool bodySeen, const QString &fileName)
+JudgedHistory fetchFailure(const DownloadProblem &problem, bool bodySeen, const QString &fileName)
 {
     JudgedHistory out;
+    out.fileName = fileName;
+    const DownloadFailure why = problem.why;
     const bool cut = why == DownloadFailure::Cut
                      || (bodySeen && (why == DownloadFailure::Connection || why == DownloadFailure::Timeout));
+    // A server that answers but has no such file.
+    const bool missing = why == DownloadFailure::Status && (problem.status == 404 || problem.status == 410);
     if (cut) {
         out.result = InstallResult::CutShort;
         out.reason = QStringLiteral("Die Datei \"%1\" kam nicht vollständig an: Die Verbindung endete, bevor die "
@@ -55,8 +57,11 @@ JudgedHistory fetchFailure(DownloadFailure why, bool bodySeen, const QString &fi
                          .arg(historyMaxBytes / (1024 * 1024));
     } else if (why == DownloadFailure::LocalFile) {
         out.result = InstallResult::SaveFailed;
-        out.reason = QStringLiteral("Die Datei \"%1\" konnte im Programmordner nicht zwischengespeichert werden.")
-                         .arg(downloadedFileName(fileName));
+        out.reason = QStringLiteral("Die Datei \"%1\" konnte im Programmordner nicht zwischengespeichert werden: %2")
+                         .arg(downloadedFileName(fileName), problem.detail);
+    } else if (why == DownloadFailure::Status && !missing) {
+        out.reason = QStringLiteral("Der Server antwortete auf die Anfrage nach \"%1\" mit dem Status %2.")
+                         .arg(fileName, problem.detail);
     } else {
         // The server does not have the file (or no server answered).
         out.reason = urlFault;
@@ -82,8 +87,9 @@ HistoryDownload::HistoryDownload(Host &host, const QString &folder, QObject *par
     connect(download_, &HttpDownload::Finished, this, [this] {
         QMetaObject::invokeMethod(this, [this] { fileDone(std::nullopt); }, Qt::QueuedConnection);
     });
-    connect(download_, &HttpDownload::Failed, this, [this](DownloadFailure why) {
-        QMetaObject::invokeMethod(this, [this, why] { fileDone(why); }, Qt::QueuedConnection);
+    connect(download_, &HttpDownload::Failed, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this, problem = download_->lastProblem()] { fileDone(problem); }, Qt::QueuedConnection);
     });
 }
 
@@ -123,11 +129,6 @@ HistoryDownload::FetchScope::~FetchScope()
 QString HistoryDownload::partFile() const
 {
     return downloadFolder_ + downloadedFileName(steps[size_t(step_)].fileName);
-}
-
-QString HistoryDownload::targetFile(int step) const
-{
-    return downloadFolder_ + steps[size_t(step)].fileName;
 }
 
 void HistoryDownload::showStep(int step)
@@ -182,20 +183,20 @@ void HistoryDownload::DownloadDatabaseFile()
     emit waitingChanged(true);
     if (!download_->DoDownload(downloadUrl_, partFile()))
         QMetaObject::invokeMethod(
-            this, [this] { fileDone(DownloadFailure::Connection); }, Qt::QueuedConnection);
+            this, [this, problem = download_->lastProblem()] { fileDone(problem); }, Qt::QueuedConnection);
 }
 
-void HistoryDownload::showRefusal(int step, const JudgedHistory &judged, const QString &note)
+void HistoryDownload::showRefusal(const QString &fileName, InstallResult result, const QString &reason,
+                                   const QString &note)
 {
-    if (judged.result == InstallResult::SaveFailed && !judged.reason.isEmpty()) {
-        host_.message(QStringLiteral("Fehler: ") + judged.reason + note);
+    if (result == InstallResult::SaveFailed) {
+        host_.message(QStringLiteral("Fehler: ") + reason + note);
         return;
     }
-    host_.critical(downloadFailure + judged.reason + QStringLiteral("\n\n")
-                   + UpdateServerAddress(steps[size_t(step)].fileName) + note);
+    host_.critical(downloadFailure + reason + QStringLiteral("\n\n") + UpdateServerAddress(fileName) + note);
 }
 
-void HistoryDownload::fileDone(std::optional<DownloadFailure> why)
+void HistoryDownload::fileDone(std::optional<DownloadProblem> problem)
 {
     if (!running())
         return;
@@ -204,98 +205,108 @@ void HistoryDownload::fileDone(std::optional<DownloadFailure> why)
     QPointer<HistoryDownload> self(this);
     const QString name = steps[size_t(step_)].fileName;
     JudgedHistory judged;
-    if (why) {
-        judged = fetchFailure(*why, bodySeen_, name);
+    if (problem) {
+        judged = fetchFailure(*problem, bodySeen_, name);
     } else {
         QByteArray bytes;
         const ReadResult read = readGridFileBytes(partFile(), bytes);
         QFile::remove(partFile());
-        judged = read.read() ? judgeHistoryBytes(bytes, name) : fetchFailure(DownloadFailure::LocalFile, false, name);
+        judged = read.read() ? judgeHistoryBytes(bytes, name)
+                             : fetchFailure({DownloadFailure::LocalFile, 0, read.reason}, false, name);
     }
-    const bool good = judged.result == InstallResult::Installed;
     switch (step_) {
     case 0:
-        // No box yet: the 2000 file goes in only with its partner.
-        if (good)
+        // Judged against the old file at once: the 1955 file is fetched only
+        // for a 2000 file that may go in. No box yet: it goes in only with
+        // its partner.
+        judgeAgainstTarget(judged, downloadFolder_);
+        if (judged.result == InstallResult::Installed)
             saturday2000_ = std::move(judged);
         else
-            showRefusal(0, judged,
+            showRefusal(name, judged.result, judged.reason,
                         QStringLiteral("\n\nDie Datei \"%1\" wird nicht heruntergeladen, weil \"%2\" nicht übernommen "
-                                       "werden konnte: Die beiden Dateien des Samstagslottos werden nur gemeinsam "
-                                       "erneuert. Keine von beiden wurde geändert.")
-                            .arg(steps[1].fileName, steps[0].fileName));
+                                       "werden konnte.")
+                                .arg(steps[1].fileName, steps[0].fileName)
+                            + pairUnchanged());
         break;
     case 1:
-        if (good && saturday2000_) {
+        if (judged.result == InstallResult::Installed && saturday2000_) {
             installSaturdayPair(std::move(judged));
         } else {
             saturday2000_.reset();
-            showRefusal(1, judged, pairUnchanged());
+            showRefusal(name, judged.result, judged.reason, pairUnchanged());
         }
         break;
     default:
-        if (good)
+        if (judged.result == InstallResult::Installed)
             installWednesday(std::move(judged));
         else
-            showRefusal(2, judged);
+            showRefusal(name, judged.result, judged.reason);
         break;
     }
     if (self && running())
         nextStep();
 }
 
+void HistoryDownload::tellNotWritten(const HistoryWrite &write, const QString &note)
+{
+    using Refusal = HistoryWrite::Refusal;
+    switch (write.refusal) {
+    case Refusal::JournalStands:
+        host_.message(write.settled + note);
+        return;
+    case Refusal::FileChanged:
+        host_.message(QStringLiteral("Die Datei \"%1\" wurde geändert, während der Download lief; sie wird nicht "
+                                     "überschrieben.")
+                          .arg(write.fileName)
+                      + (note.isEmpty() ? u' ' + unchangedText({write.fileName}) : note));
+        return;
+    case Refusal::Failed:
+    case Refusal::None:
+        host_.message(writeFailureText(write.error, write.fileName) + note);
+        return;
+    }
+}
+
 void HistoryDownload::installSaturdayPair(JudgedHistory judged1955)
 {
     JudgedHistory judged2000 = std::move(*saturday2000_);
     saturday2000_.reset();
-    judgeAgainstTarget(judged2000, targetFile(0));
-    judgeAgainstTarget(judged1955, targetFile(1));
-    for (const auto &[step, judged] : {std::pair{0, &judged2000}, std::pair{1, &judged1955}}) {
-        if (judged->result != InstallResult::Installed) {
-            showRefusal(step, *judged, pairUnchanged());
-            return;
-        }
+    const HistoryInstall install = installHistoryFiles(downloadFolder_, {std::move(judged2000), std::move(judged1955)});
+    if (install.result != InstallResult::Installed) {
+        showRefusal(install.fileName, install.result, install.reason, pairUnchanged());
+        return;
     }
-    const JournalWrite w = writeSaturdayPair(downloadFolder_, judged2000.bytes, judged1955.bytes, pairChangeHook_);
     QPointer<HistoryDownload> self(this);
-    switch (w.status) {
-    case JournalWrite::Status::Written:
+    switch (install.write.status) {
+    case ChangeStatus::Written:
         for (int step : {0, 1}) {
             emit titleChanged(steps[size_t(step)].title);
             if (!tellArrival() || !running())
                 return;
         }
         return;
-    case JournalWrite::Status::NothingChanged:
-        host_.message(writeFailureText(w.error, w.fileName) + pairUnchanged());
+    case ChangeStatus::NothingChanged:
+        tellNotWritten(install.write, pairUnchanged());
         return;
-    case JournalWrite::Status::Pending:
+    case ChangeStatus::Pending:
         // The grids show the files as they are before the box says why.
         emit fileArrived();
         if (self)
-            host_.message(pairPendingText(w));
-        return;
-    case JournalWrite::Status::Stopped:
-        // Ended as by a hard end: nothing more happens.
-        step_ = -1;
+            host_.message(pairPendingText(install.write));
         return;
     }
 }
 
 void HistoryDownload::installWednesday(JudgedHistory judged)
 {
-    const HistoryInstall install = installJudged(std::move(judged), targetFile(2));
-    switch (install.result) {
-    case InstallResult::Installed:
+    const HistoryInstall install = installHistoryFiles(downloadFolder_, {std::move(judged)});
+    if (install.result != InstallResult::Installed)
+        showRefusal(install.fileName, install.result, install.reason);
+    else if (install.installed())
         tellArrival();
-        return;
-    case InstallResult::SaveFailed:
-        host_.message(writeFailureText(install.error, steps[2].fileName));
-        return;
-    default:
-        showRefusal(2, {install.result, install.reason, {}, 0});
-        return;
-    }
+    else
+        tellNotWritten(install.write, {});
 }
 
 bool HistoryDownload::tellArrival()

@@ -9,7 +9,6 @@
 
 #include "maintenance/core/online/HistoryInstall.h"
 #include "maintenance/core/online/HttpDownload.h"
-#include "store/FileJournal.h"
 
 #include <QObject>
 #include <QString>
@@ -44,9 +43,6 @@ public:
     // Ends a run at once, without a box: a fetch is aborted and what was
     // fetched is dropped. No history file changes.
     void abortRun();
-    // Called at each step of the Saturday files' change; false ends it there
-    // as a hard end would. For tests.
-    void setPairChangeHook(JournalHook hook) { pairChangeHook_ = std::move(hook); }
 
 signals:
     void titleChanged(const QString &title);
@@ -62,19 +58,20 @@ private:
     bool SelectDatabaseDownload(int step);
     void DownloadDatabaseFile();
     // The fetch of the current step ended: arrived, or failed for why.
-    void fileDone(std::optional<DownloadFailure> why);
+    void fileDone(std::optional<DownloadProblem> problem);
     // Both Saturday files judged good: both go in, or neither.
     void installSaturdayPair(JudgedHistory judged1955);
     void installWednesday(JudgedHistory judged);
+    // The box of files judged good that were not written.
+    void tellNotWritten(const HistoryWrite &write, const QString &note);
     // "Download erfolgreich ausgeführt!", then the grids reload. False when
     // the download went meanwhile.
     bool tellArrival();
     // The box of a refused file, with a note for a Saturday file.
-    void showRefusal(int step, const JudgedHistory &judged, const QString &note = {});
+    void showRefusal(const QString &fileName, InstallResult result, const QString &reason, const QString &note = {});
     void nextStep();
     void showStep(int step);
     QString partFile() const;
-    QString targetFile(int step) const;
     void dropFetched();
 
     // The hourglass while a file is fetched, taken back however the fetch
@@ -100,7 +97,6 @@ private:
     bool bodySeen_ = false;
     // The 2000 file, judged good, until the 1955 file has come too.
     std::optional<JudgedHistory> saturday2000_;
-    JournalHook pairChangeHook_;
 };
 
 } // namespace zq

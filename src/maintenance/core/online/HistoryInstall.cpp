@@ -5,8 +5,7 @@
 #include "store/HistoryLayout.h"
 
 #include <QDate>
-#include <QFile>
-#include <QFileInfo>
+#include <QDir>
 
 #include <algorithm>
 
@@ -90,22 +89,26 @@ int drawRows(const TextBlock &cells)
     return n;
 }
 
-JudgedHistory refused(InstallResult result, const QString &reason) { return {result, reason, {}, 0}; }
+JudgedHistory refused(InstallResult result, const QString &reason) { return {result, reason, {}, 0, {}, {}}; }
 
-} // namespace
-
-JudgedHistory judgeHistoryBytes(const QByteArray &downloaded, const QString &fileName)
+JudgedHistory judgedBytes(const QByteArray &downloaded, const QString &fileName)
 {
     const QString notHistory = QStringLiteral("Die Datei \"%1\" ist keine vollständige Ziehungsdatei: ").arg(fileName);
     TextBlock cells;
-    GridFit fit = GridFit::Short;
+    GridShape fit;
     const ReadResult read = parseGridFile(downloaded, cells, &fit);
     if (!read.read())
         return refused(InstallResult::NotHistory, notHistory + read.reason);
-    if (fit != GridFit::Exact)
+    if (fit.shape == GridFit::ShortRow)
+        return refused(InstallResult::NotHistory,
+                       notHistory + QStringLiteral("Zeile %1 der Datei enthält weniger als die %2 Zellen, die ihr Kopf "
+                                                   "nennt.")
+                                        .arg(fit.row + 1)
+                                        .arg(cells.cols));
+    if (fit.shape != GridFit::Exact)
         return refused(InstallResult::CutShort,
-                       QStringLiteral("Die Datei \"%1\" kam nicht vollständig an: Sie enthält weniger Zeilen oder "
-                                      "Zellen, als ihr Kopf nennt.")
+                       QStringLiteral("Die Datei \"%1\" kam nicht vollständig an: Sie endet, bevor alle Zeilen und "
+                                      "Zellen da sind, die ihr Kopf nennt.")
                            .arg(fileName));
     // Judged as it will be written: without control characters.
     for (QString &t : cells.cells) {
@@ -138,54 +141,78 @@ JudgedHistory judgeHistoryBytes(const QByteArray &downloaded, const QString &fil
     return out;
 }
 
-void judgeAgainstTarget(JudgedHistory &judged, const QString &target)
+} // namespace
+
+JudgedHistory judgeHistoryBytes(const QByteArray &downloaded, const QString &fileName)
+{
+    JudgedHistory out = judgedBytes(downloaded, fileName);
+    out.fileName = fileName;
+    return out;
+}
+
+void judgeAgainstTarget(JudgedHistory &judged, const QString &folder)
 {
     if (judged.result != InstallResult::Installed)
         return;
-    const QString name = QFileInfo(target).fileName();
+    const QString &name = judged.fileName;
+    const QString target = QDir(folder).filePath(name);
+    // Taken before the read: a change during it makes the stamp stale too.
+    judged.target = FileStamp::of(target);
     QByteArray old;
     const ReadResult oldFile = readGridFileBytes(target, old);
     TextBlock oldCells;
     const ReadResult oldRead = oldFile.read() ? parseGridFile(old, oldCells) : oldFile;
+    const auto refuse = [&judged](InstallResult result, const QString &reason) {
+        judged.result = result;
+        judged.reason = reason;
+        judged.bytes.clear();
+    };
     if (oldRead.status == ReadStatus::Unreadable) {
-        judged = refused(InstallResult::TargetUnreadable,
-                         QStringLiteral("Die vorhandene Datei \"%1\" kann nicht gelesen werden. %2 Sie wird nicht "
-                                        "ersetzt; löschen Sie sie von Hand, wenn der Download sie ersetzen soll.")
-                             .arg(name, oldRead.reason));
+        refuse(InstallResult::TargetUnreadable,
+               QStringLiteral("Die vorhandene Datei \"%1\" kann nicht gelesen werden. %2 Sie wird nicht ersetzt; "
+                              "löschen Sie sie von Hand, wenn der Download sie ersetzen soll.")
+                   .arg(name, oldRead.reason));
         return;
     }
     const int oldDraws = oldRead.read() ? drawRows(oldCells) : 0;
     if (judged.draws < oldDraws)
-        judged = refused(InstallResult::Shrinks,
-                         QStringLiteral("Die heruntergeladene Datei \"%1\" enthält weniger Ziehungen (%2) als die "
-                                        "vorhandene (%3). Die vorhandene Datei bleibt, wie sie war.")
-                             .arg(name)
-                             .arg(judged.draws)
-                             .arg(oldDraws));
+        refuse(InstallResult::Shrinks, QStringLiteral("Die heruntergeladene Datei \"%1\" enthält weniger Ziehungen "
+                                                      "(%2) als die vorhandene (%3). Die vorhandene Datei bleibt, wie "
+                                                      "sie war.")
+                                           .arg(name)
+                                           .arg(judged.draws)
+                                           .arg(oldDraws));
 }
 
-HistoryInstall InstallHistoryFile(const QString &downloaded, const QString &target)
+HistoryInstall installHistoryFiles(const QString &folder, std::vector<JudgedHistory> judged)
 {
-    const QString name = QFileInfo(target).fileName();
-    QByteArray bytes;
-    const ReadResult read = readGridFileBytes(downloaded, bytes);
-    QFile::remove(downloaded);
-    const JudgedHistory judged =
-        read.read() ? judgeHistoryBytes(bytes, name)
-                    : refused(InstallResult::NotHistory,
-                              QStringLiteral("Die heruntergeladene Datei \"%1\" lässt sich nicht lesen. %2")
-                                  .arg(name, read.reason));
-    return installJudged(std::move(judged), target);
-}
-
-HistoryInstall installJudged(JudgedHistory judged, const QString &target)
-{
-    judgeAgainstTarget(judged, target);
-    if (judged.result != InstallResult::Installed)
-        return {judged.result, judged.reason, {}};
-    if (const auto error = saveFileBytes(target, judged.bytes))
-        return {InstallResult::SaveFailed, {}, *error};
-    return {InstallResult::Installed, {}, {}};
+    HistoryInstall out;
+    const bool pair = std::any_of(judged.begin(), judged.end(),
+                                  [](const JudgedHistory &j) { return saturdayPair().contains(j.fileName); });
+    if (pair) {
+        // Judged against the files as they stand once a change left of them is settled.
+        const PairState settled = settleSaturdayChange(folder);
+        if (settled.stands) {
+            out.write.status = ChangeStatus::NothingChanged;
+            out.write.refusal = HistoryWrite::Refusal::JournalStands;
+            out.write.fileName = QString::fromUtf8(saturdayJournalFile);
+            out.write.settled = settled.text;
+            return out;
+        }
+    }
+    std::vector<HistoryFileChange> changes;
+    for (JudgedHistory &j : judged) {
+        judgeAgainstTarget(j, folder);
+        if (j.result != InstallResult::Installed) {
+            out.result = j.result;
+            out.fileName = j.fileName;
+            out.reason = j.reason;
+            return out;
+        }
+        changes.push_back({j.fileName, std::move(j.bytes), j.target});
+    }
+    out.write = writeHistoryFiles(folder, changes);
+    return out;
 }
 
 } // namespace zq

@@ -8,48 +8,65 @@
 // "07"). It replaces the old file only when that file can be read and holds
 // no more draws.
 
+#include "maintenance/core/files/HistoryFiles.h"
+#include "store/CachedGridFile.h"
 #include "store/GridFile.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 namespace zq {
 
 enum class InstallResult {
-    Installed,         // the target holds the downloaded draws
-    CutShort,          // fewer rows or cells than the file's head names
+    Installed,         // judged good: the file may go in
+    CutShort,          // the transfer or the file was cut: fewer rows or cells than its head names
     NotHistory,        // no whole history grid
     NoDraw,            // a row below the header that is no draw
     Shrinks,           // fewer draws than the target holds: it is unchanged
     TargetUnreadable,  // the target exists but cannot be read: it is unchanged
-    SaveFailed,        // the target could not be written: it is unchanged
+    SaveFailed,        // the fetched file could not be kept in the program folder
 };
 
 // A downloaded history file as judged.
 struct JudgedHistory {
     InstallResult result = InstallResult::NotHistory;  // Installed: fit to go in
-    QString reason;     // all but Installed and SaveFailed: why, in German, naming the file
+    QString reason;     // all but Installed: why, in German, naming the file
     QByteArray bytes;   // Installed: the file as it will be written
     int draws = 0;
+    QString fileName;   // the history file it is for
+    FileStamp target;   // the file it replaces, as judgeAgainstTarget read it
 };
 
 // Judges a downloaded file's bytes, named by the history file it is for.
 JudgedHistory judgeHistoryBytes(const QByteArray &downloaded, const QString &fileName);
-// Judges it against the file it would replace: refused when that file
-// exists but cannot be read, or holds more draws.
-void judgeAgainstTarget(JudgedHistory &judged, const QString &target);
+// Judges it against the file of its name in the folder, which it would
+// replace: refused when that file exists but cannot be read, or holds more
+// draws.
+void judgeAgainstTarget(JudgedHistory &judged, const QString &folder);
 
 // What an install did.
 struct HistoryInstall {
-    InstallResult result = InstallResult::NotHistory;
-    QString reason;   // as JudgedHistory::reason
-    SaveError error;  // SaveFailed: why
+    // Installed when no judgement refused the files; else the refused
+    // file's result, name and reason.
+    InstallResult result = InstallResult::Installed;
+    QString fileName;
+    QString reason;
+    // Installed: what writing them did.
+    HistoryWrite write;
+
+    bool installed() const
+    {
+        return result == InstallResult::Installed && write.status == ChangeStatus::Written;
+    }
 };
 
-// Takes a downloaded history file over the target when both judgements let
-// it; the downloaded file is removed in every case.
-HistoryInstall InstallHistoryFile(const QString &downloaded, const QString &target);
-// The same for a file judged already by judgeHistoryBytes.
-HistoryInstall installJudged(JudgedHistory judged, const QString &target);
+// Takes downloaded history files, judged good by judgeHistoryBytes, over
+// their files in the folder as one change: both Saturday files together or
+// the Wednesday file alone. A change of the Saturday files left standing is
+// settled first; then each file is judged against the one it replaces, and
+// only when all pass are they written (writeHistoryFiles).
+HistoryInstall installHistoryFiles(const QString &folder, std::vector<JudgedHistory> judged);
 
 } // namespace zq

@@ -9,10 +9,12 @@
 #include "maintenance/core/files/HistoryFiles.h"
 #include "ui/AnalysisWindowView.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QEvent>
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace zq {
 namespace {
@@ -42,6 +44,24 @@ void bringForward(QWidget *w)
 
 } // namespace
 
+// A window being opened, from its making until it is shown, registered and
+// loaded; a quit check that came meanwhile runs again when the last opening
+// ends.
+class ProgramShell::Opening {
+public:
+    explicit Opening(ProgramShell &shell) : shell_(shell) { ++shell_.opening_; }
+    ~Opening()
+    {
+        if (--shell_.opening_ == 0 && std::exchange(shell_.quitCheckWaits_, false))
+            shell_.scheduleQuitCheck();
+    }
+    Opening(const Opening &) = delete;
+    Opening &operator=(const Opening &) = delete;
+
+private:
+    ProgramShell &shell_;
+};
+
 ProgramShell::ProgramShell(Host &host, QString folder, QObject *parent)
     : Shell(parent), host_(host), folder_(std::move(folder))
 {
@@ -63,6 +83,7 @@ void ProgramShell::start()
     removeDownloadLeftovers(folder_);
     if (const QString finished = finishSaturdayChange(folder_); !finished.isEmpty())
         host_.message(finished);
+    const Opening opening(*this);
     auto *welcome = new WelcomeWindow(*this);
     welcome->show();
     registerWindow(welcome);
@@ -121,6 +142,7 @@ void ProgramShell::exitProgram(bool forced)
 
 void ProgramShell::showMainMenu(QWidget *owner)
 {
+    const Opening opening(*this);
     // A menu still on screen whose owner has just closed is taken over.
     QWidget *menu = nullptr;
     for (const QPointer<QWidget> &w : windows_)
@@ -157,6 +179,7 @@ QWidget *ProgramShell::showMenuEntryWindow(int menuIndex)
         return open;
     }
 
+    const Opening opening(*this);
     QWidget *w = nullptr;
     if (menuIndex == forewordEntry) {
         w = new ForewordWindow(*this);
@@ -185,6 +208,7 @@ void ProgramShell::openHelp(HelpKind kind)
         bringForward(open);
         return;
     }
+    const Opening opening(*this);
     auto *w = new HelpWindow(kind, *this);
     bringForward(w);
     registerWindow(w);
@@ -197,9 +221,36 @@ void ProgramShell::scheduleQuitCheck()
     quitCheckPending_ = true;
     QTimer::singleShot(0, this, [this] {
         quitCheckPending_ = false;
-        if (!exiting_ && openWindows().empty())
-            emit programEnded();
+        runQuitCheck();
     });
+}
+
+void ProgramShell::runQuitCheck()
+{
+    if (exiting_ || !openWindows().empty())
+        return;
+    // A window on its way (its load may show a box) is not gone.
+    if (opening_ > 0) {
+        quitCheckWaits_ = true;
+        return;
+    }
+    // Nor is the program while a box is open: the check runs again when
+    // the box goes.
+    if (QWidget *box = QApplication::activeModalWidget()) {
+        box->installEventFilter(this);
+        connect(box, &QObject::destroyed, this, &ProgramShell::scheduleQuitCheck, Qt::UniqueConnection);
+        return;
+    }
+    emit programEnded();
+}
+
+bool ProgramShell::eventFilter(QObject *watched, QEvent *e)
+{
+    if (e->type() == QEvent::Hide && watched->isWidgetType()) {
+        watched->removeEventFilter(this);
+        scheduleQuitCheck();
+    }
+    return Shell::eventFilter(watched, e);
 }
 
 } // namespace zq

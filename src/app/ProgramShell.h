@@ -38,15 +38,25 @@ public:
     QWidget *showMenuEntryWindow(int menuIndex);
     void openHelp(HelpKind kind) override;
 
+    // Ends the program when no window is left, but never while a window is
+    // being opened or a box is open: the check runs again after them.
     void scheduleQuitCheck() override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
 private:
+    class Opening;
+    void runQuitCheck();
+
     Host &host_;
     QString folder_;
     ContainerRegistry registry_;
     std::vector<QPointer<QWidget>> windows_;
     bool exiting_ = false;
     bool quitCheckPending_ = false;
+    int opening_ = 0;              // windows being opened now
+    bool quitCheckWaits_ = false;  // a quit check waits for the openings to end
 };
 
 } // namespace zq

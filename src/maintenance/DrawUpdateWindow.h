@@ -4,7 +4,7 @@
 // it into one token per line, "Anzeigen" shows the draw, and " Daten
 // übernehmen" hands it to the maintenance window's "Online" row.
 
-#include "analysis/WindowProfile.h"
+#include "kernel/Game.h"
 #include "maintenance/core/online/DrawText.h"
 #include "ui/ShellWindow.h"
 

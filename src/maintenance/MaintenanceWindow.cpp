@@ -253,10 +253,14 @@ MaintenanceWindow::MaintenanceWindow(Shell &shell)
     BindMaintenanceOperations(*state_);
     ui_ = std::make_unique<Ui>(*this, *state_);
     ui_->build();
-    LoadMaintenanceWindow(*state_);
 }
 
 MaintenanceWindow::~MaintenanceWindow() = default;
+
+void MaintenanceWindow::load()
+{
+    LoadMaintenanceWindow(*state_);
+}
 
 MaintenanceWindow *MaintenanceWindow::showWindow(Shell &shell)
 {

@@ -4,7 +4,7 @@
 // the reload and the way back to the menu. It shows a MaintenanceState and
 // passes the user's clicks to its operations.
 
-#include "analysis/WindowProfile.h"
+#include "kernel/Game.h"
 #include "ui/ShellWindow.h"
 
 #include <functional>
@@ -43,6 +43,9 @@ public:
     void openDatabaseDownload();
 
 protected:
+    // Reads the three files once the window is on screen: a box about them
+    // stands over the window.
+    void load() override;
     bool event(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 

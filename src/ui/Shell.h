@@ -45,7 +45,8 @@ public:
     virtual QWidget *showMaintenanceWindow() = 0;
     virtual void openHelp(HelpKind kind) = 0;
 
-    // Ends the program when no window is left (called after every close).
+    // Ends the program when no window is left (called after every close);
+    // a window being opened or an open box keeps it going.
     virtual void scheduleQuitCheck() = 0;
 
 signals:

@@ -31,6 +31,15 @@ void ShellWindow::setClientTwips(int width, int height, bool fixed)
         resize(s);
 }
 
+void ShellWindow::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (visible && isVisible() && !loaded_) {
+        loaded_ = true;
+        load();
+    }
+}
+
 void ShellWindow::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);

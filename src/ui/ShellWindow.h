@@ -1,7 +1,7 @@
 #pragma once
 // Base of the program's plain top-level windows (welcome, menu, help,
 // foreword, maintenance): deleted when closed, registered with the Shell
-// when shown, and a quit check after closing.
+// when shown, loaded once it is on screen, and a quit check after closing.
 
 #include <QWidget>
 #include <cstdint>
@@ -18,7 +18,14 @@ public:
 
     Shell &shell() const { return shell_; }
 
+    // Shows or hides the window; the first show also runs load(), once the
+    // window is on screen and registered.
+    void setVisible(bool visible) override;
+
 protected:
+    // What the window reads when it first shows; the boxes it shows stand
+    // over the window. Nothing by default.
+    virtual void load() {}
     void setBackground(std::int32_t bgr);
     // Client area in twips, fixed or as the opening size.
     void setClientTwips(int width, int height, bool fixed);
@@ -27,6 +34,7 @@ protected:
 
 private:
     Shell &shell_;
+    bool loaded_ = false;
 };
 
 } // namespace zq

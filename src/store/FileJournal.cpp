@@ -357,7 +357,7 @@ JournalRecovery finishJournal(const QString &folder, const QString &journalName,
             if (const auto error = removeName(journal)) {
                 out.status = Status::Broken;
                 out.reason = parsed.fault
-                             + QStringLiteral(" Es ließ sich nicht entfernen: %1.").arg(errorText(*error)) + u' '
+                             + QStringLiteral(" Es ließ sich nicht entfernen: %1.").arg(errorText(*error)) + u'\n'
                              + folderState(dir, fileNames, parsed.entries);
                 return out;
             }
@@ -369,7 +369,7 @@ JournalRecovery finishJournal(const QString &folder, const QString &journalName,
             return out;
         }
         out.status = Status::Broken;
-        out.reason = parsed.fault + u' ' + folderState(dir, fileNames, parsed.entries);
+        out.reason = parsed.fault + u'\n' + folderState(dir, fileNames, parsed.entries);
         return out;
     }
 
@@ -393,7 +393,7 @@ JournalRecovery finishJournal(const QString &folder, const QString &journalName,
         }
         if (!fault.isEmpty()) {
             out.status = Status::Broken;
-            out.reason = fault + u' ' + folderState(dir, fileNames, parsed.entries);
+            out.reason = fault + u'\n' + folderState(dir, fileNames, parsed.entries);
             return out;
         }
     }
@@ -402,7 +402,7 @@ JournalRecovery finishJournal(const QString &folder, const QString &journalName,
         if (const auto error = renameOver(dir.filePath(temporaryName), dir.filePath(e->fileName))) {
             syncFolder(folder);
             out.status = Status::Unfinished;
-            out.reason = QStringLiteral("%1 ließ sich nicht in %2 umbenennen: %3. %4")
+            out.reason = QStringLiteral("%1 ließ sich nicht in %2 umbenennen: %3.\n%4")
                              .arg(quoted(temporaryName), quoted(e->fileName), errorText(*error),
                                   folderState(dir, fileNames, parsed.entries));
             return out;
@@ -412,7 +412,7 @@ JournalRecovery finishJournal(const QString &folder, const QString &journalName,
     syncFolder(folder);
     if (const auto error = removeName(journal)) {
         out.status = Status::Unfinished;
-        out.reason = QStringLiteral("Das Journal %1 ließ sich nicht entfernen: %2. %3")
+        out.reason = QStringLiteral("Das Journal %1 ließ sich nicht entfernen: %2.\n%3")
                          .arg(quoted(journalName), errorText(*error), folderState(dir, fileNames, parsed.entries));
         return out;
     }

@@ -380,10 +380,10 @@ TEST_F(SaturdayPair, AJournalThatCannotBeFinishedIsReportedAndRefusesEveryChange
     open();
     const QString standing = QStringLiteral(
         "Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" kann nicht "
-        "abgeschlossen werden. Die Zwischendatei \"LottoSam1955_2.dat.neu\", die das Journal \"LottoSam.journal\" "
-        "nennt, fehlt. Stand: \"LottoSam2000.dat\" ist noch nicht neu, die neue Fassung liegt als "
+        "abgeschlossen werden.\nDie Zwischendatei \"LottoSam1955_2.dat.neu\", die das Journal \"LottoSam.journal\" "
+        "nennt, fehlt.\nStand: \"LottoSam2000.dat\" ist noch nicht neu, die neue Fassung liegt als "
         "\"LottoSam2000.dat.neu\" bereit; \"LottoSam1955_2.dat\" ist noch nicht neu, und seine neue Fassung "
-        "\"LottoSam1955_2.dat.neu\" fehlt. Solange das Journal \"LottoSam.journal\" besteht, werden die beiden "
+        "\"LottoSam1955_2.dat.neu\" fehlt.\nSolange das Journal \"LottoSam.journal\" besteht, werden die beiden "
         "Dateien nicht geändert. Bringen Sie sie von Hand auf denselben Stand und löschen Sie dann das Journal und die "
         "Zwischendateien \"LottoSam2000.dat.neu\" und \"LottoSam1955_2.dat.neu\" aus dem Programmordner.");
     EXPECT_EQ(host.messageTexts(), QStringList{standing});
@@ -453,8 +453,8 @@ TEST_F(SaturdayPair, AStandingChangeIsFinishedBeforeTheNext)
     ASSERT_EQ(host.messages.size(), 1u) << host.messageTexts().join("\n").toStdString();
     EXPECT_TRUE(host.messages[0].text.contains(
         "Die Datei \"LottoSam1955_2.dat\" konnte nicht geschrieben werden. Die Änderung der Dateien "
-        "\"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" ist erst zum Teil geschrieben. Stand: \"LottoSam2000.dat\" "
-        "ist bereits neu; \"LottoSam1955_2.dat\" ist noch nicht neu. Sie wird beim nächsten Öffnen"))
+        "\"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" ist erst zum Teil geschrieben.\nStand: \"LottoSam2000.dat\" "
+        "ist bereits neu; \"LottoSam1955_2.dat\" ist noch nicht neu.\nSie wird beim nächsten Öffnen"))
         << host.messages[0].text.toStdString();
     EXPECT_TRUE(QFile::exists(path("LottoSam.journal")));
     const QByteArray journal = read("LottoSam.journal");
@@ -472,7 +472,7 @@ TEST_F(SaturdayPair, AStandingChangeIsFinishedBeforeTheNext)
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_TRUE(host.messages[0].text.startsWith("Fehler beim Speichern!\nEine unterbrochene Änderung der Dateien "
                                                  "\"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" ist noch nicht "
-                                                 "abgeschlossen. \"LottoSam1955_2.dat.neu\" ließ sich nicht in "
+                                                 "abgeschlossen.\n\"LottoSam1955_2.dat.neu\" ließ sich nicht in "
                                                  "\"LottoSam1955_2.dat\" umbenennen: 13 "))
         << host.messages[0].text.toStdString();
     EXPECT_EQ(read("LottoSam.journal"), journal);

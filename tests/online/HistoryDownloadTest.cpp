@@ -616,7 +616,7 @@ TEST_F(HistoryDownloadTest, AStandingJournalKeepsThePairOut)
     ASSERT_EQ(host.messages.size(), 2u);
     EXPECT_TRUE(host.messages[0].text.startsWith(
         "Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" kann nicht "
-        "abgeschlossen werden. Das Journal \"LottoSam.journal\" ist unvollständig oder beschädigt."))
+        "abgeschlossen werden.\nDas Journal \"LottoSam.journal\" ist unvollständig oder beschädigt."))
         << host.messages[0].text.toStdString();
     EXPECT_TRUE(host.messages[0].text.endsWith(pairUnchanged)) << host.messages[0].text.toStdString();
     EXPECT_EQ(host.messages[1].text, success);

@@ -193,7 +193,7 @@ TEST(FileJournal, AJournalThatProvesNothingChangesNothing)
              ASSERT_EQ(::rename(QFile::encodeName(f.path("A.dat.neu")), QFile::encodeName(f.path("A.dat"))), 0);
              putJournal(f, withJournal(f, [](QByteArray j) { return j.left(j.size() / 2); }));
          },
-         "Das Journal \"Paar.journal\" ist unvollständig oder beschädigt. Stand: zu \"A.dat\" liegt keine neue "
+         "Das Journal \"Paar.journal\" ist unvollständig oder beschädigt.\nStand: zu \"A.dat\" liegt keine neue "
          "Fassung \"A.dat.neu\" bereit; \"B.dat\" ist noch nicht neu, die neue Fassung liegt als \"B.dat.neu\" "
          "bereit."},
         {"its last 5 bytes missing after the first rename",
@@ -201,14 +201,14 @@ TEST(FileJournal, AJournalThatProvesNothingChangesNothing)
              ASSERT_EQ(::rename(QFile::encodeName(f.path("A.dat.neu")), QFile::encodeName(f.path("A.dat"))), 0);
              putJournal(f, withJournal(f, [](QByteArray j) { return j.chopped(5); }));
          },
-         "Das Journal \"Paar.journal\" ist unvollständig oder beschädigt. Stand: \"A.dat\" ist bereits neu; "
+         "Das Journal \"Paar.journal\" ist unvollständig oder beschädigt.\nStand: \"A.dat\" ist bereits neu; "
          "\"B.dat\" ist noch nicht neu, die neue Fassung liegt als \"B.dat.neu\" bereit."},
         {"CR LF after the end after the first rename",
          [](PairFolder &f) {
              ASSERT_EQ(::rename(QFile::encodeName(f.path("A.dat.neu")), QFile::encodeName(f.path("A.dat"))), 0);
              putJournal(f, withJournal(f, [](QByteArray j) { return j.replace("Ende\n", "Ende\r\n"); }));
          },
-         "Das Journal \"Paar.journal\" ist unvollständig oder beschädigt. Stand: \"A.dat\" ist bereits neu; "
+         "Das Journal \"Paar.journal\" ist unvollständig oder beschädigt.\nStand: \"A.dat\" ist bereits neu; "
          "\"B.dat\" ist noch nicht neu, die neue Fassung liegt als \"B.dat.neu\" bereit."},
         {"an empty journal without temporaries",
          [](PairFolder &f) {
@@ -216,22 +216,22 @@ TEST(FileJournal, AJournalThatProvesNothingChangesNothing)
              QFile::remove(f.path("B.dat.neu"));
              putJournal(f, {});
          },
-         "Das Journal \"Paar.journal\" ist unvollständig oder beschädigt. Stand: zu \"A.dat\" liegt keine neue "
+         "Das Journal \"Paar.journal\" ist unvollständig oder beschädigt.\nStand: zu \"A.dat\" liegt keine neue "
          "Fassung \"A.dat.neu\" bereit; zu \"B.dat\" liegt keine neue Fassung \"B.dat.neu\" bereit."},
         {"a name of another folder with a temporary missing",
          [](PairFolder &f) {
              QFile::remove(f.path("B.dat.neu"));
              putJournal(f, withJournal(f, [](QByteArray j) { return j.replace("B.dat", "../x"); }));
          },
-         "Das Journal \"Paar.journal\" nennt eine Datei, die nicht zu \"A.dat\" und \"B.dat\" gehört: \"../x\". "
+         "Das Journal \"Paar.journal\" nennt eine Datei, die nicht zu \"A.dat\" und \"B.dat\" gehört: \"../x\".\n"
          "Stand: \"A.dat\" ist noch nicht neu, die neue Fassung liegt als \"A.dat.neu\" bereit; zu \"B.dat\" liegt "
          "keine neue Fassung \"B.dat.neu\" bereit."},
         {"a temporary missing", [](PairFolder &f) { QFile::remove(f.path("B.dat.neu")); },
-         "Die Zwischendatei \"B.dat.neu\", die das Journal \"Paar.journal\" nennt, fehlt. Stand: \"A.dat\" ist noch "
+         "Die Zwischendatei \"B.dat.neu\", die das Journal \"Paar.journal\" nennt, fehlt.\nStand: \"A.dat\" ist noch "
          "nicht neu, die neue Fassung liegt als \"A.dat.neu\" bereit; \"B.dat\" ist noch nicht neu, und seine neue "
          "Fassung \"B.dat.neu\" fehlt."},
         {"a temporary changed", [](PairFolder &f) { writeFile(f.path("B.dat.neu"), "new C"); },
-         "Die Zwischendatei \"B.dat.neu\" enthält nicht, was das Journal \"Paar.journal\" nennt. Stand: \"A.dat\" ist "
+         "Die Zwischendatei \"B.dat.neu\" enthält nicht, was das Journal \"Paar.journal\" nennt.\nStand: \"A.dat\" ist "
          "noch nicht neu, die neue Fassung liegt als \"A.dat.neu\" bereit; \"B.dat\" ist noch nicht neu, die neue "
          "Fassung liegt als \"B.dat.neu\" bereit."},
         {"a temporary linked to a file outside the folder",
@@ -241,7 +241,7 @@ TEST(FileJournal, AJournalThatProvesNothingChangesNothing)
              QFile::remove(f.path("B.dat.neu"));
              ASSERT_TRUE(QFile::link(elsewhere, f.path("B.dat.neu")));
          },
-         "Die Zwischendatei \"B.dat.neu\" ist keine gewöhnliche Datei. Stand: \"A.dat\" ist noch nicht neu, die neue "
+         "Die Zwischendatei \"B.dat.neu\" ist keine gewöhnliche Datei.\nStand: \"A.dat\" ist noch nicht neu, die neue "
          "Fassung liegt als \"A.dat.neu\" bereit; \"B.dat\" ist noch nicht neu, und \"B.dat.neu\" ist keine "
          "gewöhnliche Datei."},
     };
@@ -328,7 +328,7 @@ TEST(FileJournal, FailuresDropTheChangeOrLeaveItToTheJournal)
         const JournalRecovery stuck = f.finish();
         EXPECT_EQ(stuck.status, JournalRecovery::Status::Unfinished);
         EXPECT_TRUE(stuck.stands());
-        EXPECT_EQ(stuck.reason, QStringLiteral("\"B.dat.neu\" ließ sich nicht in \"B.dat\" umbenennen: %1 %2. Stand: "
+        EXPECT_EQ(stuck.reason, QStringLiteral("\"B.dat.neu\" ließ sich nicht in \"B.dat\" umbenennen: %1 %2.\nStand: "
                                                "\"A.dat\" ist bereits neu; \"B.dat\" ist noch nicht neu, die neue "
                                                "Fassung liegt als \"B.dat.neu\" bereit.")
                                     .arg(EISDIR)
@@ -354,7 +354,7 @@ TEST(FileJournal, AFolderThatCannotBeWrittenIsReportedNeverRetried)
         const char *reasonStart;
     } cases[] = {
         {"an empty journal", [](PairFolder &f) { putJournal(f, {}); }, JournalRecovery::Status::Broken,
-         "Das Journal \"Paar.journal\" ist unvollständig oder beschädigt. Stand:"},
+         "Das Journal \"Paar.journal\" ist unvollständig oder beschädigt.\nStand:"},
         {"the start of its head",
          [](PairFolder &f) {
              f.writeUntil(JournalStep::JournalWritten);

@@ -74,13 +74,13 @@ PairState settleSaturdayChange(const QString &folder)
             out.text += u' ' + r.reason;
         break;
     case Status::Unfinished:
-        out.text = QStringLiteral("Eine unterbrochene Änderung %1 ist noch nicht abgeschlossen. %2 %3 Sorgen Sie "
-                                  "dafür, dass sich die Dateien im Programmordner ändern lassen.")
+        out.text = QStringLiteral("Eine unterbrochene Änderung %1 ist noch nicht abgeschlossen.\n%2\n%3 Sorgen "
+                                  "Sie dafür, dass sich die Dateien im Programmordner ändern lassen.")
                        .arg(pairText(), r.reason, finishedLater);
         break;
     case Status::Broken: {
         const QStringList pair = saturdayPair();
-        out.text = QStringLiteral("Eine unterbrochene Änderung %1 kann nicht abgeschlossen werden. %2 Solange das "
+        out.text = QStringLiteral("Eine unterbrochene Änderung %1 kann nicht abgeschlossen werden.\n%2\nSolange das "
                                   "Journal %3 besteht, werden die beiden Dateien nicht geändert. Bringen Sie sie von "
                                   "Hand auf denselben Stand und löschen Sie dann das Journal und die Zwischendateien "
                                   "%4 und %5 aus dem Programmordner.")
@@ -159,7 +159,7 @@ QString pairPendingText(const HistoryWrite &w)
                                ? QStringLiteral("Das Journal %1 ließ sich nicht entfernen.").arg(quoted(w.fileName))
                                : QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(quoted(w.fileName));
     return saveErrorMessage(w.error)
-           + QStringLiteral("\n%1 Die Änderung %2 ist erst zum Teil geschrieben. Stand: %3. %4")
+           + QStringLiteral("\n%1 Die Änderung %2 ist erst zum Teil geschrieben.\nStand: %3.\n%4")
                  .arg(failed, pairText(), state.join(QStringLiteral("; ")), finishedLater);
 }
 

@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <exception>
+
 namespace zq {
 
 AnalysisWindow::AnalysisWindow(const WindowProfile &profile, Host &host, QString folder,
@@ -271,50 +273,12 @@ void AnalysisWindow::setHourglass(bool on)
         host_.releaseHourglass();
 }
 
-AnalysisWindow::RunScope::RunScope(AnalysisWindow &w, RunOptions options) : w_(w)
+AnalysisWindow::RunScope::RunScope(AnalysisWindow &w, RunOptions options)
+    : w_(w), exceptions_(std::uncaught_exceptions())
 {
     ++w_.busy_;
-    if (options.checkSeries)
-        beginCheckSeries();
-    if (options.hourglass)
-        showHourglass();
     if (options.lock)
         lock();
-}
-
-void AnalysisWindow::RunScope::showHourglass()
-{
-    if (w_.inCheckSeries())
-        return;
-    hourglass_ = true;
-    w_.setHourglass(true);
-}
-
-void AnalysisWindow::RunScope::showHourglassForCaller()
-{
-    if (!w_.inCheckSeries())
-        w_.setHourglass(true);
-}
-
-void AnalysisWindow::RunScope::hideHourglass()
-{
-    if (!w_.inCheckSeries())
-        w_.setHourglass(false);
-}
-
-void AnalysisWindow::RunScope::beginCheckSeries()
-{
-    if (series_)
-        return;
-    series_ = true;
-    // An hourglass shown before is the run's from here on.
-    if (w_.series_++ == 0)
-        w_.setHourglass(true);
-}
-
-void AnalysisWindow::RunScope::hideHourglassForGood()
-{
-    w_.setHourglass(false);
 }
 
 void AnalysisWindow::RunScope::lock()
@@ -326,14 +290,50 @@ void AnalysisWindow::RunScope::lock()
         w_.LockControls();
 }
 
+void AnalysisWindow::RunScope::showHourglass()
+{
+    if (w_.hourglassHeldUntilEnd())
+        return;
+    hourglass_ = true;
+    w_.setHourglass(true);
+}
+
+void AnalysisWindow::RunScope::showHourglassForCaller()
+{
+    if (!w_.hourglassHeldUntilEnd())
+        w_.setHourglass(true);
+}
+
+void AnalysisWindow::RunScope::hideHourglass()
+{
+    if (!w_.hourglassHeldUntilEnd())
+        w_.setHourglass(false);
+}
+
+void AnalysisWindow::RunScope::holdHourglassUntilEnd()
+{
+    if (held_)
+        return;
+    held_ = true;
+    if (w_.held_++ == 0)
+        w_.setHourglass(true);
+}
+
+void AnalysisWindow::RunScope::hideHourglassEvenIfHeld()
+{
+    w_.setHourglass(false);
+}
+
 AnalysisWindow::RunScope::~RunScope()
 {
     if (locked_ && --w_.lockDepth_ == 0)
         w_.UnlockControls();
-    if (series_) {
-        if (--w_.series_ == 0)
+    // The last scope, ended by an exception: no caller takes the hourglass back.
+    const bool thrownOut = w_.busy_ == 1 && std::uncaught_exceptions() > exceptions_;
+    if (held_) {
+        if (--w_.held_ == 0)
             w_.setHourglass(false);
-    } else if (hourglass_ && !w_.inCheckSeries()) {
+    } else if ((hourglass_ || thrownOut) && !w_.hourglassHeldUntilEnd()) {
         w_.setHourglass(false);
     }
     if (--w_.busy_ == 0)

@@ -130,15 +130,10 @@ struct AutoRunControls {
     Field historyTitle;        // above the history grid, shown during a run
 };
 
-// What a run holds while it works (AnalysisWindow::RunScope).
+// What a run takes at its start (AnalysisWindow::RunScope); it takes the
+// hourglass through the scope's calls.
 struct RunOptions {
     bool lock = false;       // the locked set disabled
-    bool hourglass = false;  // the hourglass shown
-    // A run of many checks (a go row or chain, a sweep, an automatic run, a
-    // re-check): the hourglass shown from its start to its end. The scopes
-    // inside it neither show nor remove it, and its checks let no events
-    // through while they scan: the run does, between its checks.
-    bool checkSeries = false;
 };
 
 class AnalysisWindow : public QObject {
@@ -201,8 +196,10 @@ public:
     bool yieldDue() const;
     // Lets events through when yieldDue(); false when the run must stop now.
     bool yieldWhenDue();
-    // A run of many checks is working (RunOptions::checkSeries).
-    bool inCheckSeries() const { return series_ > 0; }
+    // A scope holds the hourglass until it ends (a run of many checks, the
+    // re-check of a record): the checks inside it let no events through
+    // while they scan.
+    bool hourglassHeldUntilEnd() const { return held_ > 0; }
 
     // The window shows the hourglass: it holds the host's hourglass once
     // while it shows it, and gives it back when it removes it or goes away.
@@ -212,45 +209,56 @@ public:
     // Held by every run: a check, a run of many checks, the shuffle, an
     // automatic run, the filter check, a record operation, a load or save of
     // a record grid, the window's load, and the runs to come (go rows,
-    // chains, sweeps, re-checks, downloads). It marks the window busy, and
-    // with its options locks the controls and shows the hourglass; the lock
-    // and the window's hourglass are reached through it only. Everything it
-    // took is given back when it ends, on every path (done, refused,
-    // stopped, thrown): the controls unlock when the last locking scope ends;
-    // the hourglass it showed goes unless the run has given it back already.
-    // Scopes nest. While a run of many checks works, its outermost scope
-    // alone holds the hourglass: showing or removing it in any scope does
-    // nothing then, but hideHourglassForGood().
+    // chains, sweeps, re-checks, downloads). It marks the window busy, locks
+    // the controls (RunOptions::lock or lock()) and shows the hourglass
+    // through its calls; the lock and the window's hourglass are reached
+    // through it only. Everything it took is given back when it ends, on
+    // every path (done, refused, stopped, thrown): the controls unlock when
+    // the last locking scope ends; the hourglass it showed or held goes
+    // unless the run has given it back already, and one left for the caller
+    // goes when the last scope ends by an exception. Scopes nest. While a
+    // scope holds the hourglass until it ends, no scope inside it shows or
+    // removes it; only hideHourglassEvenIfHeld() gives it back.
     class RunScope {
     public:
         explicit RunScope(AnalysisWindow &w, RunOptions options = {});
         ~RunScope();
         RunScope(const RunScope &) = delete;
         RunScope &operator=(const RunScope &) = delete;
-        // Takes the hourglass or the lock from here on.
-        void showHourglass();
+        // Disables the locked set from here until the last locking scope ends.
         void lock();
-        // Shows the hourglass and leaves it shown when this scope ends: the
-        // caller gives it back (the window's load at its end, a check at
-        // its end, an automatic run when it ends).
+        // Shows the hourglass from here until this scope ends: "prüfen", a
+        // check's start where the window shows it then, the shuffle, the
+        // check of a history draw, a record operation after its guard.
+        void showHourglass();
+        // Shows the hourglass and leaves it shown when this scope ends, for
+        // the caller to give back: a load of a grid (the window's load and a
+        // check give it back at their end), the automatic-run windows' check
+        // (its automatic run gives it back).
         void showHourglassForCaller();
-        // Gives the window's hourglass back now, whoever showed it: the run
-        // goes on, or ends, under the default pointer. Inside a run of many
-        // checks it stays.
+        // Gives the window's hourglass back now, whoever showed it: a check's
+        // end, a save's end, the window's load's end, a box during a load.
+        // A held hourglass stays.
         void hideHourglass();
-        // From here on a run of many checks (RunOptions::checkSeries): the
-        // hourglass shows until this scope ends. Taken after a guard, so
-        // that a refusal comes under the default pointer.
-        void beginCheckSeries();
-        // Gives the window's hourglass back now, inside a run of many checks
-        // too, for a box after which the run ends: it does not come back
-        // before that run is over.
-        void hideHourglassForGood();
+        // Holds the hourglass from here until this scope ends: a run of many
+        // checks (a go row or chain, a sweep, an automatic run) and the
+        // re-check of a record, after their guard, so that a refusal comes
+        // under the default pointer. Once is enough. The checks inside let
+        // no events through while they scan; an hourglass shown before is
+        // the hold's from here on.
+        void holdHourglassUntilEnd();
+        // Gives the window's hourglass back now, a held one too: a check
+        // whose history file failed shows its box under the default pointer,
+        // and its run ends. A held hourglass does not come back before its
+        // hold ends.
+        void hideHourglassEvenIfHeld();
     private:
         AnalysisWindow &w_;
+        // Exceptions in flight when the scope began.
+        const int exceptions_;
         bool locked_ = false;
         bool hourglass_ = false;
-        bool series_ = false;
+        bool held_ = false;
     };
 
 signals:
@@ -285,8 +293,8 @@ private:
     std::vector<GridModel *> lockedGrids_;
     int busy_ = 0;
     int lockDepth_ = 0;
-    // Scopes of runs of many checks working now.
-    int series_ = 0;
+    // Scopes that hold the hourglass until they end, working now.
+    int held_ = 0;
     bool hourglass_ = false;
     bool stop_ = false;
     QElapsedTimer sinceYield_;

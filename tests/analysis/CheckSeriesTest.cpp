@@ -1,8 +1,9 @@
-// Runs of many checks: a go row, "Alle (go) prüfen", the sweeps, the
-// automatic runs and the re-checks of a record hold the hourglass once from
-// their start to their end, let events through between their checks only,
-// so that the window shows finished checks, and give the pointer back on
-// every path: done, stopped, or ended by a history file that went missing.
+// Runs that hold the hourglass once from their start to their end: the runs
+// of many checks (a go row, "Alle (go) prüfen", the sweeps, the automatic
+// runs), which let events through between their checks only, so that the
+// window shows finished checks, and the re-check of a record, one check that
+// lets none through. Each gives the pointer back on every path: done,
+// stopped, or ended by a history file that went missing.
 
 #include "CaseNames.h"
 #include "QtPrinters.h"
@@ -23,18 +24,18 @@ const std::vector<Draw> &draws = classDraws;
 
 enum class Run { GoRow, Chain, SweepAdd, SweepPark, AutoRun, RecheckBoard, RecheckContainer };
 
-struct SeriesCase {
+struct RunCase {
     const char *name;
     WindowId id;
     Run run;
 };
 
-void PrintTo(const SeriesCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const RunCase &c, std::ostream *os) { *os << c.name; }
 
 bool isRecheck(Run run) { return run == Run::RecheckBoard || run == Run::RecheckContainer; }
 
 // One record holding 1..n (the filter windows: 1..6), for the re-checks.
-GridRows storedRecords(const SeriesCase &c)
+GridRows storedRecords(const RunCase &c)
 {
     if (!isRecheck(c.run))
         return {};
@@ -45,11 +46,11 @@ GridRows storedRecords(const SeriesCase &c)
 // A loaded window ready for its run, and what the host and the window show
 // while it works: the holders of the hourglass at every yield, at every
 // record put on the board and at every request to maximise.
-struct SeriesWindow : VariationWindow {
+struct RunWindow : VariationWindow {
     const Run run;
     std::vector<int> holdersAtYields, holdersAtRecords, holdersAtMaximise;
 
-    explicit SeriesWindow(const SeriesCase &c)
+    explicit RunWindow(const RunCase &c)
         : VariationWindow(c.id, draws, storedRecords(c), storedRecords(c)), run(c.run)
     {
         host.clockStepMs = 1000; // one shuffle pass per group
@@ -104,11 +105,11 @@ struct SeriesWindow : VariationWindow {
 
 // ---- one hold and one release ------------------------------------------------
 
-class CheckSeriesHourglass : public ::testing::TestWithParam<SeriesCase> {};
+class HeldHourglass : public ::testing::TestWithParam<RunCase> {};
 
-TEST_P(CheckSeriesHourglass, HeldOnceFromStartToEnd)
+TEST_P(HeldHourglass, HeldOnceFromStartToEnd)
 {
-    SeriesWindow t(GetParam());
+    RunWindow t(GetParam());
     const int boardRows = t.w->board.rows();
 
     t.start();
@@ -131,37 +132,41 @@ TEST_P(CheckSeriesHourglass, HeldOnceFromStartToEnd)
     }
 }
 
+// The 6-number windows show no hourglass in a check; Year12 shows it at the
+// check's start, the others at the history load.
+INSTANTIATE_TEST_SUITE_P(Runs, HeldHourglass,
+                         ::testing::Values(RunCase{"GoRowSaturday6", WindowId::Saturday6, Run::GoRow},
+                                           RunCase{"GoRowYear12", WindowId::Year12, Run::GoRow},
+                                           RunCase{"ChainWednesday20", WindowId::Wednesday20, Run::Chain},
+                                           RunCase{"ChainYear6", WindowId::Year6, Run::Chain},
+                                           RunCase{"SweepAddSaturdayFilter", WindowId::SaturdayFilter,
+                                                   Run::SweepAdd},
+                                           RunCase{"SweepParkYearFilter", WindowId::YearFilter, Run::SweepPark},
+                                           RunCase{"SweepAddWednesdayFilter", WindowId::WednesdayFilter,
+                                                   Run::SweepAdd},
+                                           RunCase{"AutoRunSaturday", WindowId::SaturdayAuto, Run::AutoRun},
+                                           RunCase{"AutoRunWednesday", WindowId::WednesdayAuto, Run::AutoRun}),
+                         test::printedName);
+
 INSTANTIATE_TEST_SUITE_P(
-    Runs, CheckSeriesHourglass,
-    ::testing::Values(
-        // The 6-number windows show no hourglass in a check; Year12 shows it at
-        // the check's start, the others at the history load.
-        SeriesCase{"GoRowSaturday6", WindowId::Saturday6, Run::GoRow},
-        SeriesCase{"GoRowYear12", WindowId::Year12, Run::GoRow},
-        SeriesCase{"ChainWednesday20", WindowId::Wednesday20, Run::Chain},
-        SeriesCase{"ChainYear6", WindowId::Year6, Run::Chain},
-        SeriesCase{"SweepAddSaturdayFilter", WindowId::SaturdayFilter, Run::SweepAdd},
-        SeriesCase{"SweepParkYearFilter", WindowId::YearFilter, Run::SweepPark},
-        SeriesCase{"SweepAddWednesdayFilter", WindowId::WednesdayFilter, Run::SweepAdd},
-        SeriesCase{"AutoRunSaturday", WindowId::SaturdayAuto, Run::AutoRun},
-        SeriesCase{"AutoRunWednesday", WindowId::WednesdayAuto, Run::AutoRun},
-        SeriesCase{"RecheckBoardSaturday6", WindowId::Saturday6, Run::RecheckBoard},
-        SeriesCase{"RecheckContainerYear12", WindowId::Year12, Run::RecheckContainer},
-        SeriesCase{"RecheckBoardSaturdayFilter", WindowId::SaturdayFilter, Run::RecheckBoard},
-        // Maximised after its check, inside the re-check.
-        SeriesCase{"RecheckContainerWednesdayFilter", WindowId::WednesdayFilter, Run::RecheckContainer}),
+    Rechecks, HeldHourglass,
+    ::testing::Values(RunCase{"BoardSaturday6", WindowId::Saturday6, Run::RecheckBoard},
+                      RunCase{"ContainerYear12", WindowId::Year12, Run::RecheckContainer},
+                      RunCase{"BoardSaturdayFilter", WindowId::SaturdayFilter, Run::RecheckBoard},
+                      // Maximised after its check, inside the re-check.
+                      RunCase{"ContainerWednesdayFilter", WindowId::WednesdayFilter, Run::RecheckContainer}),
     test::printedName);
 
 // ---- the window shows finished checks ---------------------------------------------
 
-class CheckSeriesYields : public ::testing::TestWithParam<SeriesCase> {};
+class CheckSeriesYields : public ::testing::TestWithParam<RunCase> {};
 
 // At every yield the draw counter and the counters are those of the check
 // that put the newest record on the board, as a plain check of the group
 // the slots hold leaves them.
 TEST_P(CheckSeriesYields, EveryYieldShowsAFinishedCheck)
 {
-    SeriesWindow t(GetParam());
+    RunWindow t(GetParam());
     AnalysisWindow &w = *t.w;
     const RecordLayout &layout = t.profile().record;
     ASSERT_TRUE(pressCheck(w));
@@ -183,18 +188,18 @@ TEST_P(CheckSeriesYields, EveryYieldShowsAFinishedCheck)
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, CheckSeriesYields,
-                         ::testing::Values(SeriesCase{"GoRowWednesday12", WindowId::Wednesday12, Run::GoRow},
-                                           SeriesCase{"ChainSaturday12", WindowId::Saturday12, Run::Chain},
-                                           SeriesCase{"ChainYear20", WindowId::Year20, Run::Chain},
-                                           SeriesCase{"SweepAddSaturdayFilter", WindowId::SaturdayFilter,
-                                                      Run::SweepAdd},
-                                           SeriesCase{"SweepParkYearFilter", WindowId::YearFilter, Run::SweepPark}),
+                         ::testing::Values(RunCase{"GoRowWednesday12", WindowId::Wednesday12, Run::GoRow},
+                                           RunCase{"ChainSaturday12", WindowId::Saturday12, Run::Chain},
+                                           RunCase{"ChainYear20", WindowId::Year20, Run::Chain},
+                                           RunCase{"SweepAddSaturdayFilter", WindowId::SaturdayFilter,
+                                                   Run::SweepAdd},
+                                           RunCase{"SweepParkYearFilter", WindowId::YearFilter, Run::SweepPark}),
                          test::printedName);
 
 // A single "prüfen" outside a run still lets events through inside its scan.
 TEST(CheckSeries, ASinglePruefenYieldsInItsScan)
 {
-    SeriesWindow t({"Saturday20", WindowId::Saturday20, Run::GoRow});
+    RunWindow t({"Saturday20", WindowId::Saturday20, Run::GoRow});
     AnalysisWindow &w = *t.w;
     QStringList drawCounters;
     t.host.onYield = [&] { drawCounters << w.check.drawCounter.text(); };
@@ -205,13 +210,13 @@ TEST(CheckSeries, ASinglePruefenYieldsInItsScan)
 
 // ---- ends on the way ----------------------------------------------------------------
 
-class CheckSeriesEnd : public ::testing::TestWithParam<SeriesCase> {};
+class CheckSeriesEnd : public ::testing::TestWithParam<RunCase> {};
 
 // A stop requested (the window closing) at the third yield ends the run
 // there: no further record, the window unlocked and the pointer given back.
 TEST_P(CheckSeriesEnd, AStopGivesThePointerBack)
 {
-    SeriesWindow t(GetParam());
+    RunWindow t(GetParam());
     AnalysisWindow &w = *t.w;
     const int boardRows = w.board.rows();
     int recordsAtStop = -1;
@@ -236,7 +241,7 @@ TEST_P(CheckSeriesEnd, AStopGivesThePointerBack)
 // come back.
 TEST_P(CheckSeriesEnd, AHistoryFileThatVanishesShowsItsBoxWithoutHourglassAndEndsTheRun)
 {
-    SeriesWindow t(GetParam());
+    RunWindow t(GetParam());
     AnalysisWindow &w = *t.w;
     const int boardRows = w.board.rows();
     int recordsAtRemoval = -1;
@@ -261,13 +266,46 @@ TEST_P(CheckSeriesEnd, AHistoryFileThatVanishesShowsItsBoxWithoutHourglassAndEnd
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, CheckSeriesEnd,
-                         ::testing::Values(SeriesCase{"ChainSaturday20", WindowId::Saturday20, Run::Chain},
-                                           SeriesCase{"GoRowYear6", WindowId::Year6, Run::GoRow},
-                                           SeriesCase{"SweepAddWednesdayFilter", WindowId::WednesdayFilter,
-                                                      Run::SweepAdd},
-                                           SeriesCase{"SweepParkSaturdayFilter", WindowId::SaturdayFilter,
-                                                      Run::SweepPark},
-                                           SeriesCase{"AutoRunSaturday", WindowId::SaturdayAuto, Run::AutoRun}),
+                         ::testing::Values(RunCase{"ChainSaturday20", WindowId::Saturday20, Run::Chain},
+                                           RunCase{"GoRowYear6", WindowId::Year6, Run::GoRow},
+                                           RunCase{"SweepAddWednesdayFilter", WindowId::WednesdayFilter,
+                                                   Run::SweepAdd},
+                                           RunCase{"SweepParkSaturdayFilter", WindowId::SaturdayFilter,
+                                                   Run::SweepPark},
+                                           RunCase{"AutoRunSaturday", WindowId::SaturdayAuto, Run::AutoRun}),
                          test::printedName);
+
+class RecheckEnd : public ::testing::TestWithParam<RunCase> {};
+
+// A re-check whose history file is missing shows its box under the default
+// pointer, adds no record and neither maximises nor takes the pointer again.
+TEST_P(RecheckEnd, AMissingHistoryFileShowsItsBoxWithoutHourglass)
+{
+    RunWindow t(GetParam());
+    AnalysisWindow &w = *t.w;
+    const int boardRows = w.board.rows();
+    std::vector<int> holdersAtBox;
+    t.host.onMessage = [&](const ScriptedHost::Box &) { holdersAtBox.push_back(t.host.hourglassHolders); };
+    ASSERT_TRUE(QFile::remove(t.folder.path(t.profile().historyFile)));
+
+    t.start();
+
+    EXPECT_EQ(t.host.messageTexts(), QStringList{historyFileFailureText(t.profile().historyFile)});
+    EXPECT_EQ(holdersAtBox, std::vector<int>{0});
+    EXPECT_EQ(t.recordsAdded(boardRows), 0);
+    EXPECT_TRUE(t.holdersAtMaximise.empty());
+    EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false})) << "not taken again after the box";
+    EXPECT_EQ(t.host.hourglassHolders, 0);
+    EXPECT_FALSE(w.busy());
+    EXPECT_TRUE(t.unlocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rechecks, RecheckEnd,
+    ::testing::Values(RunCase{"BoardWednesday12", WindowId::Wednesday12, Run::RecheckBoard},
+                      RunCase{"ContainerSaturday20", WindowId::Saturday20, Run::RecheckContainer},
+                      RunCase{"BoardYearFilter", WindowId::YearFilter, Run::RecheckBoard},
+                      RunCase{"ContainerWednesdayFilter", WindowId::WednesdayFilter, Run::RecheckContainer}),
+    test::printedName);
 
 } // namespace

@@ -25,7 +25,8 @@ TEST(RunScope, NestedScopesGiveBackWhatTheyTookWhenTheLastEnds)
     int idles = 0;
     QObject::connect(&w, &AnalysisWindow::idle, [&] { ++idles; });
     {
-        AnalysisWindow::RunScope outer(w, {.lock = true, .hourglass = true});
+        AnalysisWindow::RunScope outer(w, {.lock = true});
+        outer.showHourglass();
         EXPECT_TRUE(w.busy());
         EXPECT_FALSE(w.check.checkButton.enabled());
         {
@@ -42,19 +43,28 @@ TEST(RunScope, NestedScopesGiveBackWhatTheyTookWhenTheLastEnds)
     EXPECT_EQ(idles, 1);
 }
 
+// A run that throws gives back its lock and the hourglass, whether it showed
+// the hourglass itself or a load inside it left it for the caller.
 TEST(RunScope, AThrownRunLeavesNothingBehind)
 {
-    SlotWindow t(WindowId::SaturdayFilter);
-    AnalysisWindow &w = *t.w;
-    try {
-        AnalysisWindow::RunScope scope(w, {.lock = true, .hourglass = true});
-        throw std::runtime_error("stop");
-    } catch (const std::runtime_error &) {
+    for (const bool leftByALoad : {false, true}) {
+        SCOPED_TRACE(leftByALoad ? "left by a load" : "shown by the run");
+        SlotWindow t(WindowId::SaturdayFilter);
+        AnalysisWindow &w = *t.w;
+        try {
+            AnalysisWindow::RunScope scope(w, {.lock = true});
+            if (leftByALoad)
+                AnalysisWindow::RunScope(w).showHourglassForCaller();
+            else
+                scope.showHourglass();
+            throw std::runtime_error("stop");
+        } catch (const std::runtime_error &) {
+        }
+        EXPECT_TRUE(w.check.checkButton.enabled());
+        EXPECT_FALSE(w.hourglassShown());
+        EXPECT_FALSE(w.busy());
+        EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false}));
     }
-    EXPECT_TRUE(w.check.checkButton.enabled());
-    EXPECT_FALSE(w.hourglassShown());
-    EXPECT_FALSE(w.busy());
-    EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false}));
 }
 
 TEST(RunScope, AnHourglassRemovedDuringTheRunIsNotRemovedAgain)
@@ -79,37 +89,41 @@ TEST(RunScope, AnHourglassRemovedDuringTheRunIsNotRemovedAgain)
     EXPECT_EQ(t.host.hourglassHolders, 1);
 }
 
-// A run of many checks holds the hourglass alone: the scopes inside it (a
-// check and its end, a load, a go row inside a chain) neither show nor
-// remove it, and it goes when the run ends, thrown or not.
-TEST(RunScope, ARunOfManyChecksHoldsTheHourglassUntilItEnds)
+// A scope that holds the hourglass until it ends (a run of many checks, a
+// re-check) holds it alone: the scopes inside it (a check and its end, a
+// load, a go row inside a chain) neither show nor remove it, and it goes
+// when the holding scope ends, thrown or not.
+TEST(RunScope, AHeldHourglassStaysUntilTheHoldingScopeEnds)
 {
     for (const bool thrown : {false, true}) {
         SCOPED_TRACE(thrown ? "thrown" : "done");
         SlotWindow t(WindowId::Saturday20);
         AnalysisWindow &w = *t.w;
         try {
-            AnalysisWindow::RunScope run(w, {.lock = true, .checkSeries = true});
-            EXPECT_TRUE(w.inCheckSeries());
+            AnalysisWindow::RunScope run(w, {.lock = true});
+            run.holdHourglassUntilEnd();
+            EXPECT_TRUE(w.hourglassHeldUntilEnd());
             EXPECT_TRUE(w.hourglassShown());
             {
-                AnalysisWindow::RunScope check(w, {.hourglass = true});
+                AnalysisWindow::RunScope check(w);
+                check.showHourglass();
                 check.showHourglassForCaller();
                 check.hideHourglass();
                 {
-                    AnalysisWindow::RunScope row(w, {.checkSeries = true});
+                    AnalysisWindow::RunScope row(w);
+                    row.holdHourglassUntilEnd();
                     row.hideHourglass();
                 }
-                EXPECT_TRUE(w.inCheckSeries());
+                EXPECT_TRUE(w.hourglassHeldUntilEnd());
                 check.showHourglass();
             }
-            EXPECT_TRUE(w.hourglassShown()) << "no scope inside the run removed it";
+            EXPECT_TRUE(w.hourglassShown()) << "no scope inside the hold removed it";
             EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true}));
             if (thrown)
                 throw std::runtime_error("stop");
         } catch (const std::runtime_error &) {
         }
-        EXPECT_FALSE(w.inCheckSeries());
+        EXPECT_FALSE(w.hourglassHeldUntilEnd());
         EXPECT_FALSE(w.hourglassShown());
         EXPECT_FALSE(w.busy());
         EXPECT_TRUE(w.check.checkButton.enabled());
@@ -117,49 +131,55 @@ TEST(RunScope, ARunOfManyChecksHoldsTheHourglassUntilItEnds)
     }
 }
 
-// A box that ends a run of many checks gives the pointer back for the rest of
-// the run; outside such a run it gives it back as hideHourglass does. A run
-// begun later in a scope (after its guard) takes an hourglass shown before as
-// its own and gives it back when it ends.
-TEST(RunScope, ABoxThatEndsARunOfManyChecksGivesThePointerBackForGood)
+// A box that ends a held run gives the pointer back for the rest of the
+// hold; outside a hold it gives it back as hideHourglass does. A hold begun
+// later in a scope (after its guard) takes an hourglass shown before as its
+// own and gives it back when it ends.
+TEST(RunScope, ABoxThatEndsAHeldRunGivesThePointerBackUntilTheHoldEnds)
 {
     SlotWindow t(WindowId::Saturday12);
     AnalysisWindow &w = *t.w;
     {
         AnalysisWindow::RunScope run(w);
         EXPECT_TRUE(t.host.hourglass.empty()) << "nothing before the guard";
-        run.beginCheckSeries();
-        run.beginCheckSeries(); // once is enough
+        run.holdHourglassUntilEnd();
+        run.holdHourglassUntilEnd(); // once is enough
         EXPECT_EQ(t.host.hourglassHolders, 1);
         {
             AnalysisWindow::RunScope check(w);
-            check.hideHourglassForGood();
+            check.hideHourglassEvenIfHeld();
             EXPECT_EQ(t.host.hourglassHolders, 0);
             check.showHourglass();
             check.showHourglassForCaller();
         }
-        AnalysisWindow::RunScope(w, {.hourglass = true}).showHourglassForCaller();
-        EXPECT_EQ(t.host.hourglassHolders, 0) << "not back before the run ends";
+        {
+            AnalysisWindow::RunScope load(w);
+            load.showHourglass();
+            load.showHourglassForCaller();
+        }
+        EXPECT_EQ(t.host.hourglassHolders, 0) << "not back before the hold ends";
     }
     EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false}));
 
     t.host.hourglass.clear();
     {
-        AnalysisWindow::RunScope check(w, {.hourglass = true});
-        check.hideHourglassForGood();
+        AnalysisWindow::RunScope check(w);
+        check.showHourglass();
+        check.hideHourglassEvenIfHeld();
         check.showHourglass();
     }
     EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false, true, false}));
 
     t.host.hourglass.clear();
     {
-        AnalysisWindow::RunScope shown(w, {.hourglass = true});
+        AnalysisWindow::RunScope shown(w);
+        shown.showHourglass();
         {
             AnalysisWindow::RunScope run(w);
-            run.beginCheckSeries();
+            run.holdHourglassUntilEnd();
             EXPECT_EQ(t.host.hourglassHolders, 1);
         }
-        EXPECT_FALSE(w.hourglassShown()) << "the run gave back what it held";
+        EXPECT_FALSE(w.hourglassShown()) << "the hold gave back what it held";
     }
     EXPECT_EQ(t.host.hourglass, (std::vector<bool>{true, false}));
 }

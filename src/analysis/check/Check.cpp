@@ -128,13 +128,14 @@ struct RunningCount {
 // flags and the grid's cursor are kept here and shown whenever the scan lets
 // events through and at its end, each as it stands after the draw last
 // compared. Nothing else can look at them in between: the window is locked,
-// and only a yield lets anything happen. Inside a run of many checks the scan
-// lets no events through: the run does, between its checks, so that the
-// window shows finished checks only.
+// and only a yield lets anything happen. While a scope holds the hourglass
+// until it ends (a run of many checks, a re-check) the scan lets no events
+// through: a run of many checks does, between its checks, so that the window
+// shows finished checks only.
 class HistoryScan {
 public:
     HistoryScan(AnalysisWindow &w, bool markWins)
-        : w_(w), g_(w.history), markWins_(markWins), yields_(!w.inCheckSeries()), hits_(w),
+        : w_(w), g_(w.history), markWins_(markWins), yields_(!w.hourglassHeldUntilEnd()), hits_(w),
           six_(w.check.counters.six), five_(w.check.counters.five), four_(w.check.counters.four),
           three_(w.check.counters.three), total_(w.check.counters.total), draws_(w.check.drawCounter)
     {
@@ -287,7 +288,7 @@ QString historyFileFailureText(const char *fileName, ReadStatus status)
 bool reportHistoryWithoutDraws(AnalysisWindow &w, AnalysisWindow::RunScope &run)
 {
     w.check.drawCounter.setText(QString());
-    run.hideHourglassForGood();
+    run.hideHourglassEvenIfHeld();
     w.host().message(historyFileFailureText(w.profile().historyFile, w.historyFile.lastStatus()));
     return false;
 }
@@ -377,7 +378,8 @@ bool CheckOnce(AnalysisWindow &w)
 
 bool CheckOnceLocked(AnalysisWindow &w)
 {
-    AnalysisWindow::RunScope scope(w, {.lock = true, .hourglass = true});
+    AnalysisWindow::RunScope scope(w, {.lock = true});
+    scope.showHourglass();
     CountRuns(w);
     return CheckGroupAgainstHistory(w);
 }

@@ -51,7 +51,8 @@ bool CheckFilterOnceLocked(AnalysisWindow &w)
     bool added = false;
     bool covering = false;
     {
-        AnalysisWindow::RunScope scope(w, {.lock = true, .hourglass = true});
+        AnalysisWindow::RunScope scope(w, {.lock = true});
+        scope.showHourglass();
         CountTestNumbers(w);
         CountRuns(w);
         covering = coveringSelected(w);

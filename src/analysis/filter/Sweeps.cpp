@@ -43,7 +43,8 @@ bool tryNumber(AnalysisWindow &w, SweepKind kind, int k)
 
 bool sweep(AnalysisWindow &w, SweepKind kind)
 {
-    AnalysisWindow::RunScope run(w, {.checkSeries = true});
+    AnalysisWindow::RunScope run(w);
+    run.holdHourglassUntilEnd();
     bool completed = true;
     {
         AnalysisWindow::RunScope locked(w, {.lock = true});

@@ -20,7 +20,8 @@ QString RunTotalText(int n)
 
 bool RepeatRandomRuns(AnalysisWindow &w, int n)
 {
-    AnalysisWindow::RunScope scope(w, {.checkSeries = true});
+    AnalysisWindow::RunScope scope(w);
+    scope.holdHourglassUntilEnd();
     const bool smallStopVisible = w.frame.quitButtonSmall.visible();
 
     MSFlexGrid_InsertRow(w.history, 1, 1);

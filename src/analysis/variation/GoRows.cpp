@@ -53,7 +53,7 @@ RowEnd runRow(AnalysisWindow &w, int row, AnalysisWindow::RunScope &scope)
         w.goRows.missingNumber = false;
         return RowEnd::Missing;
     }
-    scope.beginCheckSeries();
+    scope.holdHourglassUntilEnd();
     const int steps = GoStepCount(p);
     Field &slot = *w.entry.numberGroup[size_t(row - 1)];
     GoRowControls &g = w.goRows;
@@ -179,7 +179,7 @@ void CheckAllGoRows(AnalysisWindow &w)
     const int n = int(w.goRows.buttons.size());
     if (n == 0)
         return;
-    // The first row's guard makes this a run of many checks.
+    // The first row's guard starts the hold of the hourglass.
     AnalysisWindow::RunScope scope(w);
     GoRowControls &g = w.goRows;
     g.remainingCombinationsTitle.setVisible(true);

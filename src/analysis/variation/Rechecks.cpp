@@ -46,7 +46,7 @@ void recheckNumberRecord(AnalysisWindow &w, GridModel &grid)
         return;
     }
     const Record record = p.record.read(grid, grid.row());
-    scope.beginCheckSeries();
+    scope.holdHourglassUntilEnd();
     scope.lock();
     ClearInputs(w);
     takeGroup(w, record.stats, record.numbers);
@@ -62,7 +62,7 @@ void recheckFilterRecord(AnalysisWindow &w, GridModel &grid)
     ClearInputs(w);
     if (!SelectedRecordGuard(w, grid))
         return;
-    scope.beginCheckSeries();
+    scope.holdHourglassUntilEnd();
     const Record record = layout.read(grid, grid.row());
     WinCounters &c = w.check.counters;
     Field *statFields[] = {&c.total, &c.six, &c.five, &c.four, &c.three};

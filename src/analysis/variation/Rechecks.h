@@ -15,7 +15,9 @@ class GridModel;
 // statistics go into the five "Ausgangsergebnis" fields and its numbers,
 // sorted, into the slots; the filter windows refill their test set from the
 // record and check it as "prüfen" does, plain or covering. Past the guard
-// the re-check is a run of many checks: the hourglass shows until it ends.
+// the re-check, one check, holds the hourglass until it ends: through its
+// check's end and the filter windows' maximise after it; its check lets no
+// events through while it scans.
 void RecheckSelectedRecord(AnalysisWindow &w, GridModel &grid);
 
 // "Prüfen": the six numbers of the history grid's current row, sorted, as

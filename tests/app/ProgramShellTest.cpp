@@ -1,6 +1,7 @@
 #include "QtPrinters.h"
 #include "JournalSteps.h"
 #include "ShellFixture.h"
+#include "SystemLimits.h"
 #include "maintenance/core/files/HistoryFiles.h"
 
 #include <QTemporaryDir>
@@ -90,3 +91,49 @@ TEST(ProgramStart, FinishesAChangeOfTheSaturdayFilesBeforeAnyWindowReadsThem)
     EXPECT_TRUE(host.messages.empty());
     settle();
 }
+
+// A program folder its user cannot write, with a leftover of a change of the
+// Saturday files in it: the start says once what stands, the welcome window
+// opens, and the maintenance window opens and says it again.
+TEST(ProgramStart, AFolderThatCannotBeWrittenWithAnyLeftoverStillStarts)
+{
+    const QByteArray history = "2,8;  Ziehung\tZ-1\tZ-2\tZ-3\tZ-4\tZ-5\tZ-6\t\r18.07.2026\t5\t17\t33\t35\t39\t47\t";
+    const struct {
+        const char *name;
+        std::vector<std::pair<const char *, QByteArray>> leftovers;
+        const char *said;
+    } cases[] = {
+        {"an empty journal", {{"LottoSam.journal", ""}}, "kann nicht abgeschlossen werden"},
+        {"the start of a journal and both new files",
+         {{"LottoSam.journal", "Zahlen"}, {"LottoSam2000.dat.neu", history}, {"LottoSam1955_2.dat.neu", history}},
+         "Es ließ sich nicht entfernen"},
+        {"new files without a journal", {{"LottoSam2000.dat.neu", history}}, "ließen sich nicht entfernen"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        for (const char *name : {"LottoSam2000.dat", "LottoSam1955_2.dat", "LottoMit1999.dat"})
+            writeFile(dir.filePath(QString::fromUtf8(name)), history);
+        for (const auto &[name, bytes] : c.leftovers)
+            writeFile(dir.filePath(QString::fromUtf8(name)), bytes);
+        ScriptedHost host;
+        {
+            const ReadOnlyFolder readOnly(dir.path());
+            if (!readOnly.holds())
+                GTEST_SKIP() << "cannot give up the rights that ignore folder permissions";
+            ProgramShell shell(host, dir.path());
+            shell.start();
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_TRUE(host.messages[0].text.contains(QString::fromUtf8(c.said))) << host.messages[0].text.toStdString();
+            EXPECT_EQ(shell.openWindows().size(), 1u);
+            ASSERT_NE(shell.showMaintenanceWindow(), nullptr);
+            EXPECT_EQ(host.messageTexts().size(), 2);
+            EXPECT_EQ(host.messages[1].text, host.messages[0].text);
+            settle();
+        }
+        for (const auto &[name, bytes] : c.leftovers)
+            EXPECT_EQ(readFile(dir.filePath(QString::fromUtf8(name))), bytes);
+    }
+}
+

@@ -58,8 +58,8 @@ PairState settleSaturdayChange(const QString &folder)
     switch (r.status) {
     case Status::Clean:
         if (!r.reason.isEmpty())
-            out.text = QStringLiteral("Von einer abgebrochenen Änderung %1 ist etwas übrig geblieben. %2 Sie stören "
-                                      "nicht; entfernen Sie sie von Hand, wenn Sie können.")
+            out.text = QStringLiteral("Von einer abgebrochenen Änderung %1 ist etwas übrig geblieben. %2 Diese Dateien "
+                                      "stören nicht; entfernen Sie sie von Hand, wenn Sie können.")
                            .arg(pairText(), r.reason);
         break;
     case Status::Finished:

@@ -427,6 +427,33 @@ TEST_F(SaturdayPair, AJournalThatCannotBeFinishedIsReportedAndRefusesEveryChange
                                                                         draw0711, draw0704}));
 }
 
+// A journal cut short while both new files are still there: no file was
+// replaced yet, so the change is dropped with its new files, and the box
+// says that both files are as they were.
+TEST_F(SaturdayPair, ACutJournalBeforeAnyRenameIsDroppedAndSaidSo)
+{
+    openHistory();
+    const QByteArray old2000 = read("LottoSam2000.dat"), old1955 = read("LottoSam1955_2.dat");
+    {
+        const StepHook hardEnd(StepHook::endAfter(JournalStep::JournalWritten));
+        type(m->saturday.manual, "25.07.2026", numbers0725);
+        host.answers = {true};
+        m->saturday.manual.addButton.click();
+    }
+    m.reset();
+    write("LottoSam.journal", read("LottoSam.journal").left(30));
+    host.messages.clear();
+    open();
+    EXPECT_EQ(host.messageTexts(),
+              QStringList{"Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" "
+                          "wurde verworfen: Ihr Journal \"LottoSam.journal\" war unvollständig, und noch keine der "
+                          "beiden Dateien war ersetzt. Weder \"LottoSam2000.dat\" noch \"LottoSam1955_2.dat\" wurde "
+                          "geändert."});
+    EXPECT_EQ(read("LottoSam2000.dat"), old2000);
+    EXPECT_EQ(read("LottoSam1955_2.dat"), old1955);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+}
+
 // A change left to its journal (its second rename failed) stands until it is
 // finished. A later add first finishes it: the files changed since the grids
 // read them, so that add writes nothing, the grids are read again and the

@@ -106,6 +106,14 @@ QByteArray journalText(const std::vector<FileChange> &changes)
     return text + journalEnd + '\n';
 }
 
+const JournalEntry *entryFor(const std::vector<JournalEntry> &entries, const QString &fileName)
+{
+    for (const JournalEntry &e : entries)
+        if (e.fileName == fileName)
+            return &e;
+    return nullptr;
+}
+
 // A journal as read: the entries of its lines that read as entries of
 // fileNames, and whether it is whole as written (head, entries, end, and
 // nothing else), else why not.
@@ -137,26 +145,15 @@ ReadJournal readJournal(const QByteArray &text, const QStringList &fileNames, co
     ReadJournal out;
     const QString unreadable = QStringLiteral("Das Journal %1 ist unvollständig oder beschädigt.").arg(quoted(journalName));
     const QList<QByteArray> lines = text.split('\n');
-    bool allEntries = true;
     QStringList outside;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const std::optional<JournalEntry> e = entryOf(lines[i]);
-        if (!e) {
-            // Only the end and the empty rest after it may stand here.
-            allEntries = allEntries && (i >= lines.size() - 2);
+        if (!e)
             continue;
-        }
-        if (!fileNames.contains(e->fileName)) {
+        if (!fileNames.contains(e->fileName))
             outside << e->fileName;
-            continue;
-        }
-        const bool twice = std::any_of(out.entries.begin(), out.entries.end(),
-                                       [&](const JournalEntry &seen) { return seen.fileName == e->fileName; });
-        if (twice) {
-            allEntries = false;
-            continue;
-        }
-        out.entries.push_back(*e);
+        else if (!entryFor(out.entries, e->fileName))
+            out.entries.push_back(*e);
     }
     if (!outside.isEmpty()) {
         QStringList shown;
@@ -174,9 +171,9 @@ ReadJournal readJournal(const QByteArray &text, const QStringList &fileNames, co
                         .arg(quoted(journalName), own.join(QStringLiteral(" und ")), shown.join(QStringLiteral(", ")));
         return out;
     }
-    out.whole = lines.size() >= 3 && lines.front() == journalHead && lines.back().isEmpty()
-                && lines[lines.size() - 2] == journalEnd && allEntries && !out.entries.empty()
-                && qsizetype(out.entries.size()) == lines.size() - 3;
+    // Every line between the head and the end an entry, none twice.
+    out.whole = lines.size() >= 4 && lines.front() == journalHead && lines.back().isEmpty()
+                && lines[lines.size() - 2] == journalEnd && qsizetype(out.entries.size()) == lines.size() - 3;
     if (!out.whole)
         out.fault = unreadable;
     return out;
@@ -189,14 +186,6 @@ bool holds(const QString &path, const JournalEntry &e)
         return false;
     QByteArray bytes;
     return readGridFileBytes(path, bytes).read() && bytes.size() == e.size && checksum(bytes) == e.hash;
-}
-
-const JournalEntry *entryFor(const std::vector<JournalEntry> &entries, const QString &fileName)
-{
-    for (const JournalEntry &e : entries)
-        if (e.fileName == fileName)
-            return &e;
-    return nullptr;
 }
 
 // What the folder holds of each file, as far as the journal's readable
@@ -347,6 +336,12 @@ JournalRecovery finishJournal(const QString &folder, const QString &journalName,
     if (!read)
         parsed.fault = QStringLiteral("Das Journal %1 lässt sich nicht lesen.").arg(quoted(journalName));
 
+    // The journal stands: why, and what the folder holds.
+    const auto standing = [&](Status status, const QString &why) {
+        out.status = status;
+        out.reason = why + u'\n' + folderState(dir, fileNames, parsed.entries);
+        return out;
+    };
     if (!parsed.whole) {
         // A journal that proves nothing: dropped only while every file still
         // has its temporary, so that no rename can have begun.
@@ -354,13 +349,9 @@ JournalRecovery finishJournal(const QString &folder, const QString &journalName,
             return regularFile(dir.filePath(journalTemporaryName(name)));
         });
         if (untouched) {
-            if (const auto error = removeName(journal)) {
-                out.status = Status::Broken;
-                out.reason = parsed.fault
-                             + QStringLiteral(" Es ließ sich nicht entfernen: %1.").arg(errorText(*error)) + u'\n'
-                             + folderState(dir, fileNames, parsed.entries);
-                return out;
-            }
+            if (const auto error = removeName(journal))
+                return standing(Status::Broken, parsed.fault + QStringLiteral(" Es ließ sich nicht entfernen: %1.")
+                                                                   .arg(errorText(*error)));
             // The journal goes first: after a hard end here the temporaries
             // stand alone, and the next start removes them.
             syncFolder(folder);
@@ -368,9 +359,7 @@ JournalRecovery finishJournal(const QString &folder, const QString &journalName,
             out.status = Status::Dropped;
             return out;
         }
-        out.status = Status::Broken;
-        out.reason = parsed.fault + u'\n' + folderState(dir, fileNames, parsed.entries);
-        return out;
+        return standing(Status::Broken, parsed.fault);
     }
 
     // Every file is checked before anything is renamed.
@@ -391,31 +380,22 @@ JournalRecovery finishJournal(const QString &folder, const QString &journalName,
             fault = QStringLiteral("Die Zwischendatei %1, die das Journal %2 nennt, fehlt.")
                         .arg(quoted(temporaryName), quoted(journalName));
         }
-        if (!fault.isEmpty()) {
-            out.status = Status::Broken;
-            out.reason = fault + u'\n' + folderState(dir, fileNames, parsed.entries);
-            return out;
-        }
+        if (!fault.isEmpty())
+            return standing(Status::Broken, fault);
     }
     for (const JournalEntry *e : toRename) {
         const QString temporaryName = journalTemporaryName(e->fileName);
         if (const auto error = renameOver(dir.filePath(temporaryName), dir.filePath(e->fileName))) {
             syncFolder(folder);
-            out.status = Status::Unfinished;
-            out.reason = QStringLiteral("%1 ließ sich nicht in %2 umbenennen: %3.\n%4")
-                             .arg(quoted(temporaryName), quoted(e->fileName), errorText(*error),
-                                  folderState(dir, fileNames, parsed.entries));
-            return out;
+            return standing(Status::Unfinished, QStringLiteral("%1 ließ sich nicht in %2 umbenennen: %3.")
+                                                    .arg(quoted(temporaryName), quoted(e->fileName), errorText(*error)));
         }
         out.renamed << e->fileName;
     }
     syncFolder(folder);
-    if (const auto error = removeName(journal)) {
-        out.status = Status::Unfinished;
-        out.reason = QStringLiteral("Das Journal %1 ließ sich nicht entfernen: %2.\n%3")
-                         .arg(quoted(journalName), errorText(*error), folderState(dir, fileNames, parsed.entries));
-        return out;
-    }
+    if (const auto error = removeName(journal))
+        return standing(Status::Unfinished, QStringLiteral("Das Journal %1 ließ sich nicht entfernen: %2.")
+                                                .arg(quoted(journalName), errorText(*error)));
     out.status = Status::Finished;
     return out;
 }

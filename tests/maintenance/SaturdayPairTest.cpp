@@ -321,21 +321,11 @@ TEST_F(SaturdayPair, AClickedDrawNoLongerInThe2000GridDeletesNothing)
 // again, both files hold the draw or neither does, and the grids show it.
 TEST_F(SaturdayPair, AHardEndDuringAnAddLeavesBothFilesOldOrBothNew)
 {
-    const struct {
-        const char *name;
-        JournalStep step;
-        int renamed;
-        bool added;
-    } cases[] = {
-        {"temporaries written", JournalStep::TemporariesWritten, 0, false},
-        {"journal written", JournalStep::JournalWritten, 0, true},
-        {"first file renamed", JournalStep::Renamed, 1, true},
-        {"second file renamed", JournalStep::Renamed, 2, true},
-    };
     const QByteArray old2000 = historyBytes(saturdayHead, {draw0718, draw0711});
     const QByteArray old1955 = historyBytes(saturdayHead, {draw0718, draw0711, draw0704});
-    for (const auto &c : cases) {
+    for (const HardEnd &c : hardEnds) {
         SCOPED_TRACE(c.name);
+        const bool added = c.finishedAtStart();
         openHistory();
         {
             const StepHook hardEnd(StepHook::endAfter(c.step, c.renamed));
@@ -347,14 +337,14 @@ TEST_F(SaturdayPair, AHardEndDuringAnAddLeavesBothFilesOldOrBothNew)
         m.reset();
         host.messages.clear();
         open();
-        const QByteArray want2000 = c.added ? historyBytes(saturdayHead, {draw0725, draw0718, draw0711}) : old2000;
+        const QByteArray want2000 = added ? historyBytes(saturdayHead, {draw0725, draw0718, draw0711}) : old2000;
         const QByteArray want1955 =
-            c.added ? historyBytes(saturdayHead, {draw0725, draw0718, draw0711, draw0704}) : old1955;
+            added ? historyBytes(saturdayHead, {draw0725, draw0718, draw0711, draw0704}) : old1955;
         EXPECT_EQ(read("LottoSam2000.dat"), want2000);
         EXPECT_EQ(read("LottoSam1955_2.dat"), want1955);
-        EXPECT_EQ(m->saturday2000Grid.model.text(1, 0), c.added ? "25.07.2026" : "18.07.2026");
-        EXPECT_EQ(m->saturday1955Grid.model.text(1, 0), c.added ? "25.07.2026" : "18.07.2026");
-        EXPECT_EQ(host.messages.size(), c.step == JournalStep::JournalWritten || c.renamed == 1 ? 1u : 0u);
+        EXPECT_EQ(m->saturday2000Grid.model.text(1, 0), added ? "25.07.2026" : "18.07.2026");
+        EXPECT_EQ(m->saturday1955Grid.model.text(1, 0), added ? "25.07.2026" : "18.07.2026");
+        EXPECT_EQ(host.messages.size(), c.saidAtStart() ? 1u : 0u);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
         host.messages.clear();
     }

@@ -547,18 +547,7 @@ TEST_F(HistoryDownloadTest, AnEndDuringTheSecondSaturdayFileChangesNothing)
 // once the next start has finished the journal, both files old or both new.
 TEST_F(HistoryDownloadTest, AHardEndWhileThePairGoesInLeavesBothOldOrBothNew)
 {
-    const struct {
-        const char *name;
-        JournalStep step;
-        int renamed;
-        bool newAfterStart;
-    } cases[] = {
-        {"temporaries written", JournalStep::TemporariesWritten, 0, false},
-        {"journal written", JournalStep::JournalWritten, 0, true},
-        {"first file renamed", JournalStep::Renamed, 1, true},
-        {"second file renamed", JournalStep::Renamed, 2, true},
-    };
-    for (const auto &c : cases) {
+    for (const HardEnd &c : hardEnds) {
         SCOPED_TRACE(c.name);
         reset();
         {
@@ -573,8 +562,8 @@ TEST_F(HistoryDownloadTest, AHardEndWhileThePairGoesInLeavesBothOldOrBothNew)
         removeDownloadLeftovers(dir.path());
         const QString said = finishSaturdayChange(dir.path());
         for (int file : {0, 1})
-            EXPECT_EQ(readFile(path(names[file])), c.newAfterStart ? history(3) : old(names[file]));
-        EXPECT_EQ(said.isEmpty(), c.step != JournalStep::JournalWritten && c.renamed != 1) << said.toStdString();
+            EXPECT_EQ(readFile(path(names[file])), c.finishedAtStart() ? history(3) : old(names[file]));
+        EXPECT_EQ(said.isEmpty(), !c.saidAtStart()) << said.toStdString();
         EXPECT_TRUE(leftOver().isEmpty());
     }
 }

@@ -4,7 +4,26 @@
 
 #include "store/FileJournal.h"
 
+#include <array>
+
 namespace zq::test {
+
+// The four points a hard end can fall between in a change of two files.
+struct HardEnd {
+    const char *name;
+    JournalStep step;
+    int renamed;
+    // The journal was written: the next start finishes the change.
+    bool finishedAtStart() const { return step != JournalStep::TemporariesWritten; }
+    // The next start has files to rename, and says so.
+    bool saidAtStart() const { return step == JournalStep::JournalWritten || renamed == 1; }
+};
+inline constexpr std::array<HardEnd, 4> hardEnds{{
+    {"temporaries written", JournalStep::TemporariesWritten, 0},
+    {"journal written", JournalStep::JournalWritten, 0},
+    {"first file renamed", JournalStep::Renamed, 1},
+    {"second file renamed", JournalStep::Renamed, 2},
+}};
 
 class StepHook {
 public:

@@ -53,7 +53,6 @@ PairState settleSaturdayChange(const QString &folder)
     const JournalRecovery r = finishJournal(folder, journalName(), saturdayPair());
     PairState out;
     out.stands = r.stands();
-    out.renamed = r.renamed;
     using Status = JournalRecovery::Status;
     switch (r.status) {
     case Status::Clean:
@@ -118,12 +117,13 @@ HistoryWrite writeHistoryFiles(const QString &folder, const std::vector<HistoryF
         for (const QString &name : pair) {
             const auto c = std::find_if(changes.begin(), changes.end(),
                                         [&](const HistoryFileChange &h) { return h.fileName == name; });
-            if (c == changes.end() || qsizetype(changes.size()) != pair.size())
-                return refused(Refusal::Failed, name,
-                               {EINVAL, QStringLiteral("Die beiden Dateien des Samstagslottos werden nur gemeinsam "
-                                                       "geändert.")});
-            pairChanges.push_back({c->fileName, c->bytes});
+            if (c != changes.end())
+                pairChanges.push_back({c->fileName, c->bytes});
         }
+        if (pairChanges.size() != changes.size() || qsizetype(changes.size()) != pair.size())
+            return refused(Refusal::Failed, changes.front().fileName,
+                           {EINVAL, QStringLiteral("Die beiden Dateien des Samstagslottos werden nur gemeinsam "
+                                                   "geändert.")});
         const PairState settled = settleSaturdayChange(folder);
         out.settled = settled.text;
         if (settled.stands)

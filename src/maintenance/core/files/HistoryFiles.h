@@ -35,7 +35,6 @@ QString unchangedText(const QStringList &fileNames);
 // What settling the Saturday journal found.
 struct PairState {
     bool stands = false;   // the journal stands: the pair must not change now
-    QStringList renamed;   // the files that got their new bytes now
     QString text;          // for a box; empty when there is nothing to tell
 };
 

@@ -231,7 +231,11 @@ void HistoryDownload::fileDone(std::optional<DownloadProblem> problem)
         break;
     case 1:
         if (judged.result == InstallResult::Installed && saturday2000_) {
-            installSaturdayPair(std::move(judged));
+            std::vector<JudgedHistory> pair;
+            pair.push_back(std::move(*saturday2000_));
+            pair.push_back(std::move(judged));
+            saturday2000_.reset();
+            install(std::move(pair));
         } else {
             saturday2000_.reset();
             showRefusal(name, judged.result, judged.reason, pairUnchanged());
@@ -239,7 +243,7 @@ void HistoryDownload::fileDone(std::optional<DownloadProblem> problem)
         break;
     default:
         if (judged.result == InstallResult::Installed)
-            installWednesday(std::move(judged));
+            install({std::move(judged)});
         else
             showRefusal(name, judged.result, judged.reason);
         break;
@@ -268,26 +272,32 @@ void HistoryDownload::tellNotWritten(const HistoryWrite &write, const QString &n
     }
 }
 
-void HistoryDownload::installSaturdayPair(JudgedHistory judged1955)
+void HistoryDownload::install(std::vector<JudgedHistory> judged)
 {
-    JudgedHistory judged2000 = std::move(*saturday2000_);
-    saturday2000_.reset();
-    const HistoryInstall install = installHistoryFiles(downloadFolder_, {std::move(judged2000), std::move(judged1955)});
+    // A refusal of the Saturday pair says that neither of them changed.
+    const QString note = judged.size() > 1 ? pairUnchanged() : QString();
+    std::vector<int> arriving;
+    for (const JudgedHistory &j : judged)
+        for (size_t step = 0; step < steps.size(); ++step)
+            if (steps[step].fileName == j.fileName)
+                arriving.push_back(int(step));
+    const HistoryInstall install = installHistoryFiles(downloadFolder_, std::move(judged));
     if (install.result != InstallResult::Installed) {
-        showRefusal(install.fileName, install.result, install.reason, pairUnchanged());
+        showRefusal(install.fileName, install.result, install.reason, note);
         return;
     }
     QPointer<HistoryDownload> self(this);
     switch (install.write.status) {
     case ChangeStatus::Written:
-        for (int step : {0, 1}) {
+        // A box for each file, each while its title shows.
+        for (int step : arriving) {
             emit titleChanged(steps[size_t(step)].title);
             if (!tellArrival() || !running())
                 return;
         }
         return;
     case ChangeStatus::NothingChanged:
-        tellNotWritten(install.write, pairUnchanged());
+        tellNotWritten(install.write, note);
         return;
     case ChangeStatus::Pending:
         // The grids show the files as they are before the box says why.
@@ -296,17 +306,6 @@ void HistoryDownload::installSaturdayPair(JudgedHistory judged1955)
             host_.message(pairPendingText(install.write));
         return;
     }
-}
-
-void HistoryDownload::installWednesday(JudgedHistory judged)
-{
-    const HistoryInstall install = installHistoryFiles(downloadFolder_, {std::move(judged)});
-    if (install.result != InstallResult::Installed)
-        showRefusal(install.fileName, install.result, install.reason);
-    else if (install.installed())
-        tellArrival();
-    else
-        tellNotWritten(install.write, {});
 }
 
 bool HistoryDownload::tellArrival()

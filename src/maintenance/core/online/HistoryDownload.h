@@ -59,9 +59,9 @@ private:
     void DownloadDatabaseFile();
     // The fetch of the current step ended: arrived, or failed for why.
     void fileDone(std::optional<DownloadProblem> problem);
-    // Both Saturday files judged good: both go in, or neither.
-    void installSaturdayPair(JudgedHistory judged1955);
-    void installWednesday(JudgedHistory judged);
+    // Files judged good go in together (both Saturday files, or the
+    // Wednesday file), or none does; the boxes say which.
+    void install(std::vector<JudgedHistory> judged);
     // The box of files judged good that were not written.
     void tellNotWritten(const HistoryWrite &write, const QString &note);
     // "Download erfolgreich ausgeführt!", then the grids reload. False when

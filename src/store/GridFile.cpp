@@ -96,9 +96,9 @@ GridFit gridFit(QByteArrayView body, qint64 rows, qint64 cols, qint64 *row)
 {
     qint64 r = 0, c = 0;
     qint64 firstShort = -1;
-    const auto at = [row](GridFit fit, qint64 r) {
+    const auto at = [row](GridFit fit, qint64 rowOfFit) {
         if (row)
-            *row = r;
+            *row = rowOfFit;
         return fit;
     };
     // Every row is there: short only in its last row is a file cut there.

@@ -31,9 +31,9 @@ ButtonHoverHighlight::ButtonHoverHighlight(QPushButton *button, HoverStyle style
 void ButtonHoverHighlight::apply(bool on)
 {
     on_ = on;
-    QFont f = button_->font();
-    f.setBold(on);
-    button_->setFont(f);
+    QFont font = button_->font();
+    font.setBold(on);
+    button_->setFont(font);
     if (style_ == HoverStyle::YellowOnFace) {
         QPalette pal = button_->palette();
         pal.setColor(QPalette::Button, on ? bgrColor(hoverBack)

@@ -132,14 +132,14 @@ TEST(FilterCheck, EmptyTestSetHitsNothing)
 
 TEST(FilterCheck, CoveringMarksAddUpUntilAPlainCheckReloads)
 {
-    const std::vector<Draw> draws = {
+    const std::vector<Draw> fourDraws = {
         {"04.01.2020", {"1", "2", "3", "4", "5", "6"}},
         {"03.01.2020", {"10", "11", "12", "13", "14", "15"}},
         {"02.01.2020", {"20", "21", "22", "23", "24", "25"}},
         {"01.01.2020", {"30", "31", "32", "33", "34", "35"}},
     };
     for (WindowId id : {WindowId::SaturdayFilter, WindowId::WednesdayFilter}) {
-        CheckWindow t(id, &draws);
+        CheckWindow t(id, &fourDraws);
         AnalysisWindow &w = *t.w;
         int maximised = 0;
         QObject::connect(&w, &AnalysisWindow::maximiseRequested, [&] { ++maximised; });

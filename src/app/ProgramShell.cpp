@@ -81,8 +81,8 @@ void ProgramShell::start()
     // What a hard end left of a change of the history files is settled
     // before any window reads them.
     removeDownloadLeftovers(folder_);
-    if (const QString finished = finishSaturdayChange(folder_); !finished.isEmpty())
-        host_.message(finished);
+    if (const QString settled = settleSaturdayChange(folder_).text; !settled.isEmpty())
+        host_.message(settled);
     const Opening opening(*this);
     auto *welcome = new WelcomeWindow(*this);
     welcome->show();

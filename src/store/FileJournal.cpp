@@ -88,10 +88,6 @@ bool plainName(const QString &name)
     return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(QChar(0));
 }
 
-QString quoted(const QString &name) { return QStringLiteral("\"%1\"").arg(name); }
-
-QString errorText(const SaveError &e) { return QStringLiteral("%1 %2").arg(e.number).arg(e.text); }
-
 struct JournalEntry {
     QString fileName;
     qint64 size = 0;
@@ -114,13 +110,14 @@ const JournalEntry *entryFor(const std::vector<JournalEntry> &entries, const QSt
     return nullptr;
 }
 
-// A journal as read: the entries of its lines that read as entries of
-// fileNames, and whether it is whole as written (head, entries, end, and
-// nothing else), else why not.
+// A journal as read: the entries that prove their file (the one entry of a
+// file of fileNames), and whether it is whole: as written (head, entries,
+// end, and nothing else) and naming every file of fileNames exactly once.
 struct ReadJournal {
     std::vector<JournalEntry> entries;
     bool whole = false;
-    QString fault;
+    bool namesOthers = false;
+    QString fault;  // not whole: why, in German
 };
 
 std::optional<JournalEntry> entryOf(const QByteArray &line)
@@ -140,42 +137,70 @@ std::optional<JournalEntry> entryOf(const QByteArray &line)
     return e;
 }
 
+// Names as a box shows them: quoted, unprintable characters as "?", joined
+// with "und" ("A" und "B").
+QString shownNames(const QStringList &names)
+{
+    QStringList shown;
+    for (QString name : names) {
+        for (QChar &ch : name)
+            if (!ch.isPrint())
+                ch = u'?';
+        shown << quoted(name.left(80));
+    }
+    return shown.join(QStringLiteral(" und "));
+}
+
 ReadJournal readJournal(const QByteArray &text, const QStringList &fileNames, const QString &journalName)
 {
     ReadJournal out;
-    const QString unreadable = QStringLiteral("Das Journal %1 ist unvollständig oder beschädigt.").arg(quoted(journalName));
     const QList<QByteArray> lines = text.split('\n');
     QStringList outside;
+    std::vector<JournalEntry> named;
+    qsizetype entryLines = 0;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const std::optional<JournalEntry> e = entryOf(lines[i]);
         if (!e)
             continue;
-        if (!fileNames.contains(e->fileName))
+        ++entryLines;
+        if (fileNames.contains(e->fileName))
+            named.push_back(*e);
+        else
             outside << e->fileName;
-        else if (!entryFor(out.entries, e->fileName))
-            out.entries.push_back(*e);
     }
+    // An entry proves its file only when it is the file's one entry.
+    QStringList twice, missing;
+    for (const QString &name : fileNames) {
+        const auto count = std::count_if(named.begin(), named.end(),
+                                         [&](const JournalEntry &e) { return e.fileName == name; });
+        if (count == 1)
+            out.entries.push_back(*std::find_if(named.begin(), named.end(),
+                                                [&](const JournalEntry &e) { return e.fileName == name; }));
+        else if (count > 1)
+            twice << name;
+        else
+            missing << name;
+    }
+    // Every line between the head and the end an entry.
+    const bool asWritten = lines.size() >= 4 && lines.front() == journalHead && lines.back().isEmpty()
+                           && lines[lines.size() - 2] == journalEnd && entryLines == lines.size() - 3;
+    out.namesOthers = !outside.isEmpty();
     if (!outside.isEmpty()) {
-        QStringList shown;
-        for (QString name : outside) {
-            for (QChar &ch : name)
-                if (!ch.isPrint())
-                    ch = u'?';
-            shown << quoted(name.left(80));
-        }
         QStringList own;
         for (const QString &name : fileNames)
             own << quoted(name);
-        out.fault = (shown.size() == 1 ? QStringLiteral("Das Journal %1 nennt eine Datei, die nicht zu %2 gehört: %3.")
-                                       : QStringLiteral("Das Journal %1 nennt Dateien, die nicht zu %2 gehören: %3."))
-                        .arg(quoted(journalName), own.join(QStringLiteral(" und ")), shown.join(QStringLiteral(", ")));
-        return out;
+        out.fault = (outside.size() == 1 ? QStringLiteral("Das Journal %1 nennt eine Datei, die nicht zu %2 gehört: %3.")
+                                         : QStringLiteral("Das Journal %1 nennt Dateien, die nicht zu %2 gehören: %3."))
+                        .arg(quoted(journalName), own.join(QStringLiteral(" und ")), shownNames(outside));
+    } else if (!asWritten) {
+        out.fault = QStringLiteral("Das Journal %1 ist unvollständig oder beschädigt.").arg(quoted(journalName));
+    } else if (!twice.isEmpty()) {
+        out.fault = QStringLiteral("Das Journal %1 nennt %2 mehr als einmal.").arg(quoted(journalName), shownNames(twice));
+    } else if (!missing.isEmpty()) {
+        out.fault = QStringLiteral("Das Journal %1 nennt %2 nicht.").arg(quoted(journalName), shownNames(missing));
+    } else {
+        out.whole = true;
     }
-    // Every line between the head and the end an entry, none twice.
-    out.whole = lines.size() >= 4 && lines.front() == journalHead && lines.back().isEmpty()
-                && lines[lines.size() - 2] == journalEnd && qsizetype(out.entries.size()) == lines.size() - 3;
-    if (!out.whole)
-        out.fault = unreadable;
     return out;
 }
 
@@ -188,30 +213,85 @@ bool holds(const QString &path, const JournalEntry &e)
     return readGridFileBytes(path, bytes).read() && bytes.size() == e.size && checksum(bytes) == e.hash;
 }
 
-// What the folder holds of each file, as far as the journal's readable
-// entries tell: "Stand: "A" ist bereits neu; ..."
-QString folderState(const QDir &dir, const QStringList &fileNames, const std::vector<JournalEntry> &entries)
+// What the folder holds of each file, as far as the journal's entries prove.
+std::vector<JournalFileState> folderState(const QDir &dir, const QStringList &fileNames,
+                                          const std::vector<JournalEntry> &entries)
 {
-    QStringList parts;
+    using File = JournalFileState::File;
+    using Temporary = JournalFileState::Temporary;
+    std::vector<JournalFileState> out;
     for (const QString &name : fileNames) {
-        const QString temporaryName = journalTemporaryName(name);
-        const QString temporary = dir.filePath(temporaryName);
+        JournalFileState s;
+        s.fileName = name;
         const JournalEntry *e = entryFor(entries, name);
-        if (e && holds(dir.filePath(name), *e))
-            parts << QStringLiteral("%1 ist bereits neu").arg(quoted(name));
-        else if (regularFile(temporary))
-            parts << QStringLiteral("%1 ist noch nicht neu, die neue Fassung liegt als %2 bereit")
-                         .arg(quoted(name), quoted(temporaryName));
-        else if (present(temporary))
-            parts << QStringLiteral("%1 ist noch nicht neu, und %2 ist keine gewöhnliche Datei")
-                         .arg(quoted(name), quoted(temporaryName));
-        else if (e)
-            parts << QStringLiteral("%1 ist noch nicht neu, und seine neue Fassung %2 fehlt")
-                         .arg(quoted(name), quoted(temporaryName));
+        if (e)
+            s.file = holds(dir.filePath(name), *e) ? File::New : File::Old;
+        const QString temporary = dir.filePath(journalTemporaryName(name));
+        if (!present(temporary))
+            s.temporary = Temporary::Absent;
+        else if (!regularFile(temporary))
+            s.temporary = Temporary::NotRegular;
+        else if (!e)
+            s.temporary = Temporary::Unknown;
         else
-            parts << QStringLiteral("zu %1 liegt keine neue Fassung %2 bereit").arg(quoted(name), quoted(temporaryName));
+            s.temporary = holds(temporary, *e) ? Temporary::Ready : Temporary::Other;
+        out.push_back(std::move(s));
     }
-    return QStringLiteral("Stand: %1.").arg(parts.join(QStringLiteral("; ")));
+    return out;
+}
+
+// What one file's state says, as a clause of the "Stand:" line.
+QString stateClause(const JournalFileState &s)
+{
+    using File = JournalFileState::File;
+    using Temporary = JournalFileState::Temporary;
+    const QString name = quoted(s.fileName);
+    const QString temporary = quoted(journalTemporaryName(s.fileName));
+    if (s.file == File::Unknown) {
+        switch (s.temporary) {
+        case Temporary::Absent:
+            return QStringLiteral("ob %1 schon neu ist, lässt sich nicht sagen, und %2 gibt es nicht").arg(name, temporary);
+        case Temporary::NotRegular:
+            return QStringLiteral("ob %1 schon neu ist, lässt sich nicht sagen, und %2 ist keine gewöhnliche Datei")
+                .arg(name, temporary);
+        default:
+            return QStringLiteral("ob %1 schon neu ist und ob %2 die neue Fassung enthält, lässt sich nicht sagen")
+                .arg(name, temporary);
+        }
+    }
+    const bool isNew = s.file == File::New;
+    QString clause = (isNew ? QStringLiteral("%1 ist bereits neu") : QStringLiteral("%1 ist noch nicht neu")).arg(name);
+    switch (s.temporary) {
+    case Temporary::Absent:
+        if (!isNew)
+            clause += QStringLiteral(", und seine neue Fassung %1 fehlt").arg(temporary);
+        break;
+    case Temporary::NotRegular:
+        clause += QStringLiteral(", und %1 ist keine gewöhnliche Datei").arg(temporary);
+        break;
+    case Temporary::Ready:
+        clause += isNew ? QStringLiteral(", und %1 enthält dieselbe neue Fassung").arg(temporary)
+                        : QStringLiteral(", die neue Fassung liegt als %1 bereit").arg(temporary);
+        break;
+    case Temporary::Other:
+    case Temporary::Unknown:
+        clause += QStringLiteral(", und %1 enthält nicht die neue Fassung").arg(temporary);
+        break;
+    }
+    return clause;
+}
+
+// Reads the journal as far as it can be read; why not, when it cannot.
+ReadJournal readJournalFile(const QString &journal, const QString &journalName, const QStringList &fileNames)
+{
+    QByteArray text;
+    const bool read = regularFile(journal) && QFileInfo(journal).size() <= maxJournalBytes
+                      && readGridFileBytes(journal, text).read();
+    if (read)
+        return readJournal(text, fileNames, journalName);
+    ReadJournal out;
+    out.fault = QStringLiteral("Das Journal %1 lässt sich nicht lesen.").arg(quoted(journalName));
+    return out;
 }
 
 } // namespace
@@ -299,29 +379,50 @@ JournalWrite writeFilesTogether(const QString &folder, const QString &journalNam
     return {Status::Written, {}, {}, renamed};
 }
 
+QString journalStateText(const std::vector<JournalFileState> &state)
+{
+    QStringList parts;
+    for (const JournalFileState &s : state)
+        parts << stateClause(s);
+    return QStringLiteral("Stand: %1.").arg(parts.join(QStringLiteral("; ")));
+}
+
+std::vector<JournalFileState> journalState(const QString &folder, const QString &journalName,
+                                           const QStringList &fileNames)
+{
+    const QDir dir(folder);
+    const QString journal = dir.filePath(journalName);
+    const ReadJournal parsed =
+        present(journal) ? readJournalFile(journal, journalName, fileNames) : ReadJournal{};
+    return folderState(dir, fileNames, parsed.entries);
+}
+
+QString JournalRecovery::reason() const
+{
+    return why + u'\n' + journalStateText(state);
+}
+
 JournalRecovery finishJournal(const QString &folder, const QString &journalName, const QStringList &fileNames)
 {
     using Status = JournalRecovery::Status;
     const QDir dir(folder);
     const QString journal = dir.filePath(journalName);
     JournalRecovery out;
-    QStringList notRemoved;
     const auto removeTemporaries = [&] {
         for (const QString &name : fileNames) {
             const QString temporaryName = journalTemporaryName(name);
             const QString temporary = dir.filePath(temporaryName);
             if (!present(temporary))
                 continue;
-            if (const auto error = removeName(temporary))
-                notRemoved << QStringLiteral("%1 (%2)").arg(quoted(temporaryName), errorText(*error));
-            else
+            if (const auto error = removeName(temporary)) {
+                out.notRemoved << temporaryName;
+                out.error = error;
+            } else {
                 out.removed << temporaryName;
+            }
         }
         if (!out.removed.isEmpty())
             syncFolder(folder);
-        if (!notRemoved.isEmpty())
-            out.reason = QStringLiteral("Die Zwischendateien %1 ließen sich nicht entfernen.")
-                             .arg(notRemoved.join(QStringLiteral(", ")));
     };
 
     if (!present(journal)) {
@@ -329,17 +430,13 @@ JournalRecovery finishJournal(const QString &folder, const QString &journalName,
         return out;
     }
 
-    QByteArray text;
-    const bool read = regularFile(journal) && QFileInfo(journal).size() <= maxJournalBytes
-                      && readGridFileBytes(journal, text).read();
-    ReadJournal parsed = read ? readJournal(text, fileNames, journalName) : ReadJournal{};
-    if (!read)
-        parsed.fault = QStringLiteral("Das Journal %1 lässt sich nicht lesen.").arg(quoted(journalName));
-
-    // The journal stands: why, and what the folder holds.
+    const ReadJournal parsed = readJournalFile(journal, journalName, fileNames);
+    out.namesOtherFiles = parsed.namesOthers;
+    // The journal stands: why, and what the folder holds now.
     const auto standing = [&](Status status, const QString &why) {
         out.status = status;
-        out.reason = why + u'\n' + folderState(dir, fileNames, parsed.entries);
+        out.why = why;
+        out.state = folderState(dir, fileNames, parsed.entries);
         return out;
     };
     if (!parsed.whole) {
@@ -348,18 +445,20 @@ JournalRecovery finishJournal(const QString &folder, const QString &journalName,
         const bool untouched = std::all_of(fileNames.begin(), fileNames.end(), [&](const QString &name) {
             return regularFile(dir.filePath(journalTemporaryName(name)));
         });
-        if (untouched) {
-            if (const auto error = removeName(journal))
-                return standing(Status::Broken, parsed.fault + QStringLiteral(" Es ließ sich nicht entfernen: %1.")
+        if (!untouched)
+            return standing(Status::Broken, parsed.fault);
+        if (const auto error = removeName(journal)) {
+            out.error = error;
+            return standing(Status::NotDropped, parsed.fault + QStringLiteral(" Es ließ sich nicht entfernen: %1.")
                                                                    .arg(errorText(*error)));
-            // The journal goes first: after a hard end here the temporaries
-            // stand alone, and the next start removes them.
-            syncFolder(folder);
-            removeTemporaries();
-            out.status = Status::Dropped;
-            return out;
         }
-        return standing(Status::Broken, parsed.fault);
+        // The journal goes first: after a hard end here the temporaries
+        // stand alone, and the next start removes them.
+        syncFolder(folder);
+        removeTemporaries();
+        out.status = Status::Dropped;
+        out.why = parsed.fault;
+        return out;
     }
 
     // Every file is checked before anything is renamed.
@@ -387,15 +486,18 @@ JournalRecovery finishJournal(const QString &folder, const QString &journalName,
         const QString temporaryName = journalTemporaryName(e->fileName);
         if (const auto error = renameOver(dir.filePath(temporaryName), dir.filePath(e->fileName))) {
             syncFolder(folder);
+            out.error = error;
             return standing(Status::Unfinished, QStringLiteral("%1 ließ sich nicht in %2 umbenennen: %3.")
                                                     .arg(quoted(temporaryName), quoted(e->fileName), errorText(*error)));
         }
         out.renamed << e->fileName;
     }
     syncFolder(folder);
-    if (const auto error = removeName(journal))
+    if (const auto error = removeName(journal)) {
+        out.error = error;
         return standing(Status::Unfinished, QStringLiteral("Das Journal %1 ließ sich nicht entfernen: %2.")
                                                 .arg(quoted(journalName), errorText(*error)));
+    }
     out.status = Status::Finished;
     return out;
 }

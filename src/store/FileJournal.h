@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zq {
@@ -51,12 +52,42 @@ struct JournalWrite {
 JournalWrite writeFilesTogether(const QString &folder, const QString &journalName,
                                 const std::vector<FileChange> &changes);
 
+// What the folder holds of one file of a change, as far as the journal's
+// entry for it proves: the file and its temporary compared with the bytes
+// the entry names.
+struct JournalFileState {
+    enum class File {
+        New,      // holds the named bytes
+        Old,      // does not hold them (or is not there)
+        Unknown,  // the journal has no sound entry for it: nothing to compare with
+    };
+    enum class Temporary {
+        Absent,      // nothing under the temporary's name
+        NotRegular,  // a link, a folder or anything but a regular file
+        Ready,       // a regular file holding the named bytes
+        Other,       // a regular file holding other bytes
+        Unknown,     // a regular file, but no sound entry to compare it with
+    };
+    QString fileName;
+    File file = File::Unknown;
+    Temporary temporary = Temporary::Absent;
+};
+
+// "Stand: "A" ist bereits neu; ...": the one wording of what the folder holds.
+QString journalStateText(const std::vector<JournalFileState> &state);
+// What the folder holds of each of fileNames, as the journal's sound entries
+// prove it; without a journal nothing is proven.
+std::vector<JournalFileState> journalState(const QString &folder, const QString &journalName,
+                                           const QStringList &fileNames);
+
 struct JournalRecovery {
     enum class Status {
         Clean,       // no journal; temporaries left without one were removed
         Finished,    // a journal was finished: every file it names holds its new bytes
         Dropped,     // a journal that did not read whole, with every temporary
                      // still there (no rename had begun): dropped with them
+        NotDropped,  // such a journal that could not be removed now: it stands,
+                     // and the next try drops it
         Unfinished,  // a sound journal whose renames or removal failed now:
                      // it stands, and the next try finishes it
         Broken,      // a journal that proves nothing: it stands, untouched
@@ -64,21 +95,35 @@ struct JournalRecovery {
     Status status = Status::Clean;
     QStringList renamed;   // the files renamed now
     QStringList removed;   // the temporaries removed
-    // Unfinished, Broken: why, and what the folder holds, in German, naming
-    // the files. Clean, Dropped: a temporary that could not be removed.
-    QString reason;
+    // Dropped and every standing status: why, in German, naming the files.
+    QString why;
+    // Standing: what the folder holds of each file, checked after this try.
+    std::vector<JournalFileState> state;
+    // The journal names a file that is not one of the change's files.
+    bool namesOtherFiles = false;
+    // NotDropped, Unfinished: the removal or rename that failed now; Clean,
+    // Dropped: the last temporary that could not be removed.
+    std::optional<SaveError> error;
+    // Clean, Dropped: the temporaries that could not be removed.
+    QStringList notRemoved;
 
     // The journal is still there: the files must not change.
-    bool stands() const { return status == Status::Unfinished || status == Status::Broken; }
+    bool stands() const
+    {
+        return status == Status::NotDropped || status == Status::Unfinished || status == Status::Broken;
+    }
+    // Standing: why, and on a line of its own what the folder holds.
+    QString reason() const;
 };
 
 // Settles what a hard end or a failure left of a change of fileNames. A
-// journal that reads whole is finished when every file it names has either
-// its temporary (a regular file) with exactly the named bytes or already
-// those bytes: the temporaries are renamed and the journal goes. A journal
-// that does not read whole is dropped only while every file of fileNames
-// still has its temporary. Anything else changes nothing. Without a
-// journal, the temporaries of fileNames are removed: they were never named.
+// journal reads whole when it is as written and names every one of fileNames
+// exactly once, and nothing else. Such a journal is finished when every file
+// has either its temporary (a regular file) with exactly the named bytes or
+// already those bytes: the temporaries are renamed and the journal goes. A
+// journal that does not read whole is dropped only while every file of
+// fileNames still has its temporary. Anything else changes nothing. Without
+// a journal, the temporaries of fileNames are removed: they were never named.
 JournalRecovery finishJournal(const QString &folder, const QString &journalName, const QStringList &fileNames);
 
 // The points a change passes.

@@ -302,9 +302,22 @@ void MSFlexGrid_InsertRow(GridModel &grid, int insertAt, int count)
     grid.insertRows(insertAt, count);
 }
 
-QString saveErrorMessage(const SaveError &e)
+QString errorText(const SaveError &e)
 {
-    return QStringLiteral("Fehler beim Speichern!\n%1 %2").arg(e.number).arg(e.text);
+    QString words = e.text.trimmed();
+    while (words.endsWith(u'.'))
+        words.chop(1);
+    return QStringLiteral("%1 %2").arg(e.number).arg(words);
+}
+
+QString saveFailureText(const SaveError &e, const QString &fileName)
+{
+    return QStringLiteral("%1.\nDie Datei %2 konnte nicht geschrieben werden.").arg(errorText(e), quoted(fileName));
+}
+
+QString quoted(const QString &fileName)
+{
+    return QStringLiteral("\"%1\"").arg(fileName);
 }
 
 } // namespace zq

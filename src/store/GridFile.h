@@ -88,8 +88,14 @@ void MSFlexGrid_InsertRow(GridModel &grid, int insertAt, int count);
 // old one; a failed write keeps the old file.
 std::optional<SaveError> saveFileBytes(const QString &path, const QByteArray &bytes);
 
-// "Fehler beim Speichern!", a line break, the error number, a blank and the text.
-QString saveErrorMessage(const SaveError &e);
+// The system's words for an error: its number, a blank and its text, without
+// a full stop of its own ("28 No space left on device").
+QString errorText(const SaveError &e);
+// A failed save, worded once for every box: errorText and a full stop, then
+// on a line of its own the file that was not written.
+QString saveFailureText(const SaveError &e, const QString &fileName);
+// A file name as the boxes quote it: "LottoSam2000.dat" in double quotes.
+QString quoted(const QString &fileName);
 
 // The file's bytes for a grid, as the writer puts them on disk.
 QByteArray gridFileBytes(const GridModel &grid);

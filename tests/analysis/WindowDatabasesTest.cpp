@@ -671,8 +671,8 @@ TEST(SaveContainer, FailureShowsTheErrorBoxAndKeepsTheGrid)
     ASSERT_EQ(host.messages.size(), 1u);
     // The system's own number and wording of the failure, and the file.
     EXPECT_EQ(host.messages[0].text,
-              QStringLiteral("Fehler beim Speichern!\n%1 %2\nDie Datei \"SamNoNo6aus4.dat\" des Sammelcontainers "
-                             "konnte nicht geschrieben werden.")
+              QStringLiteral("Fehler beim Speichern!\n%1 %2.\nDie Datei \"SamNoNo6aus4.dat\" konnte nicht geschrieben "
+                             "werden.")
                   .arg(EISDIR)
                   .arg(qt_error_string(EISDIR)));
     EXPECT_TRUE(host.messages[0].title.isEmpty());

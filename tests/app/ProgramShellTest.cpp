@@ -106,8 +106,9 @@ TEST(ProgramStart, AFolderThatCannotBeWrittenWithAnyLeftoverStillStarts)
         {"an empty journal", {{"LottoSam.journal", ""}}, "kann nicht abgeschlossen werden"},
         {"the start of a journal and both new files",
          {{"LottoSam.journal", "Zahlen"}, {"LottoSam2000.dat.neu", history}, {"LottoSam1955_2.dat.neu", history}},
-         "Es ließ sich nicht entfernen"},
-        {"new files without a journal", {{"LottoSam2000.dat.neu", history}}, "ließen sich nicht entfernen"},
+         "Es ließ sich nicht entfernen: 13 "},
+        {"new files without a journal", {{"LottoSam2000.dat.neu", history}},
+         "Die Zwischendatei \"LottoSam2000.dat.neu\" ließ sich nicht entfernen"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,6 +127,12 @@ TEST(ProgramStart, AFolderThatCannotBeWrittenWithAnyLeftoverStillStarts)
             shell.start();
             ASSERT_EQ(host.messages.size(), 1u);
             EXPECT_TRUE(host.messages[0].text.contains(QString::fromUtf8(c.said))) << host.messages[0].text.toStdString();
+            // What helps is a folder that can be written; nothing needs to be brought in step by hand.
+            if (c.leftovers.size() > 1) {
+                EXPECT_TRUE(host.messages[0].text.endsWith(
+                    "Sorgen Sie dafür, dass sich die Dateien im Programmordner ändern lassen."))
+                    << host.messages[0].text.toStdString();
+            }
             EXPECT_EQ(shell.openWindows().size(), 1u);
             ASSERT_NE(shell.showMaintenanceWindow(), nullptr);
             EXPECT_EQ(host.messageTexts().size(), 2);

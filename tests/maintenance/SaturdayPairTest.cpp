@@ -57,6 +57,27 @@ protected:
         host.answers = {true};
         m->saturday.deleteButton.click();
     }
+    // Adds 25.07.2026, ending hard after the given step as the program would.
+    void addEndingHardAfter(JournalStep last, int renamed = 0)
+    {
+        const StepHook hardEnd(StepHook::endAfter(last, renamed));
+        type(m->saturday.manual, "25.07.2026", numbers0725);
+        host.answers = {true};
+        m->saturday.manual.addButton.click();
+    }
+    // Adds 25.07.2026; from the given rename on nothing in the folder can be
+    // renamed or removed, as long as blocked lives.
+    void addBlockedFromRename(int renamed, std::optional<ReadOnlyFolder> &blocked)
+    {
+        const StepHook hook([&](JournalStep step, int done) {
+            if (step == JournalStep::Renamed && done == renamed)
+                blocked.emplace(dir.path());
+            return true;
+        });
+        type(m->saturday.manual, "25.07.2026", numbers0725);
+        host.answers = {true};
+        m->saturday.manual.addButton.click();
+    }
 };
 
 // The state a history download leaves when only "LottoSam2000.dat" arrived,
@@ -327,12 +348,7 @@ TEST_F(SaturdayPair, AHardEndDuringAnAddLeavesBothFilesOldOrBothNew)
         SCOPED_TRACE(c.name);
         const bool added = c.finishedAtStart();
         openHistory();
-        {
-            const StepHook hardEnd(StepHook::endAfter(c.step, c.renamed));
-            type(m->saturday.manual, "25.07.2026", numbers0725);
-            host.answers = {true};
-            m->saturday.manual.addButton.click();
-        }
+        addEndingHardAfter(c.step, c.renamed);
         // The program ended there; it opens the window again.
         m.reset();
         host.messages.clear();
@@ -356,12 +372,7 @@ TEST_F(SaturdayPair, AHardEndDuringAnAddLeavesBothFilesOldOrBothNew)
 TEST_F(SaturdayPair, AJournalThatCannotBeFinishedIsReportedAndRefusesEveryChange)
 {
     openHistory();
-    {
-        const StepHook hardEnd(StepHook::endAfter(JournalStep::JournalWritten));
-        type(m->saturday.manual, "25.07.2026", numbers0725);
-        host.answers = {true};
-        m->saturday.manual.addButton.click();
-    }
+    addEndingHardAfter(JournalStep::JournalWritten);
     m.reset();
     ASSERT_TRUE(QFile::remove(path("LottoSam1955_2.dat.neu")));
     const QByteArray old2000 = read("LottoSam2000.dat"), old1955 = read("LottoSam1955_2.dat");
@@ -375,7 +386,7 @@ TEST_F(SaturdayPair, AJournalThatCannotBeFinishedIsReportedAndRefusesEveryChange
         "\"LottoSam2000.dat.neu\" bereit; \"LottoSam1955_2.dat\" ist noch nicht neu, und seine neue Fassung "
         "\"LottoSam1955_2.dat.neu\" fehlt.\nSolange das Journal \"LottoSam.journal\" besteht, werden die beiden "
         "Dateien nicht geändert. Bringen Sie sie von Hand auf denselben Stand und löschen Sie dann das Journal und die "
-        "Zwischendateien \"LottoSam2000.dat.neu\" und \"LottoSam1955_2.dat.neu\" aus dem Programmordner.");
+        "Zwischendatei \"LottoSam2000.dat.neu\" aus dem Programmordner.");
     EXPECT_EQ(host.messageTexts(), QStringList{standing});
 
     const auto unchanged = [&] {
@@ -417,6 +428,107 @@ TEST_F(SaturdayPair, AJournalThatCannotBeFinishedIsReportedAndRefusesEveryChange
                                                                         draw0711, draw0704}));
 }
 
+// A journal that names one file of the pair alone, or a file outside it,
+// proves nothing: when the window opens, it is dropped only while both new
+// files are there; otherwise nothing is touched, and the box says why, what
+// the folder holds as far as the journal proves it, and what to do, naming
+// only the files that are there.
+namespace {
+
+struct WrongJournalCase {
+    const char *name;
+    QList<int> keptLines;    // the journal's lines kept, in this order (0 head, 1 and 2 entries, 3 end)
+    bool thirdName;          // a line naming "LottoSam.dat" is put before the end
+    const char *renamed;     // the file already new, if any
+    QString box;
+};
+
+void PrintTo(const WrongJournalCase &c, std::ostream *os) { *os << c.name; }
+
+class WrongJournal : public SaturdayPair, public ::testing::WithParamInterface<WrongJournalCase> {};
+
+} // namespace
+
+TEST_P(WrongJournal, IsNeverTakenAsFinished)
+{
+    const WrongJournalCase &c = GetParam();
+    openHistory();
+    addEndingHardAfter(JournalStep::JournalWritten);
+    m.reset();
+    const QList<QByteArray> lines = read("LottoSam.journal").split('\n');
+    QList<QByteArray> kept;
+    for (int i : c.keptLines)
+        kept << lines[i];
+    if (c.thirdName)
+        kept.insert(kept.size() - 1, QByteArray(lines[1]).replace("LottoSam2000.dat", "LottoSam.dat"));
+    write("LottoSam.journal", kept.join('\n') + '\n');
+    if (c.renamed) {
+        ASSERT_EQ(::rename(QFile::encodeName(path(c.renamed) + ".neu"), QFile::encodeName(path(c.renamed))), 0);
+    }
+    QMap<QString, QByteArray> before;
+    for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
+        before[name] = read(name.toUtf8().constData());
+    host.messages.clear();
+    open();
+    EXPECT_EQ(host.messageTexts(), QStringList{c.box});
+    QMap<QString, QByteArray> after;
+    for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
+        after[name] = read(name.toUtf8().constData());
+    if (c.renamed) {
+        EXPECT_EQ(after, before) << "nothing is touched";
+    } else {
+        EXPECT_EQ(after.keys(), (QStringList{"LottoMit1999.dat", "LottoSam1955_2.dat", "LottoSam2000.dat"}));
+        EXPECT_EQ(after["LottoSam2000.dat"], before["LottoSam2000.dat"]);
+    }
+}
+
+namespace {
+
+const QString cannotFinish = QStringLiteral(
+    "Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" kann nicht abgeschlossen "
+    "werden.\n");
+const QString inStepByHand = QStringLiteral(
+    "Solange das Journal \"LottoSam.journal\" besteht, werden die beiden Dateien nicht geändert. Bringen Sie sie von Hand "
+    "auf denselben Stand und löschen Sie dann das Journal und die Zwischendatei ");
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrongJournal,
+    ::testing::Values(
+        WrongJournalCase{
+            "The2000FileAloneAndNew", {0, 1, 3}, false, "LottoSam2000.dat",
+            cannotFinish + "Das Journal \"LottoSam.journal\" nennt \"LottoSam1955_2.dat\" nicht.\nStand: "
+                           "\"LottoSam2000.dat\" ist bereits neu; ob \"LottoSam1955_2.dat\" schon neu ist und ob "
+                           "\"LottoSam1955_2.dat.neu\" die neue Fassung enthält, lässt sich nicht sagen.\n"
+                + inStepByHand + "\"LottoSam1955_2.dat.neu\" aus dem Programmordner."},
+        WrongJournalCase{
+            "The1955FileAloneAndNew", {0, 2, 3}, false, "LottoSam1955_2.dat",
+            cannotFinish + "Das Journal \"LottoSam.journal\" nennt \"LottoSam2000.dat\" nicht.\nStand: ob "
+                           "\"LottoSam2000.dat\" schon neu ist und ob \"LottoSam2000.dat.neu\" die neue Fassung "
+                           "enthält, lässt sich nicht sagen; \"LottoSam1955_2.dat\" ist bereits neu.\n"
+                + inStepByHand + "\"LottoSam2000.dat.neu\" aus dem Programmordner."},
+        WrongJournalCase{
+            "AThirdNameWithThe2000FileNew", {0, 1, 2, 3}, true, "LottoSam2000.dat",
+            cannotFinish + "Das Journal \"LottoSam.journal\" nennt eine Datei, die nicht zu \"LottoSam2000.dat\" und "
+                           "\"LottoSam1955_2.dat\" gehört: \"LottoSam.dat\".\nStand: \"LottoSam2000.dat\" ist bereits "
+                           "neu; \"LottoSam1955_2.dat\" ist noch nicht neu, die neue Fassung liegt als "
+                           "\"LottoSam1955_2.dat.neu\" bereit.\nDas Journal \"LottoSam.journal\" nennt eine fremde "
+                           "Datei; prüfen Sie zuerst, ob es von Zahlenquirl stammt. "
+                + inStepByHand + "\"LottoSam1955_2.dat.neu\" aus dem Programmordner."},
+        WrongJournalCase{
+            "AThirdNameBeforeAnyRename", {0, 1, 2, 3}, true, nullptr,
+            "Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" wurde verworfen: "
+            "Das Journal \"LottoSam.journal\" nennt eine Datei, die nicht zu \"LottoSam2000.dat\" und "
+            "\"LottoSam1955_2.dat\" gehört: \"LottoSam.dat\". Noch keine der beiden Dateien war ersetzt; das Journal "
+            "\"LottoSam.journal\" und die Zwischendateien wurden entfernt."},
+        WrongJournalCase{
+            "The2000FileAloneBeforeAnyRename", {0, 1, 3}, false, nullptr,
+            "Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" wurde verworfen: "
+            "Das Journal \"LottoSam.journal\" nennt \"LottoSam1955_2.dat\" nicht. Noch keine der beiden Dateien war "
+            "ersetzt; das Journal \"LottoSam.journal\" und die Zwischendateien wurden entfernt."}),
+    test::printedName);
+
 // A journal cut short while both new files are still there: no file was
 // replaced yet, so the change is dropped with its new files, and the box
 // says that both files are as they were.
@@ -424,25 +536,112 @@ TEST_F(SaturdayPair, ACutJournalBeforeAnyRenameIsDroppedAndSaidSo)
 {
     openHistory();
     const QByteArray old2000 = read("LottoSam2000.dat"), old1955 = read("LottoSam1955_2.dat");
-    {
-        const StepHook hardEnd(StepHook::endAfter(JournalStep::JournalWritten));
-        type(m->saturday.manual, "25.07.2026", numbers0725);
-        host.answers = {true};
-        m->saturday.manual.addButton.click();
-    }
+    addEndingHardAfter(JournalStep::JournalWritten);
     m.reset();
     write("LottoSam.journal", read("LottoSam.journal").left(30));
     host.messages.clear();
     open();
     EXPECT_EQ(host.messageTexts(),
               QStringList{"Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" "
-                          "wurde verworfen: Ihr Journal \"LottoSam.journal\" war unvollständig, und noch keine der "
-                          "beiden Dateien war ersetzt. Weder \"LottoSam2000.dat\" noch \"LottoSam1955_2.dat\" wurde "
-                          "geändert."});
+                          "wurde verworfen: Das Journal \"LottoSam.journal\" ist unvollständig oder beschädigt. Noch "
+                          "keine der beiden Dateien war ersetzt; das Journal \"LottoSam.journal\" und die "
+                          "Zwischendateien wurden entfernt."});
     EXPECT_EQ(read("LottoSam2000.dat"), old2000);
     EXPECT_EQ(read("LottoSam1955_2.dat"), old1955);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
 }
+
+// A press that meets a change left standing settles it first and says what
+// it did: a journal finished replaced both files, so this press writes
+// nothing, the grids show the files and the next press writes; a journal
+// dropped changed no file, so the press goes on and says what it wrote.
+namespace {
+
+struct SettlingPressCase {
+    const char *name;
+    bool cutJournal;  // the journal does not read whole: it is dropped
+    bool remove;      // the press deletes 11.07.2026, else it adds 01.08.2026
+    QString box;
+    QList<QByteArray> draws2000;  // the 2000 file after the press
+};
+
+void PrintTo(const SettlingPressCase &c, std::ostream *os) { *os << c.name; }
+
+class SettlingPress : public SaturdayPair, public ::testing::WithParamInterface<SettlingPressCase> {};
+
+const QString finishedFirst = QStringLiteral(
+    "Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" wurde abgeschlossen.\nMit "
+    "diesem Klick wurde nichts gespeichert; die Datenbanken wurden neu geladen und zeigen die Dateien, wie sie jetzt "
+    "sind. ");
+const QString droppedFirst = QStringLiteral(
+    "Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" wurde verworfen: Das "
+    "Journal \"LottoSam.journal\" ist unvollständig oder beschädigt. Noch keine der beiden Dateien war ersetzt; das "
+    "Journal \"LottoSam.journal\" und die Zwischendateien wurden entfernt.\nDanach wurde die Ziehung vom ");
+const QByteArray draw0801 = "01.08.2026\t1\t2\t3\t4\t5\t6\t";
+
+} // namespace
+
+TEST_P(SettlingPress, SaysWhatItSettledAndWhatItWrote)
+{
+    const SettlingPressCase &c = GetParam();
+    openHistory();
+    addEndingHardAfter(JournalStep::JournalWritten);
+    ASSERT_TRUE(QFile::exists(path("LottoSam.journal")));
+    if (c.cutJournal)
+        write("LottoSam.journal", read("LottoSam.journal").left(40));
+    host.messages.clear();
+
+    if (c.remove) {
+        clickDraw("11.07.2026");
+        confirmDelete();
+    } else {
+        type(m->saturday.manual, "01.08.2026", {"1", "2", "3", "4", "5", "6"});
+        host.answers = {true};
+        m->saturday.manual.addButton.click();
+    }
+    EXPECT_EQ(host.messageTexts(), QStringList{c.box});
+    EXPECT_EQ(read("LottoSam2000.dat"), historyBytes(saturdayHead, c.draws2000));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3) << "nothing of the change is left";
+    // The grids show the files.
+    EXPECT_EQ(m->saturday2000Grid.model.rows(), c.draws2000.size() + 1);
+    EXPECT_EQ(m->saturday2000Grid.model.text(1, 0), QString::fromLatin1(c.draws2000.front().left(10)));
+    if (c.cutJournal)
+        return;
+    // The press that settled wrote nothing; the next one does.
+    host.messages.clear();
+    if (c.remove) {
+        clickDraw("11.07.2026");
+        confirmDelete();
+    } else {
+        host.answers = {true};
+        m->saturday.manual.addButton.click();
+    }
+    EXPECT_TRUE(host.messages.empty()) << host.messageTexts().join("\n").toStdString();
+    QList<QByteArray> after = c.draws2000;
+    if (c.remove)
+        after.removeAll(draw0711);
+    else
+        after.prepend(draw0801);
+    EXPECT_EQ(read("LottoSam2000.dat"), historyBytes(saturdayHead, after));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettlingPress,
+    ::testing::Values(
+        SettlingPressCase{"AddAfterAFinish", false, false,
+                          finishedFirst + "Die Ziehung vom 01.08.2026 wartet in ihrer Eingabezeile; der nächste Klick "
+                                          "auf \"hinzufügen\" schreibt sie.",
+                          {draw0725, draw0718, draw0711}},
+        SettlingPressCase{"DeleteAfterAFinish", false, true,
+                          finishedFirst + "Wählen Sie die Ziehung vom 11.07.2026 noch einmal aus, um sie zu löschen.",
+                          {draw0725, draw0718, draw0711}},
+        SettlingPressCase{"AddAfterADrop", true, false,
+                          droppedFirst + "01.08.2026 in \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" geschrieben.",
+                          {draw0801, draw0718, draw0711}},
+        SettlingPressCase{"DeleteAfterADrop", true, true,
+                          droppedFirst + "11.07.2026 aus \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" gelöscht.",
+                          {draw0718}}),
+    test::printedName);
 
 // A change left to its journal (its second rename failed) stands until it is
 // finished. A later add first finishes it: the files changed since the grids
@@ -455,14 +654,7 @@ TEST_F(SaturdayPair, AStandingChangeIsFinishedBeforeTheNext)
     {
         // From the second rename on, nothing in the folder can be renamed.
         std::optional<ReadOnlyFolder> blocked;
-        const StepHook hook([&](JournalStep step, int renamed) {
-            if (step == JournalStep::Renamed && renamed == 1)
-                blocked.emplace(dir.path());
-            return true;
-        });
-        type(m->saturday.manual, "25.07.2026", numbers0725);
-        host.answers = {true};
-        m->saturday.manual.addButton.click();
+        addBlockedFromRename(1, blocked);
         ASSERT_TRUE(blocked);
         if (!blocked->holds())
             GTEST_SKIP() << "cannot give up the rights that ignore folder permissions";
@@ -471,7 +663,8 @@ TEST_F(SaturdayPair, AStandingChangeIsFinishedBeforeTheNext)
     EXPECT_TRUE(host.messages[0].text.contains(
         "Die Datei \"LottoSam1955_2.dat\" konnte nicht geschrieben werden. Die Änderung der Dateien "
         "\"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" ist erst zum Teil geschrieben.\nStand: \"LottoSam2000.dat\" "
-        "ist bereits neu; \"LottoSam1955_2.dat\" ist noch nicht neu.\nSie wird beim nächsten Öffnen"))
+        "ist bereits neu; \"LottoSam1955_2.dat\" ist noch nicht neu, die neue Fassung liegt als "
+        "\"LottoSam1955_2.dat.neu\" bereit.\nSie wird beim nächsten Öffnen"))
         << host.messages[0].text.toStdString();
     EXPECT_TRUE(QFile::exists(path("LottoSam.journal")));
     const QByteArray journal = read("LottoSam.journal");
@@ -504,10 +697,9 @@ TEST_F(SaturdayPair, AStandingChangeIsFinishedBeforeTheNext)
     m->saturday.manual.addButton.click();
     EXPECT_EQ(host.messageTexts(),
               QStringList{"Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" "
-                          "wurde abgeschlossen.\nDie Datei \"LottoSam1955_2.dat\" wurde geändert, seit "
-                          "\"Datenbankpflege\" sie gelesen hat. Es wurde nichts gespeichert, damit diese Änderung "
-                          "nicht verloren geht: Weder \"LottoSam2000.dat\" noch \"LottoSam1955_2.dat\" wurde "
-                          "geändert. Die Datenbanken wurden neu geladen."});
+                          "wurde abgeschlossen.\nMit diesem Klick wurde nichts gespeichert; die Datenbanken wurden neu "
+                          "geladen und zeigen die Dateien, wie sie jetzt sind. Die Ziehung vom 01.08.2026 wartet in "
+                          "ihrer Eingabezeile; der nächste Klick auf \"hinzufügen\" schreibt sie."});
     EXPECT_FALSE(QFile::exists(path("LottoSam.journal")));
     EXPECT_EQ(m->saturday1955Grid.model.text(1, 0), "25.07.2026");
     EXPECT_EQ(m->saturday.manual.date.text(), "01.08.2026");
@@ -516,11 +708,35 @@ TEST_F(SaturdayPair, AStandingChangeIsFinishedBeforeTheNext)
     host.answers = {true};
     m->saturday.manual.addButton.click();
     EXPECT_TRUE(host.messages.empty()) << host.messageTexts().join("\n").toStdString();
-    const QByteArray draw0801 = "01.08.2026\t1\t2\t3\t4\t5\t6\t";
     EXPECT_EQ(read("LottoSam2000.dat"), historyBytes(saturdayHead, {draw0801, draw0725, draw0718, draw0711}));
     EXPECT_EQ(read("LottoSam1955_2.dat"),
               historyBytes(saturdayHead, {draw0801, draw0725, draw0718, draw0711, draw0704}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+}
+
+// Both files were renamed, but the journal could not be removed: the box
+// says the change is written, not that it is written in part.
+TEST_F(SaturdayPair, AJournalLeftAfterBothRenamesIsNotCalledAPartialChange)
+{
+    openHistory();
+    std::optional<ReadOnlyFolder> blocked;
+    addBlockedFromRename(2, blocked);
+    ASSERT_TRUE(blocked);
+    if (!blocked->holds())
+        GTEST_SKIP() << "cannot give up the rights that ignore folder permissions";
+    blocked.reset();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text,
+              QStringLiteral("Fehler beim Speichern!\n%1 %2.\nDas Journal \"LottoSam.journal\" ließ sich nicht entfernen. "
+                             "Die Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" ist geschrieben, "
+                             "aber noch nicht abgeschlossen.\nStand: \"LottoSam2000.dat\" ist bereits neu; "
+                             "\"LottoSam1955_2.dat\" ist bereits neu.\nSie wird beim nächsten Öffnen von "
+                             "\"Datenbankpflege\" oder beim nächsten Programmstart abgeschlossen; bis dahin werden die "
+                             "beiden Dateien nicht geändert.")
+                  .arg(EACCES)
+                  .arg(qt_error_string(EACCES)));
+    EXPECT_EQ(m->saturday2000Grid.model.text(1, 0), "25.07.2026") << "the grids show the files";
+    EXPECT_EQ(m->saturday1955Grid.model.text(1, 0), "25.07.2026");
 }
 
 // A cell corrected by double click and not yet written, when a save is

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -184,10 +185,10 @@ TEST_F(HistoryDownloadTest, AFirstFileThatIsNotAWholeHistoryIsRefused)
     const QByteArray controlRow("\r\x00\x01\t\x02\t\x1b\t\x07\t\x10\t\x1f\t\x0b\t", 16);
     const QString cut = cutText(names[0]);
     const QString notHistory = QStringLiteral("Die Datei \"LottoSam2000.dat\" ist keine vollständige Ziehungsdatei: ");
+    // A row is counted as in every refusal: the header is row 1 of the file.
     const auto noDraw = [](int row, const char *shown) {
-        return QStringLiteral("Die Datei \"LottoSam2000.dat\" enthält in Zeile %1 unter der Kopfzeile keine Ziehung "
-                              "(\"%2\"). Eine Ziehung ist ein Datum TT.MM.JJJJ und sechs verschiedene Zahlen von 1 "
-                              "bis 49.")
+        return QStringLiteral("Zeile %1 der Datei \"LottoSam2000.dat\" ist keine Ziehung (\"%2\"). Eine Ziehung ist "
+                              "ein Datum TT.MM.JJJJ und sechs verschiedene Zahlen von 1 bis 49.")
             .arg(row)
             .arg(QString::fromUtf8(shown));
     };
@@ -217,12 +218,12 @@ TEST_F(HistoryDownloadTest, AFirstFileThatIsNotAWholeHistoryIsRefused)
         {"header only", "1,8;" + head, notHistory + "Sie enthält keine Ziehung."},
         {"header row of control bytes", "2,8;" + QByteArray("\x01\t\t\t\t\t\t\t", 8) + draw,
          notHistory + "Ihre Kopfzeile ist leer."},
-        {"only draw of control bytes", "2,8;" + head + controlRow, noDraw(1, "      ")},
-        {"control-byte row among draws", "4,8;" + head + draw + controlRow + draw, noDraw(2, "      ")},
-        {"a draw without its date", "3,8;" + head + draw + "\r\t1\t2\t3\t4\t5\t6\t", noDraw(2, " 1 2 3 4 5 6")},
+        {"only draw of control bytes", "2,8;" + head + controlRow, noDraw(2, "      ")},
+        {"control-byte row among draws", "4,8;" + head + draw + controlRow + draw, noDraw(3, "      ")},
+        {"a draw without its date", "3,8;" + head + draw + "\r\t1\t2\t3\t4\t5\t6\t", noDraw(3, " 1 2 3 4 5 6")},
         {"a number of blanks", "3,8;" + head + draw + "\r01.01.2000\t1\t2\t \t4\t5\t6\t",
-         noDraw(2, "01.01.2000 1 2   4 5 6")},
-        {"an empty row at the end", "3,8;" + head + draw + "\r\t\t\t\t\t\t\t", noDraw(2, "      ")},
+         noDraw(3, "01.01.2000 1 2   4 5 6")},
+        {"an empty row at the end", "3,8;" + head + draw + "\r\t\t\t\t\t\t\t", noDraw(3, "      ")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -411,8 +412,7 @@ TEST_F(HistoryDownloadTest, RowsThatAreNoDrawNeverReplaceTheHistory)
         EXPECT_EQ(readFile(path(names[1])), old(names[1]));
         ASSERT_EQ(host.messages.size(), 2u);
         EXPECT_TRUE(host.messages[0].text.startsWith(
-            "Fehler beim Download: Die Datei \"LottoSam2000.dat\" enthält in Zeile 1 unter der Kopfzeile keine "
-            "Ziehung"))
+            "Fehler beim Download: Zeile 2 der Datei \"LottoSam2000.dat\" ist keine Ziehung"))
             << host.messages[0].text.toStdString();
     }
 }
@@ -481,9 +481,8 @@ TEST_F(HistoryDownloadTest, ASecondSaturdayFileThatDoesNotGoInChangesNeither)
              + at1955 + pairUnchanged},
         {"gone", {"HTTP/1.1 410 Gone\r\nContent-Length: 0\r\n\r\n"}, urlFault + url(1, scripted) + pairUnchanged},
         {"a row that is no draw", {"HTTP/1.1 200 OK\r\n\r\n", "2,8;" + headerCells.toLatin1() + "\r01.01.2000\t1\t1\t2\t3\t4\t5\t"},
-         "Fehler beim Download: Die Datei \"LottoSam1955_2.dat\" enthält in Zeile 1 unter der Kopfzeile keine "
-         "Ziehung (\"01.01.2000 1 1 2 3 4 5\"). Eine Ziehung ist ein Datum TT.MM.JJJJ und sechs verschiedene Zahlen "
-         "von 1 bis 49."
+         "Fehler beim Download: Zeile 2 der Datei \"LottoSam1955_2.dat\" ist keine Ziehung (\"01.01.2000 1 1 2 3 4 "
+         "5\"). Eine Ziehung ist ein Datum TT.MM.JJJJ und sechs verschiedene Zahlen von 1 bis 49."
              + at1955 + pairUnchanged},
         {"fewer draws", {"HTTP/1.1 200 OK\r\n\r\n", history(1)},
          "Fehler beim Download: Die heruntergeladene Datei \"LottoSam1955_2.dat\" enthält weniger Ziehungen (1) als "
@@ -560,7 +559,7 @@ TEST_F(HistoryDownloadTest, AHardEndWhileThePairGoesInLeavesBothOldOrBothNew)
         // The next start.
         download = std::make_unique<HistoryDownload>(host, dir.path());
         removeDownloadLeftovers(dir.path());
-        const QString said = finishSaturdayChange(dir.path());
+        const QString said = settleSaturdayChange(dir.path()).text;
         for (int file : {0, 1})
             EXPECT_EQ(readFile(path(names[file])), c.finishedAtStart() ? history(3) : old(names[file]));
         EXPECT_EQ(said.isEmpty(), !c.saidAtStart()) << said.toStdString();
@@ -590,24 +589,116 @@ TEST_F(HistoryDownloadTest, AFirstFileThatWouldShrinkStopsThePairBeforeTheSecond
 }
 
 // While the journal of an earlier change of the Saturday files stands and
-// cannot be finished, the download changes neither of them: the box says
-// what stands; the journal and its temporary stay; the Wednesday file comes.
+// cannot be finished, the download does not fetch them: the refusal's box
+// says what stands before any file comes; the journal and its temporary
+// stay; the Wednesday file comes.
 TEST_F(HistoryDownloadTest, AStandingJournalKeepsThePairOut)
 {
+    ScriptedHttpServer pair;
+    pair.answer.pieces = {"HTTP/1.1 200 OK\r\n\r\n", history(3)};
+    serveSteps({pair.hostPort(), pair.hostPort(), server.hostPort()});
     writeFile(path("LottoSam.journal"), "Zahlenquirl-Journal 1\nLottoSam2000.dat\t3\t");
     writeFile(path("LottoSam2000.dat.neu"), "new");
     run();
+    EXPECT_TRUE(pair.requests.empty()) << "neither Saturday file is fetched";
     EXPECT_EQ(readFile(path(names[0])), old(names[0]));
     EXPECT_EQ(readFile(path(names[1])), old(names[1]));
     EXPECT_EQ(readFile(path(names[2])), history(3));
     EXPECT_EQ(readFile(path("LottoSam.journal")), "Zahlenquirl-Journal 1\nLottoSam2000.dat\t3\t");
     EXPECT_EQ(readFile(path("LottoSam2000.dat.neu")), "new");
     ASSERT_EQ(host.messages.size(), 2u);
-    EXPECT_TRUE(host.messages[0].text.startsWith(
-        "Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" kann nicht "
-        "abgeschlossen werden.\nDas Journal \"LottoSam.journal\" ist unvollständig oder beschädigt."))
-        << host.messages[0].text.toStdString();
-    EXPECT_TRUE(host.messages[0].text.endsWith(pairUnchanged)) << host.messages[0].text.toStdString();
+    EXPECT_TRUE(host.messages[0].critical);
+    EXPECT_EQ(host.messages[0].text,
+              "Fehler beim Download: Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und "
+              "\"LottoSam1955_2.dat\" kann nicht abgeschlossen werden.\nDas Journal \"LottoSam.journal\" ist "
+              "unvollständig oder beschädigt.\nStand: ob \"LottoSam2000.dat\" schon neu ist und ob "
+              "\"LottoSam2000.dat.neu\" die neue Fassung enthält, lässt sich nicht sagen; ob \"LottoSam1955_2.dat\" "
+              "schon neu ist, lässt sich nicht sagen, und \"LottoSam1955_2.dat.neu\" gibt es nicht.\nSolange das "
+              "Journal \"LottoSam.journal\" besteht, werden die beiden Dateien nicht geändert. Bringen Sie sie von Hand "
+              "auf denselben Stand und löschen Sie dann das Journal und die Zwischendatei \"LottoSam2000.dat.neu\" aus "
+              "dem Programmordner.\n\n"
+                  + url(0, pair.hostPort())
+                  + "\n\nDie beiden Dateien des Samstagslottos werden deshalb nicht heruntergeladen: Weder "
+                    "\"LottoSam2000.dat\" noch \"LottoSam1955_2.dat\" wurde geändert.");
+    EXPECT_EQ(host.messages[1].text, success);
+}
+
+// A change of the Saturday files left standing that can be finished or
+// dropped is settled once, when the run starts: its box comes first, after
+// the grids were reloaded when it replaced the files; then the pair is
+// fetched and goes in as usual.
+TEST_F(HistoryDownloadTest, AChangeLeftStandingIsSettledBeforeThePairIsFetched)
+{
+    const struct {
+        const char *name;
+        bool cut;
+        QString box;
+        QStringList arrivedAt;  // titles when the grids were reloaded
+    } cases[] = {
+        {"finished", false,
+         "Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" wurde abgeschlossen.",
+         {HistoryDownload::steps[0].title, HistoryDownload::steps[0].title, HistoryDownload::steps[1].title,
+          HistoryDownload::steps[2].title}},
+        {"dropped", true,
+         "Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" wurde verworfen: Das "
+         "Journal \"LottoSam.journal\" ist unvollständig oder beschädigt. Noch keine der beiden Dateien war ersetzt; "
+         "das Journal \"LottoSam.journal\" und die Zwischendateien wurden entfernt.",
+         {HistoryDownload::steps[0].title, HistoryDownload::steps[1].title, HistoryDownload::steps[2].title}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        {
+            // An earlier change of the pair ended hard once its journal was written.
+            const StepHook hardEnd(StepHook::endAfter(JournalStep::JournalWritten));
+            writeFilesTogether(dir.path(), "LottoSam.journal", {{names[0], history(2)}, {names[1], history(2)}});
+        }
+        if (c.cut)
+            writeFile(path("LottoSam.journal"), readFile(path("LottoSam.journal")).left(30));
+        // How often the grids were reloaded when each box showed.
+        QList<qsizetype> reloadsAtBox;
+        host.onMessage = [&](const ScriptedHost::Box &) { reloadsAtBox << arrivedAt.size(); };
+        run();
+        host.onMessage = nullptr;
+        EXPECT_EQ(reloadsAtBox.front(), c.cut ? 0 : 1) << "a finished change is shown before its box";
+        EXPECT_EQ(host.messageTexts(), (QStringList{c.box, success, success, success}));
+        EXPECT_FALSE(host.messages[0].critical);
+        EXPECT_EQ(arrivedAt, c.arrivedAt);
+        for (const QString &n : names)
+            EXPECT_EQ(readFile(path(n)), history(3)) << n.toStdString();
+        EXPECT_TRUE(leftOver().isEmpty()) << leftOver().join(", ").toStdString();
+    }
+}
+
+// The pair's install settles nothing: a journal that turns up after the
+// run settled (another window's change cut short while the second file
+// came) refuses the pair and is left for the next start, even one that
+// could be finished.
+TEST_F(HistoryDownloadTest, TheInstallDoesNotSettleAgain)
+{
+    ScriptedHttpServer slow;
+    slow.answer.pieces = {"HTTP/1.1 200 OK\r\n\r\n", history(3)};
+    slow.answer.gapMs = 300;
+    serveSteps({server.hostPort(), slow.hostPort(), server.hostPort()});
+    download->DownloadAllDatabases();
+    ASSERT_TRUE(waitUntil([&] { return slow.requests.size() == 1; }));
+    {
+        const StepHook hardEnd(StepHook::endAfter(JournalStep::JournalWritten));
+        writeFilesTogether(dir.path(), "LottoSam.journal", {{names[0], history(2)}, {names[1], history(2)}});
+    }
+    const QByteArray journal = readFile(path("LottoSam.journal"));
+    ASSERT_TRUE(waitUntil([this] { return ended > 0; }, 20'000));
+    EXPECT_EQ(readFile(path("LottoSam.journal")), journal);
+    EXPECT_EQ(readFile(path(names[0])), old(names[0]));
+    EXPECT_EQ(readFile(path(names[1])), old(names[1]));
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_TRUE(host.messages[0].critical);
+    EXPECT_EQ(host.messages[0].text,
+              "Fehler beim Download: Das Journal \"LottoSam.journal\" einer unterbrochenen Änderung der Dateien "
+              "\"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" besteht noch; solange es besteht, werden die beiden "
+              "Dateien nicht geändert. Es wird beim nächsten Öffnen von \"Datenbankpflege\" oder beim nächsten "
+              "Programmstart abgeschlossen oder gemeldet.\n\n"
+                  + url(0, slow.hostPort()) + pairUnchanged);
     EXPECT_EQ(host.messages[1].text, success);
 }
 
@@ -640,8 +731,14 @@ TEST_F(HistoryDownloadTest, AChangeLeftStandingIsFinishedBeforeTheNextAdd)
     if (!blocked->holds())
         GTEST_SKIP() << "cannot give up the rights that ignore folder permissions";
     ASSERT_GE(host.messages.size(), 1u);
-    EXPECT_TRUE(host.messages[0].text.contains("Stand: \"LottoSam2000.dat\" ist bereits neu; \"LottoSam1955_2.dat\" "
-                                               "ist noch nicht neu."))
+    EXPECT_TRUE(host.messages[0].critical);
+    EXPECT_TRUE(host.messages[0].text.startsWith(
+        QStringLiteral("Fehler beim Download: %1 %2.\nDie Datei \"LottoSam1955_2.dat\" konnte nicht geschrieben werden. "
+                       "Die Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" ist erst zum Teil "
+                       "geschrieben.\nStand: \"LottoSam2000.dat\" ist bereits neu; \"LottoSam1955_2.dat\" ist noch nicht "
+                       "neu, die neue Fassung liegt als \"LottoSam1955_2.dat.neu\" bereit.\n")
+            .arg(EACCES)
+            .arg(qt_error_string(EACCES))))
         << host.messages[0].text.toStdString();
     const QByteArray journal = readFile(path("LottoSam.journal"));
     ASSERT_FALSE(journal.isEmpty());
@@ -705,14 +802,15 @@ TEST_F(HistoryDownloadTest, ADiskThatRunsFullSaysWhy)
         QString text;
     } cases[] = {
         {"while fetched", 16,
-         QStringLiteral("Fehler: Die Datei \"LottoSam2000.dat.download\" konnte im Programmordner nicht "
-                        "zwischengespeichert werden: %1")
-                 .arg(qt_error_string(ENOSPC))
+         QStringLiteral("Fehler beim Download: Die Datei \"LottoSam2000.dat.download\" konnte im Programmordner nicht "
+                        "zwischengespeichert werden: %1.\n\n%2")
+                 .arg(qt_error_string(ENOSPC), names[0])
              + partnerSkipped},
         {"while written", 64,
-         QStringLiteral("Fehler: %1 %2\nDie Datei \"LottoSam1955_2.dat\" konnte nicht geschrieben werden.")
+         QStringLiteral("Fehler beim Download: %1 %2.\nDie Datei \"LottoSam1955_2.dat\" konnte nicht geschrieben "
+                        "werden.\n\n%3")
                  .arg(ENOSPC)
-                 .arg(qt_error_string(ENOSPC))
+                 .arg(qt_error_string(ENOSPC), names[1])
              + pairUnchanged},
     };
     for (const auto &c : cases) {
@@ -727,7 +825,11 @@ TEST_F(HistoryDownloadTest, ADiskThatRunsFullSaysWhy)
         EXPECT_EQ(readFile(path(names[0])), old(names[0]));
         EXPECT_EQ(readFile(path(names[1])), old(names[1]));
         ASSERT_GE(host.messages.size(), 1u);
-        EXPECT_EQ(host.messages[0].text, c.text);
+        EXPECT_TRUE(host.messages[0].critical);
+        // The address differs with the server's port: the file names it.
+        QString text = host.messages[0].text;
+        text.replace(QRegularExpression("http://[^\\n]*/"), QString());
+        EXPECT_EQ(text, c.text);
         EXPECT_TRUE(leftOver().isEmpty()) << leftOver().join(", ").toStdString();
     }
 }

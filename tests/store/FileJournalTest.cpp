@@ -168,7 +168,7 @@ TEST(FileJournal, AJournalThatDoesNotReadWholeIsDroppedOnlyBeforeAnyRename)
         f.writeUntil(JournalStep::JournalWritten);
         putJournal(f, withJournal(f, c.journal));
         const JournalRecovery r = f.finish();
-        EXPECT_EQ(r.status, JournalRecovery::Status::Dropped) << r.reason.toStdString();
+        EXPECT_EQ(r.status, JournalRecovery::Status::Dropped) << r.reason().toStdString();
         EXPECT_EQ(r.removed, (QStringList{"A.dat.neu", "B.dat.neu"}));
         EXPECT_EQ(f.state(), "both old");
     }
@@ -193,9 +193,9 @@ TEST(FileJournal, AJournalThatProvesNothingChangesNothing)
              ASSERT_EQ(::rename(QFile::encodeName(f.path("A.dat.neu")), QFile::encodeName(f.path("A.dat"))), 0);
              putJournal(f, withJournal(f, [](QByteArray j) { return j.left(j.size() / 2); }));
          },
-         "Das Journal \"Paar.journal\" ist unvollständig oder beschädigt.\nStand: zu \"A.dat\" liegt keine neue "
-         "Fassung \"A.dat.neu\" bereit; \"B.dat\" ist noch nicht neu, die neue Fassung liegt als \"B.dat.neu\" "
-         "bereit."},
+         "Das Journal \"Paar.journal\" ist unvollständig oder beschädigt.\nStand: ob \"A.dat\" schon neu ist, lässt "
+         "sich nicht sagen, und \"A.dat.neu\" gibt es nicht; ob \"B.dat\" schon neu ist und ob \"B.dat.neu\" die "
+         "neue Fassung enthält, lässt sich nicht sagen."},
         {"its last 5 bytes missing after the first rename",
          [](PairFolder &f) {
              ASSERT_EQ(::rename(QFile::encodeName(f.path("A.dat.neu")), QFile::encodeName(f.path("A.dat"))), 0);
@@ -216,24 +216,25 @@ TEST(FileJournal, AJournalThatProvesNothingChangesNothing)
              QFile::remove(f.path("B.dat.neu"));
              putJournal(f, {});
          },
-         "Das Journal \"Paar.journal\" ist unvollständig oder beschädigt.\nStand: zu \"A.dat\" liegt keine neue "
-         "Fassung \"A.dat.neu\" bereit; zu \"B.dat\" liegt keine neue Fassung \"B.dat.neu\" bereit."},
+         "Das Journal \"Paar.journal\" ist unvollständig oder beschädigt.\nStand: ob \"A.dat\" schon neu ist, lässt "
+         "sich nicht sagen, und \"A.dat.neu\" gibt es nicht; ob \"B.dat\" schon neu ist, lässt sich nicht sagen, und "
+         "\"B.dat.neu\" gibt es nicht."},
         {"a name of another folder with a temporary missing",
          [](PairFolder &f) {
              QFile::remove(f.path("B.dat.neu"));
              putJournal(f, withJournal(f, [](QByteArray j) { return j.replace("B.dat", "../x"); }));
          },
          "Das Journal \"Paar.journal\" nennt eine Datei, die nicht zu \"A.dat\" und \"B.dat\" gehört: \"../x\".\n"
-         "Stand: \"A.dat\" ist noch nicht neu, die neue Fassung liegt als \"A.dat.neu\" bereit; zu \"B.dat\" liegt "
-         "keine neue Fassung \"B.dat.neu\" bereit."},
+         "Stand: \"A.dat\" ist noch nicht neu, die neue Fassung liegt als \"A.dat.neu\" bereit; ob \"B.dat\" schon "
+         "neu ist, lässt sich nicht sagen, und \"B.dat.neu\" gibt es nicht."},
         {"a temporary missing", [](PairFolder &f) { QFile::remove(f.path("B.dat.neu")); },
          "Die Zwischendatei \"B.dat.neu\", die das Journal \"Paar.journal\" nennt, fehlt.\nStand: \"A.dat\" ist noch "
          "nicht neu, die neue Fassung liegt als \"A.dat.neu\" bereit; \"B.dat\" ist noch nicht neu, und seine neue "
          "Fassung \"B.dat.neu\" fehlt."},
         {"a temporary changed", [](PairFolder &f) { writeFile(f.path("B.dat.neu"), "new C"); },
          "Die Zwischendatei \"B.dat.neu\" enthält nicht, was das Journal \"Paar.journal\" nennt.\nStand: \"A.dat\" ist "
-         "noch nicht neu, die neue Fassung liegt als \"A.dat.neu\" bereit; \"B.dat\" ist noch nicht neu, die neue "
-         "Fassung liegt als \"B.dat.neu\" bereit."},
+         "noch nicht neu, die neue Fassung liegt als \"A.dat.neu\" bereit; \"B.dat\" ist noch nicht neu, und "
+         "\"B.dat.neu\" enthält nicht die neue Fassung."},
         {"a temporary linked to a file outside the folder",
          [&elsewhere](PairFolder &f) {
              // The link points at exactly the bytes the journal names.
@@ -254,7 +255,7 @@ TEST(FileJournal, AJournalThatProvesNothingChangesNothing)
         const JournalRecovery r = f.finish();
         EXPECT_EQ(r.status, JournalRecovery::Status::Broken);
         EXPECT_TRUE(r.stands());
-        EXPECT_EQ(r.reason, QString::fromUtf8(c.reason));
+        EXPECT_EQ(r.reason(), QString::fromUtf8(c.reason));
         EXPECT_EQ(f.snapshot(), before);
         // No change starts while the journal stands.
         const JournalWrite w = f.write();
@@ -263,6 +264,146 @@ TEST(FileJournal, AJournalThatProvesNothingChangesNothing)
         EXPECT_EQ(f.snapshot(), before);
     }
     EXPECT_EQ(readFile(elsewhere), "new B");
+}
+
+// A journal proves what to do only for the whole change: every file named
+// exactly once, in any order, and nothing else. One that names a file alone,
+// a file twice or a third file is dropped only while every temporary is
+// still there; once a file was renamed it stands, untouched, and says why.
+TEST(FileJournal, AJournalProvesTheWholeChangeOrNothing)
+{
+    using Status = JournalRecovery::Status;
+    // The journal's lines: head, entry of A, entry of B, end.
+    const auto lines = [](const QByteArray &j) { return j.split('\n').mid(0, 4); };
+    const auto joined = [](const QList<QByteArray> &l) { return l.join('\n') + '\n'; };
+    const struct {
+        const char *name;
+        std::function<QByteArray(const QList<QByteArray> &)> journal;
+        const char *renamedFirst;  // the file renamed before the hard end, if any
+        Status status;
+        const char *state;         // the two files after finishJournal
+        const char *why;
+    } cases[] = {
+        {"A alone, nothing renamed", [&](auto l) { return joined({l[0], l[1], l[3]}); }, nullptr, Status::Dropped,
+         "both old", "Das Journal \"Paar.journal\" nennt \"B.dat\" nicht."},
+        {"A alone, A already new", [&](auto l) { return joined({l[0], l[1], l[3]}); }, "A.dat", Status::Broken,
+         "new A bytes / old B, longer", "Das Journal \"Paar.journal\" nennt \"B.dat\" nicht."},
+        {"B alone, nothing renamed", [&](auto l) { return joined({l[0], l[2], l[3]}); }, nullptr, Status::Dropped,
+         "both old", "Das Journal \"Paar.journal\" nennt \"A.dat\" nicht."},
+        {"B alone, B already new", [&](auto l) { return joined({l[0], l[2], l[3]}); }, "B.dat", Status::Broken,
+         "old A / new B", "Das Journal \"Paar.journal\" nennt \"A.dat\" nicht."},
+        {"A twice, nothing renamed", [&](auto l) { return joined({l[0], l[1], l[1], l[2], l[3]}); }, nullptr,
+         Status::Dropped, "both old", "Das Journal \"Paar.journal\" nennt \"A.dat\" mehr als einmal."},
+        {"A twice, A already new", [&](auto l) { return joined({l[0], l[1], l[2], l[1], l[3]}); }, "A.dat",
+         Status::Broken, "new A bytes / old B, longer",
+         "Das Journal \"Paar.journal\" nennt \"A.dat\" mehr als einmal."},
+        {"a third name, nothing renamed",
+         [&](auto l) { return joined({l[0], l[1], l[2], QByteArray(l[2]).replace("B.dat", "C.dat"), l[3]}); }, nullptr,
+         Status::Dropped, "both old",
+         "Das Journal \"Paar.journal\" nennt eine Datei, die nicht zu \"A.dat\" und \"B.dat\" gehört: \"C.dat\"."},
+        {"a third name, A already new",
+         [&](auto l) { return joined({l[0], l[1], l[2], QByteArray(l[2]).replace("B.dat", "C.dat"), l[3]}); }, "A.dat",
+         Status::Broken, "new A bytes / old B, longer",
+         "Das Journal \"Paar.journal\" nennt eine Datei, die nicht zu \"A.dat\" und \"B.dat\" gehört: \"C.dat\"."},
+        {"the other order, nothing renamed", [&](auto l) { return joined({l[0], l[2], l[1], l[3]}); }, nullptr,
+         Status::Finished, "both new", ""},
+        {"the other order, B already new", [&](auto l) { return joined({l[0], l[2], l[1], l[3]}); }, "B.dat",
+         Status::Finished, "both new", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PairFolder f;
+        f.writeUntil(JournalStep::JournalWritten);
+        putJournal(f, c.journal(lines(f.bytes(journalName))));
+        if (c.renamedFirst) {
+            const QString name = QString::fromUtf8(c.renamedFirst);
+            ASSERT_EQ(::rename(QFile::encodeName(f.path(name + ".neu")), QFile::encodeName(f.path(name))), 0);
+        }
+        const auto before = f.snapshot();
+        const JournalRecovery r = f.finish();
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.why, QString::fromUtf8(c.why));
+        if (c.status == Status::Broken) {
+            EXPECT_EQ(f.snapshot(), before) << "nothing is touched";
+            EXPECT_EQ(f.bytes(names[0]) + " / " + f.bytes(names[1]), c.state);
+            EXPECT_EQ(f.write().status, ChangeStatus::NothingChanged) << "no change starts";
+        } else {
+            EXPECT_EQ(f.state(), c.state);
+        }
+    }
+}
+
+// Every journal a hard end or damage can leave, over every set of renames
+// done before: finishJournal either settles the pair, both old or both new
+// with nothing left over, or leaves the folder exactly as it was.
+TEST(FileJournal, NoJournalLeavesThePairOutOfStep)
+{
+    std::vector<std::pair<std::string, std::function<QByteArray(const QList<QByteArray> &)>>> journals{
+        {"whole", [](auto l) { return l.join('\n'); }},
+        {"reordered", [](auto l) { return QList<QByteArray>{l[0], l[2], l[1], l[3], l[4]}.join('\n'); }},
+        {"A alone", [](auto l) { return QList<QByteArray>{l[0], l[1], l[3], l[4]}.join('\n'); }},
+        {"B alone", [](auto l) { return QList<QByteArray>{l[0], l[2], l[3], l[4]}.join('\n'); }},
+        {"A twice", [](auto l) { return QList<QByteArray>{l[0], l[1], l[2], l[1], l[3], l[4]}.join('\n'); }},
+        {"a third name",
+         [](auto l) {
+             return QList<QByteArray>{l[0], l[1], l[2], QByteArray(l[1]).replace("A.dat", "C.dat"), l[3], l[4]}.join('\n');
+         }},
+    };
+    for (int cut = 0; cut < 190; cut += 7)
+        journals.emplace_back("cut at " + std::to_string(cut), [cut](auto l) { return l.join('\n').left(cut); });
+    for (const auto &[name, journal] : journals) {
+        for (const QStringList &renamedBefore : {QStringList{}, QStringList{"A.dat"}, QStringList{"B.dat"}, names}) {
+            SCOPED_TRACE(name + ", renamed before: " + renamedBefore.join(", ").toStdString());
+            PairFolder f;
+            f.writeUntil(JournalStep::JournalWritten);
+            putJournal(f, journal(f.bytes(journalName).split('\n')));
+            for (const QString &file : renamedBefore)
+                ASSERT_EQ(::rename(QFile::encodeName(f.path(file + ".neu")), QFile::encodeName(f.path(file))), 0);
+            const auto before = f.snapshot();
+            const JournalRecovery r = f.finish();
+            if (r.stands())
+                EXPECT_EQ(f.snapshot(), before) << r.reason().toStdString();
+            else
+                EXPECT_TRUE(f.state() == "both old" || f.state() == "both new") << f.state();
+        }
+    }
+}
+
+// What the folder holds is said only as far as the journal's entries prove
+// it: a file new or not, its temporary ready only with the named bytes.
+TEST(FileJournal, TheStateSaysOnlyWhatTheEntriesProve)
+{
+    const struct {
+        const char *name;
+        std::function<void(PairFolder &)> leave;
+        const char *state;
+    } cases[] = {
+        {"A renamed, B's temporary ready",
+         [](PairFolder &f) { ::rename(QFile::encodeName(f.path("A.dat.neu")), QFile::encodeName(f.path("A.dat"))); },
+         "Stand: \"A.dat\" ist bereits neu; \"B.dat\" ist noch nicht neu, die neue Fassung liegt als \"B.dat.neu\" "
+         "bereit."},
+        {"B's temporary with other bytes", [](PairFolder &f) { writeFile(f.path("B.dat.neu"), "other"); },
+         "Stand: \"A.dat\" ist noch nicht neu, die neue Fassung liegt als \"A.dat.neu\" bereit; \"B.dat\" ist noch "
+         "nicht neu, und \"B.dat.neu\" enthält nicht die neue Fassung."},
+        {"B new by hand, its entry damaged",
+         [](PairFolder &f) {
+             writeFile(f.path("B.dat"), "new B");
+             QFile::remove(f.path("B.dat.neu"));
+             putJournal(f, f.bytes(journalName).replace("\t5\t", "\tfive\t"));
+         },
+         "Stand: \"A.dat\" ist noch nicht neu, die neue Fassung liegt als \"A.dat.neu\" bereit; ob \"B.dat\" schon "
+         "neu ist, lässt sich nicht sagen, und \"B.dat.neu\" gibt es nicht."},
+        {"no journal", [](PairFolder &f) { QFile::remove(f.path(journalName)); },
+         "Stand: ob \"A.dat\" schon neu ist und ob \"A.dat.neu\" die neue Fassung enthält, lässt sich nicht sagen; ob "
+         "\"B.dat\" schon neu ist und ob \"B.dat.neu\" die neue Fassung enthält, lässt sich nicht sagen."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PairFolder f;
+        f.writeUntil(JournalStep::JournalWritten);
+        c.leave(f);
+        EXPECT_EQ(journalStateText(journalState(f.dir.path(), journalName, names)), QString::fromUtf8(c.state));
+    }
 }
 
 // Temporaries without a journal were never named: the next start removes
@@ -328,7 +469,7 @@ TEST(FileJournal, FailuresDropTheChangeOrLeaveItToTheJournal)
         const JournalRecovery stuck = f.finish();
         EXPECT_EQ(stuck.status, JournalRecovery::Status::Unfinished);
         EXPECT_TRUE(stuck.stands());
-        EXPECT_EQ(stuck.reason, QStringLiteral("\"B.dat.neu\" ließ sich nicht in \"B.dat\" umbenennen: %1 %2.\nStand: "
+        EXPECT_EQ(stuck.reason(), QStringLiteral("\"B.dat.neu\" ließ sich nicht in \"B.dat\" umbenennen: %1 %2.\nStand: "
                                                "\"A.dat\" ist bereits neu; \"B.dat\" ist noch nicht neu, die neue "
                                                "Fassung liegt als \"B.dat.neu\" bereit.")
                                     .arg(EISDIR)
@@ -360,14 +501,19 @@ TEST(FileJournal, AFolderThatCannotBeWrittenIsReportedNeverRetried)
              f.writeUntil(JournalStep::JournalWritten);
              putJournal(f, "Zahlen");
          },
-         JournalRecovery::Status::Broken,
+         JournalRecovery::Status::NotDropped,
          "Das Journal \"Paar.journal\" ist unvollständig oder beschädigt. Es ließ sich nicht entfernen: 13 "},
         {"temporaries without a journal", [](PairFolder &f) { f.writeUntil(JournalStep::TemporariesWritten); },
-         JournalRecovery::Status::Clean, "Die Zwischendateien \"A.dat.neu\" ("},
+         JournalRecovery::Status::Clean, "not removed A.dat.neu, B.dat.neu: 13 "},
         {"a sound journal", [](PairFolder &f) { f.writeUntil(JournalStep::JournalWritten); },
          JournalRecovery::Status::Unfinished, "\"A.dat.neu\" ließ sich nicht in \"A.dat\" umbenennen: 13 "},
         {"a sound journal with every file renamed", [](PairFolder &f) { f.writeUntil(JournalStep::Renamed, 2); },
          JournalRecovery::Status::Unfinished, "Das Journal \"Paar.journal\" ließ sich nicht entfernen: 13 "},
+    };
+    // What the try reports: why the journal stands, or what was left.
+    const auto said = [](const JournalRecovery &r) {
+        return r.stands() ? r.reason()
+                          : "not removed " + r.notRemoved.join(", ") + ": " + (r.error ? errorText(*r.error) : "");
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -387,11 +533,11 @@ TEST(FileJournal, AFolderThatCannotBeWrittenIsReportedNeverRetried)
             }
             r = f.finish();
             // Asked again, it says the same and still changes nothing.
-            EXPECT_EQ(f.finish().reason, r.reason);
+            EXPECT_EQ(said(f.finish()), said(r));
         }
         QFile::setPermissions(f.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         EXPECT_EQ(r.status, c.status);
-        EXPECT_TRUE(r.reason.startsWith(QString::fromUtf8(c.reasonStart))) << r.reason.toStdString();
+        EXPECT_TRUE(said(r).startsWith(QString::fromUtf8(c.reasonStart))) << said(r).toStdString();
         EXPECT_EQ(f.snapshot(), before);
     }
 }
@@ -423,7 +569,7 @@ TEST(FileJournal, AKillAtAnyMomentLeavesThePairInStep)
         waitpid(child, &status, 0);
         between += QFileInfo::exists(dir.filePath(journalName)) ? 1 : 0;
         const JournalRecovery r = finishJournal(dir.path(), journalName, names);
-        ASSERT_FALSE(r.stands()) << r.reason.toStdString();
+        ASSERT_FALSE(r.stands()) << r.reason().toStdString();
         const QByteArray a = readFile(dir.filePath(names[0])), b = readFile(dir.filePath(names[1]));
         if (a.isEmpty() && b.isEmpty())
             continue; // killed before the first change of all

@@ -243,8 +243,9 @@ TEST_P(GridFileFailedSave, KeepsOldFileAndSaysWhy)
     ASSERT_TRUE(err.has_value());
     EXPECT_EQ(err->number, GetParam().number) << err->text.toStdString();
     EXPECT_EQ(err->text, qt_error_string(GetParam().number));
-    EXPECT_EQ(saveErrorMessage(*err),
-              QStringLiteral("Fehler beim Speichern!\n") + QString::number(GetParam().number) + ' ' + err->text);
+    EXPECT_EQ(saveFailureText(*err, QStringLiteral("x.dat")),
+              QString::number(GetParam().number) + ' ' + err->text + ".\nDie Datei \"x.dat\" konnte nicht geschrieben "
+                                                                      "werden.");
     const QFileInfo info(target);
     if (GetParam().block == Block::TargetIsDirectory)
         EXPECT_TRUE(info.isDir());
@@ -285,9 +286,9 @@ TEST_F(GridFileTest, SaveRefusesWhatTheReaderRefuses)
     MSFlexGrid_InsertRow(g, 1, 1);
     const auto err = FlexGrid_Save(path("c.dat"), g);
     ASSERT_TRUE(err.has_value());
-    EXPECT_EQ(saveErrorMessage(*err),
-              QStringLiteral("Fehler beim Speichern!\n27 Die Tabelle hat 74075 Zeilen zu 27 Spalten, mehr als die "
-                             "2000000 Zellen einer Datei. Die Datei bleibt, wie sie war."));
+    EXPECT_EQ(saveFailureText(*err, QStringLiteral("c.dat")),
+              QStringLiteral("27 Die Tabelle hat 74075 Zeilen zu 27 Spalten, mehr als die 2000000 Zellen einer Datei. "
+                             "Die Datei bleibt, wie sie war.\nDie Datei \"c.dat\" konnte nicht geschrieben werden."));
     EXPECT_EQ(get("c.dat"), saved);
 
     GridModel wide(1, 257);

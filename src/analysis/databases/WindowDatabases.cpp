@@ -169,9 +169,8 @@ void SaveContainerGrid(AnalysisWindow &w)
                                         "die Datei \"%1\" nicht gelesen werden konnte: %2")
                              .arg(QString::fromUtf8(p.containerFile), w.records.containerReadFault));
     } else if (const auto error = FlexGrid_Save(w.dataPath(p.containerFile), w.container)) {
-        w.host().message(saveErrorMessage(*error)
-                         + QStringLiteral("\nDie Datei \"%1\" des Sammelcontainers konnte nicht geschrieben werden.")
-                               .arg(QString::fromUtf8(p.containerFile)));
+        w.host().message(QStringLiteral("Fehler beim Speichern!\n")
+                         + saveFailureText(*error, QString::fromUtf8(p.containerFile)));
     } else {
         for (AnalysisWindow *peer : w.containerPeers()) {
             if (peer->profile().isAuto() && !peer->container.visible())

@@ -3,6 +3,7 @@
 #include "kernel/Host.h"
 #include "maintenance/core/HistoryGrids.h"
 #include "maintenance/core/MaintenanceState.h"
+#include "store/GridFile.h"
 
 #include <QStringList>
 
@@ -76,12 +77,12 @@ void DeleteSelectedDraw(MaintenanceState &m, Game game)
         g.removeRow(r);
         removed.push_back(std::move(gone));
     }
-    const GridSave save = saveDrawSide(m, side);
+    const GridSave save = saveDrawSide(m, side, {DrawChange::Kind::Delete, side.rememberedDraw.front()[0]});
     if (save.status == ChangeStatus::Written) {
         if (!missing.isEmpty()) {
             QStringList deletedFrom;
             for (const Removed &gone : removed)
-                deletedFrom << QStringLiteral("\"%1\"").arg(QString::fromUtf8(gone.grid->fileName));
+                deletedFrom << quoted(QString::fromUtf8(gone.grid->fileName));
             m.host().message(QStringLiteral("Die Ziehung vom %1 stand nicht in \"%2\"; sie wurde nur aus %3 gelöscht.")
                                  .arg(side.rememberedDraw.front()[0], missing.join(QStringLiteral("\", \"")),
                                       deletedFrom.join(QStringLiteral(", "))));

@@ -58,7 +58,8 @@ void ValidateAndAddDraw(MaintenanceState &m, Game game, EntryKind kind)
         AddSaturdayDraw(m, kind);
     else
         AddWednesdayDraw(m, kind);
-    const GridSave save = saveDrawSide(m, side);
+    const DrawChange change{DrawChange::Kind::Add, side.grids.front()->model.text(1, HistoryLayout::dateColumn)};
+    const GridSave save = saveDrawSide(m, side, change);
     if (save.status != ChangeStatus::NothingChanged) {
         // Written, or left to the journal, which finishes it.
         ClearEntryRows(m, game);

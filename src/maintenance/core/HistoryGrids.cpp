@@ -46,11 +46,6 @@ void readHistoryGrid(MaintenanceState &m, HistoryGrid &h)
     writeHeader(h);
 }
 
-QString quoted(const HistoryGrid *h)
-{
-    return QStringLiteral("\"%1\"").arg(QString::fromUtf8(h->fileName));
-}
-
 QStringList fileNames(const std::vector<HistoryGrid *> &grids)
 {
     QStringList names;
@@ -132,29 +127,83 @@ QString joined(const QString &first, const QString &second)
 }
 
 // No file of the change was written: one of them could not be, for error.
-GridSave notWritten(const SaveError &error, const QString &fileName, const std::vector<HistoryGrid *> &grids,
+GridSave notWritten(const SaveError &error, const QString &fileName, const QStringList &names,
                     const QString &before = {})
 {
     return {ChangeStatus::NothingChanged, false,
-            joined(before, saveErrorMessage(error)
-                               + QStringLiteral("\nDie Datei \"%1\" konnte nicht geschrieben werden.\n%2")
-                                     .arg(fileName, unchangedText(fileNames(grids))))};
+            joined(before, QStringLiteral("Fehler beim Speichern!\n%1\n%2")
+                               .arg(saveFailureText(error, fileName), unchangedText(names)))};
 }
 
-GridSave saveGrids(MaintenanceState &m, const std::vector<HistoryGrid *> &grids)
+// "Die Ziehung vom ..." and the files: what a press wrote, after a change
+// of the Saturday files left standing was dropped first.
+QString changeWritten(const DrawChange &change, const QStringList &names)
+{
+    QStringList shown;
+    for (const QString &name : names)
+        shown << quoted(name);
+    const QString files = shown.join(QStringLiteral(" und "));
+    switch (change.kind) {
+    case DrawChange::Kind::Add:
+        return QStringLiteral("Danach wurde die Ziehung vom %1 in %2 geschrieben.").arg(change.date, files);
+    case DrawChange::Kind::Delete:
+        return QStringLiteral("Danach wurde die Ziehung vom %1 aus %2 gelöscht.").arg(change.date, files);
+    case DrawChange::Kind::Cells:
+        break;
+    }
+    return QStringLiteral("Danach wurden die Tabellen in %1 geschrieben.").arg(files);
+}
+
+// How the user makes the press again once the grids were read anew.
+QString changeAgain(const DrawChange &change)
+{
+    switch (change.kind) {
+    case DrawChange::Kind::Add:
+        return QStringLiteral("Die Ziehung vom %1 wartet in ihrer Eingabezeile; der nächste Klick auf \"hinzufügen\" "
+                              "schreibt sie.")
+            .arg(change.date);
+    case DrawChange::Kind::Delete:
+        return QStringLiteral("Wählen Sie die Ziehung vom %1 noch einmal aus, um sie zu löschen.").arg(change.date);
+    case DrawChange::Kind::Cells:
+        break;
+    }
+    return QStringLiteral("Speichern Sie noch einmal, um die Tabellen zu schreiben.");
+}
+
+GridSave saveGrids(MaintenanceState &m, const std::vector<HistoryGrid *> &grids, const DrawChange &change)
 {
     const QStringList names = fileNames(grids);
     std::vector<HistoryFileChange> changes;
     for (const HistoryGrid *h : grids) {
+        const QString name = QString::fromUtf8(h->fileName);
         if (h->unreadable)
             return {ChangeStatus::NothingChanged, false,
                     QStringLiteral("Fehler beim Speichern!\nDie Datei %1 konnte nicht gelesen werden und wird nicht "
                                    "überschrieben.\n%2")
-                        .arg(quoted(h), unchangedText(names))};
+                        .arg(quoted(name), unchangedText(names))};
         QByteArray bytes;
         if (const auto refusal = gridFileBytesForSave(h->model, bytes))
-            return notWritten(*refusal, QString::fromUtf8(h->fileName), grids);
-        changes.push_back({QString::fromUtf8(h->fileName), std::move(bytes), h->stamp});
+            return notWritten(*refusal, name, names);
+        changes.push_back({name, std::move(bytes), h->stamp});
+    }
+    // A change of the Saturday files left standing is settled first.
+    QString settled;
+    if (std::any_of(names.begin(), names.end(), isSaturdayFile)) {
+        const PairState pair = settleSaturdayChange(m.folder());
+        if (pair.stands())
+            return {ChangeStatus::NothingChanged, false,
+                    QStringLiteral("Fehler beim Speichern!\n%1\n%2").arg(pair.text, unchangedText(names))};
+        if (pair.replacedFiles()) {
+            // The files are no longer what the grids show: this press writes
+            // nothing, and the grids show the files from now on.
+            const QString corrections = readAllGridsKeepingCorrections(m);
+            return {ChangeStatus::NothingChanged, true,
+                    QStringLiteral("%1\nMit diesem Klick wurde nichts gespeichert; die Datenbanken wurden neu geladen "
+                                   "und zeigen die Dateien, wie sie jetzt sind. %2")
+                            .arg(pair.text, changeAgain(change))
+                        + corrections};
+        }
+        settled = pair.text;
     }
     const HistoryWrite w = writeHistoryFiles(m.folder(), changes);
     using Refusal = HistoryWrite::Refusal;
@@ -164,31 +213,35 @@ GridSave saveGrids(MaintenanceState &m, const std::vector<HistoryGrid *> &grids)
             h->stamp = FileStamp::of(m.dataPath(h->fileName));
             h->corrections.clear();
         }
-        return {ChangeStatus::Written, false, w.settled};
+        return {ChangeStatus::Written, false,
+                settled.isEmpty() ? QString() : joined(settled, changeWritten(change, names))};
     case ChangeStatus::Pending:
-        return {ChangeStatus::Pending, true, pairPendingText(w) + readAllGridsKeepingCorrections(m)};
+        return {ChangeStatus::Pending, true,
+                joined(settled, QStringLiteral("Fehler beim Speichern!\n") + pairPendingText(m.folder(), w))
+                    + readAllGridsKeepingCorrections(m)};
     case ChangeStatus::NothingChanged:
         break;
     }
     switch (w.refusal) {
     case Refusal::JournalStands:
         return {ChangeStatus::NothingChanged, false,
-                QStringLiteral("Fehler beim Speichern!\n%1\n%2").arg(w.settled, unchangedText(names))};
+                joined(settled, QStringLiteral("Fehler beim Speichern!\n%1\n%2")
+                                    .arg(journalStandsText(), unchangedText(names)))};
     case Refusal::FileChanged: {
         const QString corrections = readAllGridsKeepingCorrections(m);
         return {ChangeStatus::NothingChanged, true,
-                joined(w.settled,
-                       QStringLiteral("Die Datei \"%1\" wurde geändert, seit \"Datenbankpflege\" sie gelesen hat. Es "
+                joined(settled,
+                       QStringLiteral("Die Datei %1 wurde geändert, seit \"Datenbankpflege\" sie gelesen hat. Es "
                                       "wurde nichts gespeichert, damit diese Änderung nicht verloren geht: %2 Die "
                                       "Datenbanken wurden neu geladen.")
-                               .arg(w.fileName, unchangedText(names)))
+                           .arg(quoted(w.fileName), unchangedText(names)))
                     + corrections};
     }
     case Refusal::Failed:
     case Refusal::None:
         break;
     }
-    return notWritten(w.error, w.fileName, grids, w.settled);
+    return notWritten(w.error, w.fileName, names, settled);
 }
 
 void markRow(GridModel &g, int r)
@@ -205,8 +258,8 @@ void LoadMaintenanceWindow(MaintenanceState &m)
 {
     // A change of the Saturday files that a hard end cut short is finished
     // before they are read.
-    if (const QString finished = finishSaturdayChange(m.folder()); !finished.isEmpty())
-        m.host().message(finished);
+    if (const QString settled = settleSaturdayChange(m.folder()).text; !settled.isEmpty())
+        m.host().message(settled);
     for (HistoryGrid *h : m.loadOrder()) {
         h->model.setRows(1);
         h->model.setCols(HistoryLayout::columnCount);
@@ -223,9 +276,9 @@ void LoadHistoryDatabases(MaintenanceState &m)
     readAllGrids(m);
 }
 
-GridSave saveDrawSide(MaintenanceState &m, DrawSide &side)
+GridSave saveDrawSide(MaintenanceState &m, DrawSide &side, const DrawChange &change)
 {
-    return saveGrids(m, side.grids);
+    return saveGrids(m, side.grids, change);
 }
 
 namespace {
@@ -242,12 +295,12 @@ bool tellSave(MaintenanceState &m, const GridSave &save)
 
 bool SaveHistoryGrid(MaintenanceState &m, HistoryGrid &h)
 {
-    return tellSave(m, saveGrids(m, {&h}));
+    return tellSave(m, saveGrids(m, {&h}, {}));
 }
 
 bool SaveSaturdayGrids(MaintenanceState &m)
 {
-    return tellSave(m, saveDrawSide(m, m.saturday));
+    return tellSave(m, saveDrawSide(m, m.saturday, {}));
 }
 
 DrawCells drawCells(const GridModel &g, int row)

@@ -31,12 +31,20 @@ struct GridSave {
     QString message;  // for a box; empty when there is nothing to tell
 };
 
+// What a press changes in a side's grids, for the boxes of its save.
+struct DrawChange {
+    enum class Kind { Cells, Add, Delete };
+    Kind kind = Kind::Cells;
+    QString date;  // Add, Delete: the draw's date as its row shows it
+};
+
 // Writes the grids of a side to their files as one change, all or none
 // (both Saturday files through their journal, once a change of them left
 // standing is settled). Nothing is written when a grid's file could not be
 // read, is no longer the file the grid read, or the journal of an earlier
-// change stands.
-GridSave saveDrawSide(MaintenanceState &m, DrawSide &side);
+// change stands; nor when settling that journal replaced the files: the
+// grids are read again, and the next press writes.
+GridSave saveDrawSide(MaintenanceState &m, DrawSide &side, const DrawChange &change);
 // Writes one grid to its file as saveDrawSide; a message when it cannot.
 // True when written.
 bool SaveHistoryGrid(MaintenanceState &m, HistoryGrid &grid);

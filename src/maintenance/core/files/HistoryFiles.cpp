@@ -2,13 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace zq {
 namespace {
-
-QString quoted(const QString &name) { return QStringLiteral("\"%1\"").arg(name); }
 
 QString journalName() { return QString::fromUtf8(saturdayJournalFile); }
 
@@ -19,17 +19,111 @@ QString pairText()
     return QStringLiteral("der Dateien %1 und %2").arg(quoted(pair[0]), quoted(pair[1]));
 }
 
-const QString finishedLater = QStringLiteral(
-    "Sie wird beim nächsten Öffnen von \"Datenbankpflege\" oder beim nächsten Programmstart abgeschlossen; bis "
-    "dahin werden die beiden Dateien nicht geändert.");
+const QString nextTry = QStringLiteral("beim nächsten Öffnen von \"Datenbankpflege\" oder beim nächsten Programmstart");
 
-bool isSaturdayFile(const QString &name) { return saturdayPair().contains(name); }
+const QString makeWritable =
+    QStringLiteral("Sorgen Sie dafür, dass sich die Dateien im Programmordner ändern lassen.");
+
+// The names quoted and joined: "A", "A" und "B", "A", "B" und "C".
+QString namesText(const QStringList &names)
+{
+    QStringList shown;
+    for (const QString &name : names)
+        shown << quoted(name);
+    const QString last = shown.takeLast();
+    return shown.isEmpty() ? last : shown.join(QStringLiteral(", ")) + QStringLiteral(" und ") + last;
+}
+
+// The error says the folder or a file in it may not be changed.
+bool notWritable(const std::optional<SaveError> &error)
+{
+    return error && (error->number == EACCES || error->number == EPERM || error->number == EROFS);
+}
+
+// Temporaries that could not be removed, and what to do about them.
+QString notRemovedText(const JournalRecovery &r)
+{
+    const bool one = r.notRemoved.size() == 1;
+    QString text = (one ? QStringLiteral("Die Zwischendatei %1 ließ sich nicht entfernen: %2.")
+                        : QStringLiteral("Die Zwischendateien %1 ließen sich nicht entfernen: %2."))
+                       .arg(namesText(r.notRemoved), errorText(*r.error));
+    if (notWritable(r.error))
+        return text + u' ' + makeWritable
+               + (one ? QStringLiteral(" Dann wird sie %1 entfernt.") : QStringLiteral(" Dann werden sie %1 entfernt."))
+                     .arg(nextTry);
+    return text + (one ? QStringLiteral(" Sie stört nicht; entfernen Sie sie von Hand, wenn Sie können.")
+                       : QStringLiteral(" Sie stören nicht; entfernen Sie sie von Hand, wenn Sie können."));
+}
+
+// What the user can do about a journal that proves nothing: bring the files
+// in step by hand and delete what is left of the change.
+QString brokenAdvice(const JournalRecovery &r)
+{
+    QStringList temporaries;
+    for (const JournalFileState &s : r.state)
+        if (s.temporary != JournalFileState::Temporary::Absent)
+            temporaries << journalTemporaryName(s.fileName);
+    QString text;
+    if (r.namesOtherFiles)
+        text = QStringLiteral("Das Journal %1 nennt eine fremde Datei; prüfen Sie zuerst, ob es von Zahlenquirl stammt. ")
+                   .arg(quoted(journalName()));
+    text += QStringLiteral("Solange das Journal %1 besteht, werden die beiden Dateien nicht geändert. Bringen Sie sie "
+                           "von Hand auf denselben Stand und löschen Sie dann das Journal")
+                .arg(quoted(journalName()));
+    if (temporaries.size() == 1)
+        text += QStringLiteral(" und die Zwischendatei %1").arg(namesText(temporaries));
+    else if (!temporaries.isEmpty())
+        text += QStringLiteral(" und die Zwischendateien %1").arg(namesText(temporaries));
+    return text + QStringLiteral(" aus dem Programmordner.");
+}
+
+QString settledText(const JournalRecovery &r)
+{
+    using Status = JournalRecovery::Status;
+    switch (r.status) {
+    case Status::Clean:
+        if (r.notRemoved.isEmpty())
+            return {};
+        return QStringLiteral("Von einer abgebrochenen Änderung %1 ist etwas übrig geblieben. %2")
+            .arg(pairText(), notRemovedText(r));
+    case Status::Finished:
+        if (r.renamed.isEmpty())
+            return {};
+        return QStringLiteral("Eine unterbrochene Änderung %1 wurde abgeschlossen.").arg(pairText());
+    case Status::Dropped: {
+        QString text = QStringLiteral("Eine unterbrochene Änderung %1 wurde verworfen: %2 Noch keine der beiden Dateien "
+                                      "war ersetzt; ")
+                           .arg(pairText(), r.why);
+        if (r.notRemoved.isEmpty())
+            return text
+                   + QStringLiteral("das Journal %1 und die Zwischendateien wurden entfernt.").arg(quoted(journalName()));
+        return text + QStringLiteral("das Journal %1 wurde entfernt. ").arg(quoted(journalName())) + notRemovedText(r);
+    }
+    case Status::NotDropped:
+        return QStringLiteral("Eine unterbrochene Änderung %1 ist noch nicht verworfen.\n%2\nSie wird %3 verworfen; bis "
+                              "dahin werden die beiden Dateien nicht geändert. %4")
+            .arg(pairText(), r.reason(), nextTry, makeWritable);
+    case Status::Unfinished:
+        return QStringLiteral("Eine unterbrochene Änderung %1 ist noch nicht abgeschlossen.\n%2\nSie wird %3 "
+                              "abgeschlossen; bis dahin werden die beiden Dateien nicht geändert. %4")
+            .arg(pairText(), r.reason(), nextTry, makeWritable);
+    case Status::Broken:
+        return QStringLiteral("Eine unterbrochene Änderung %1 kann nicht abgeschlossen werden.\n%2\n%3")
+            .arg(pairText(), r.reason(), brokenAdvice(r));
+    }
+    return {};
+}
 
 } // namespace
 
 QStringList saturdayPair()
 {
     return {QString::fromUtf8(saturday2000File), QString::fromUtf8(saturday1955File)};
+}
+
+bool isSaturdayFile(const QString &fileName)
+{
+    return saturdayPair().contains(fileName);
 }
 
 QString downloadedFileName(const QString &fileName)
@@ -50,50 +144,10 @@ QString unchangedText(const QStringList &fileNames)
 
 PairState settleSaturdayChange(const QString &folder)
 {
-    const JournalRecovery r = finishJournal(folder, journalName(), saturdayPair());
     PairState out;
-    out.stands = r.stands();
-    using Status = JournalRecovery::Status;
-    switch (r.status) {
-    case Status::Clean:
-        if (!r.reason.isEmpty())
-            out.text = QStringLiteral("Von einer abgebrochenen Änderung %1 ist etwas übrig geblieben. %2 Diese Dateien "
-                                      "stören nicht; entfernen Sie sie von Hand, wenn Sie können.")
-                           .arg(pairText(), r.reason);
-        break;
-    case Status::Finished:
-        if (!r.renamed.isEmpty())
-            out.text = QStringLiteral("Eine unterbrochene Änderung %1 wurde abgeschlossen.").arg(pairText());
-        break;
-    case Status::Dropped:
-        out.text = QStringLiteral("Eine unterbrochene Änderung %1 wurde verworfen: Ihr Journal %2 war unvollständig, "
-                                  "und noch keine der beiden Dateien war ersetzt. %3")
-                       .arg(pairText(), quoted(journalName()), unchangedText(saturdayPair()));
-        if (!r.reason.isEmpty())
-            out.text += u' ' + r.reason;
-        break;
-    case Status::Unfinished:
-        out.text = QStringLiteral("Eine unterbrochene Änderung %1 ist noch nicht abgeschlossen.\n%2\n%3 Sorgen "
-                                  "Sie dafür, dass sich die Dateien im Programmordner ändern lassen.")
-                       .arg(pairText(), r.reason, finishedLater);
-        break;
-    case Status::Broken: {
-        const QStringList pair = saturdayPair();
-        out.text = QStringLiteral("Eine unterbrochene Änderung %1 kann nicht abgeschlossen werden.\n%2\nSolange das "
-                                  "Journal %3 besteht, werden die beiden Dateien nicht geändert. Bringen Sie sie von "
-                                  "Hand auf denselben Stand und löschen Sie dann das Journal und die Zwischendateien "
-                                  "%4 und %5 aus dem Programmordner.")
-                       .arg(pairText(), r.reason, quoted(journalName()), quoted(journalTemporaryName(pair[0])),
-                            quoted(journalTemporaryName(pair[1])));
-        break;
-    }
-    }
+    out.recovery = finishJournal(folder, journalName(), saturdayPair());
+    out.text = settledText(out.recovery);
     return out;
-}
-
-QString finishSaturdayChange(const QString &folder)
-{
-    return settleSaturdayChange(folder).text;
 }
 
 HistoryWrite writeHistoryFiles(const QString &folder, const std::vector<HistoryFileChange> &changes)
@@ -124,9 +178,7 @@ HistoryWrite writeHistoryFiles(const QString &folder, const std::vector<HistoryF
             return refused(Refusal::Failed, changes.front().fileName,
                            {EINVAL, QStringLiteral("Die beiden Dateien des Samstagslottos werden nur gemeinsam "
                                                    "geändert.")});
-        const PairState settled = settleSaturdayChange(folder);
-        out.settled = settled.text;
-        if (settled.stands)
+        if (QFileInfo::exists(dir.filePath(journalName())) || QFileInfo(dir.filePath(journalName())).isSymLink())
             return refused(Refusal::JournalStands, journalName());
     }
     for (const HistoryFileChange &c : changes)
@@ -149,18 +201,30 @@ HistoryWrite writeHistoryFiles(const QString &folder, const std::vector<HistoryF
     return out;
 }
 
-QString pairPendingText(const HistoryWrite &w)
+QString journalStandsText()
 {
-    QStringList state;
-    for (const QString &name : saturdayPair())
-        state << (w.renamed.contains(name) ? QStringLiteral("%1 ist bereits neu") : QStringLiteral("%1 ist noch nicht neu"))
-                     .arg(quoted(name));
-    const QString failed = w.fileName == journalName()
-                               ? QStringLiteral("Das Journal %1 ließ sich nicht entfernen.").arg(quoted(w.fileName))
-                               : QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(quoted(w.fileName));
-    return saveErrorMessage(w.error)
-           + QStringLiteral("\n%1 Die Änderung %2 ist erst zum Teil geschrieben.\nStand: %3.\n%4")
-                 .arg(failed, pairText(), state.join(QStringLiteral("; ")), finishedLater);
+    return QStringLiteral("Das Journal %1 einer unterbrochenen Änderung %2 besteht noch; solange es besteht, werden "
+                          "die beiden Dateien nicht geändert. Es wird %3 abgeschlossen oder gemeldet.")
+        .arg(quoted(journalName()), pairText(), nextTry);
+}
+
+QString pairPendingText(const QString &folder, const HistoryWrite &w)
+{
+    using File = JournalFileState::File;
+    const std::vector<JournalFileState> state = journalState(folder, journalName(), saturdayPair());
+    const auto any = [&state](File f) {
+        return std::any_of(state.begin(), state.end(), [f](const JournalFileState &s) { return s.file == f; });
+    };
+    const QString failed =
+        w.fileName == journalName()
+            ? QStringLiteral("%1.\nDas Journal %2 ließ sich nicht entfernen.").arg(errorText(w.error), quoted(w.fileName))
+            : saveFailureText(w.error, w.fileName);
+    const QString written = any(File::Old)         ? QStringLiteral("ist erst zum Teil geschrieben")
+                            : !any(File::Unknown) ? QStringLiteral("ist geschrieben, aber noch nicht abgeschlossen")
+                                                  : QStringLiteral("ist noch nicht abgeschlossen");
+    return QStringLiteral("%1 Die Änderung %2 %3.\n%4\nSie wird %5 abgeschlossen; bis dahin werden die beiden Dateien "
+                          "nicht geändert.")
+        .arg(failed, pairText(), written, journalStateText(state), nextTry);
 }
 
 void removeDownloadLeftovers(const QString &folder)

@@ -24,6 +24,8 @@ inline constexpr char saturdayJournalFile[] = "LottoSam.journal";
 
 // The two Saturday files in the order a change renames them.
 QStringList saturdayPair();
+// Whether the file is one of the two Saturday files.
+bool isSaturdayFile(const QString &fileName);
 
 // Where the download keeps a fetched history file until it is judged.
 QString downloadedFileName(const QString &fileName);
@@ -32,19 +34,23 @@ QString downloadedFileName(const QString &fileName);
 // wie sie war." or "Weder "A" noch "B" wurde geändert."
 QString unchangedText(const QStringList &fileNames);
 
-// What settling the Saturday journal found.
+// What settling the Saturday journal found and did.
 struct PairState {
-    bool stands = false;   // the journal stands: the pair must not change now
-    QString text;          // for a box; empty when there is nothing to tell
+    JournalRecovery recovery;
+    QString text;  // for a box; empty when there is nothing to tell
+
+    // The journal stands: the pair must not change now.
+    bool stands() const { return recovery.stands(); }
+    // Files were replaced now: what was read of them before is stale.
+    bool replacedFiles() const { return !recovery.renamed.isEmpty(); }
 };
 
 // Settles a change of the Saturday files that a hard end or a failure left:
 // finished when its journal proves what to do, dropped when the journal does
-// not read whole and no rename can have begun, else left standing.
+// not read whole and no rename can have begun, else left standing. At
+// program start, before any window reads a history file; when the
+// maintenance window opens; before every change of the pair.
 PairState settleSaturdayChange(const QString &folder);
-// The same, answering the box's text only: at program start, before any
-// window reads a history file, and when the maintenance window opens.
-QString finishSaturdayChange(const QString &folder);
 
 // One history file's new bytes and the file as it was read before them.
 struct HistoryFileChange {
@@ -66,21 +72,22 @@ struct HistoryWrite {
     QString fileName;     // Failed, FileChanged, Pending: the file
     SaveError error;      // Failed, Pending: why
     QStringList renamed;  // Pending: the files that hold their new bytes
-    // The box's text of a change of the Saturday files settled first (a
-    // journal finished or dropped), or of the journal that stands.
-    QString settled;
 };
 
 // Writes one game's history files as one change: both Saturday files
-// through their journal, once a change of them left standing is settled;
-// the Wednesday file alone. Nothing is written while the journal stands, or
-// over a file that is no longer the one it was read as.
+// through their journal, the Wednesday file alone. It settles nothing:
+// while the Saturday journal stands nothing of the pair is written, and
+// nothing is written over a file that is no longer the one it was read as.
 HistoryWrite writeHistoryFiles(const QString &folder, const std::vector<HistoryFileChange> &changes);
 
-// The box's text of a change of the Saturday files left to its journal
-// (Pending): what failed, which file is new already, and when the change is
-// finished.
-QString pairPendingText(const HistoryWrite &w);
+// Why a change of the pair was refused while its journal stood: the journal
+// of an earlier change appeared after it was settled.
+QString journalStandsText();
+
+// The box's lines of a change of the Saturday files left to its journal
+// (Pending), after its first line: what failed, what the folder holds, and
+// when the change is finished.
+QString pairPendingText(const QString &folder, const HistoryWrite &w);
 
 // At program start: history files a download fetched but a hard end kept
 // from being judged are removed.

@@ -21,12 +21,13 @@ const QString urlFault =
 
 const QString success = QStringLiteral("Download erfolgreich ausgeführt!");
 
-// "Fehler: ", the error's number and wording, and the file that was not written.
-QString writeFailureText(const SaveError &error, const QString &fileName)
+// The text as a sentence: ended by a full stop.
+QString sentence(QString text)
 {
-    return QStringLiteral("Fehler: %1 %2\nDie Datei \"%3\" konnte nicht geschrieben werden.")
-        .arg(error.number)
-        .arg(error.text, fileName);
+    text = text.trimmed();
+    if (!text.endsWith(u'.') && !text.endsWith(u'!') && !text.endsWith(u'?'))
+        text += u'.';
+    return text;
 }
 
 // What a refusal of a Saturday file adds: the pair stays as it was.
@@ -57,8 +58,8 @@ JudgedHistory fetchFailure(const DownloadProblem &problem, bool bodySeen, const 
                          .arg(historyMaxBytes / (1024 * 1024));
     } else if (why == DownloadFailure::LocalFile) {
         out.result = InstallResult::SaveFailed;
-        out.reason = QStringLiteral("Die Datei \"%1\" konnte im Programmordner nicht zwischengespeichert werden: %2")
-                         .arg(downloadedFileName(fileName), problem.detail);
+        out.reason = sentence(QStringLiteral("Die Datei %1 konnte im Programmordner nicht zwischengespeichert werden: %2")
+                                  .arg(quoted(downloadedFileName(fileName)), problem.detail));
     } else if (why == DownloadFailure::Status && !missing) {
         out.reason = QStringLiteral("Der Server antwortete auf die Anfrage nach \"%1\" mit dem Status %2.")
                          .arg(fileName, problem.detail);
@@ -155,7 +156,14 @@ void HistoryDownload::DownloadAllDatabases()
         return;
     }
     emit buttonsChanged(false, false);
-    DownloadDatabaseFile();
+    QPointer<HistoryDownload> self(this);
+    const bool pairMayCome = settlePair();
+    if (!self || !running())
+        return;
+    if (pairMayCome)
+        DownloadDatabaseFile();
+    else
+        nextStep();
 }
 
 bool HistoryDownload::SelectDatabaseDownload(int step)
@@ -186,13 +194,8 @@ void HistoryDownload::DownloadDatabaseFile()
             this, [this, problem = download_->lastProblem()] { fileDone(problem); }, Qt::QueuedConnection);
 }
 
-void HistoryDownload::showRefusal(const QString &fileName, InstallResult result, const QString &reason,
-                                   const QString &note)
+void HistoryDownload::showRefusal(const QString &fileName, const QString &reason, const QString &note)
 {
-    if (result == InstallResult::SaveFailed) {
-        host_.message(QStringLiteral("Fehler: ") + reason + note);
-        return;
-    }
     host_.critical(downloadFailure + reason + QStringLiteral("\n\n") + UpdateServerAddress(fileName) + note);
 }
 
@@ -223,7 +226,7 @@ void HistoryDownload::fileDone(std::optional<DownloadProblem> problem)
         if (judged.result == InstallResult::Installed)
             saturday2000_ = std::move(judged);
         else
-            showRefusal(name, judged.result, judged.reason,
+            showRefusal(name, judged.reason,
                         QStringLiteral("\n\nDie Datei \"%1\" wird nicht heruntergeladen, weil \"%2\" nicht übernommen "
                                        "werden konnte.")
                                 .arg(steps[1].fileName, steps[0].fileName)
@@ -238,36 +241,38 @@ void HistoryDownload::fileDone(std::optional<DownloadProblem> problem)
             install(std::move(pair));
         } else {
             saturday2000_.reset();
-            showRefusal(name, judged.result, judged.reason, pairUnchanged());
+            showRefusal(name, judged.reason, pairUnchanged());
         }
         break;
     default:
         if (judged.result == InstallResult::Installed)
             install({std::move(judged)});
         else
-            showRefusal(name, judged.result, judged.reason);
+            showRefusal(name, judged.reason);
         break;
     }
     if (self && running())
         nextStep();
 }
 
-void HistoryDownload::tellNotWritten(const HistoryWrite &write, const QString &note)
+void HistoryDownload::tellNotWritten(const HistoryWrite &write, const QString &shownFile, const QString &note)
 {
     using Refusal = HistoryWrite::Refusal;
     switch (write.refusal) {
     case Refusal::JournalStands:
-        host_.message(write.settled + note);
+        showRefusal(shownFile, journalStandsText(), note);
         return;
     case Refusal::FileChanged:
-        host_.message(QStringLiteral("Die Datei \"%1\" wurde geändert, während der Download lief; sie wird nicht "
-                                     "überschrieben.")
-                          .arg(write.fileName)
-                      + (note.isEmpty() ? u' ' + unchangedText({write.fileName}) : note));
+        showRefusal(shownFile,
+                    QStringLiteral("Die Datei %1 wurde geändert, während der Download lief; sie wird nicht "
+                                   "überschrieben.")
+                            .arg(quoted(write.fileName))
+                        + (note.isEmpty() ? u' ' + unchangedText({write.fileName}) : QString()),
+                    note);
         return;
     case Refusal::Failed:
     case Refusal::None:
-        host_.message(writeFailureText(write.error, write.fileName) + note);
+        showRefusal(shownFile, saveFailureText(write.error, write.fileName), note);
         return;
     }
 }
@@ -283,9 +288,15 @@ void HistoryDownload::install(std::vector<JudgedHistory> judged)
                 arriving.push_back(int(step));
     const HistoryInstall install = installHistoryFiles(downloadFolder_, std::move(judged));
     if (install.result != InstallResult::Installed) {
-        showRefusal(install.fileName, install.result, install.reason, note);
+        showRefusal(install.fileName, install.reason, note);
         return;
     }
+    // A box names the file it is about, or the first of the change.
+    const QString &written = install.write.fileName;
+    const QString shownFile = std::any_of(arriving.begin(), arriving.end(),
+                                          [&](int step) { return steps[size_t(step)].fileName == written; })
+                                  ? written
+                                  : steps[size_t(arriving.front())].fileName;
     QPointer<HistoryDownload> self(this);
     switch (install.write.status) {
     case ChangeStatus::Written:
@@ -297,15 +308,33 @@ void HistoryDownload::install(std::vector<JudgedHistory> judged)
         }
         return;
     case ChangeStatus::NothingChanged:
-        tellNotWritten(install.write, note);
+        tellNotWritten(install.write, shownFile, note);
         return;
     case ChangeStatus::Pending:
         // The grids show the files as they are before the box says why.
         emit fileArrived();
         if (self)
-            host_.message(pairPendingText(install.write));
+            showRefusal(shownFile, pairPendingText(downloadFolder_, install.write));
         return;
     }
+}
+
+bool HistoryDownload::settlePair()
+{
+    QPointer<HistoryDownload> self(this);
+    const PairState pair = settleSaturdayChange(downloadFolder_);
+    // The grids show the files as they are before a box speaks of them.
+    if (pair.replacedFiles())
+        emit fileArrived();
+    if (!self)
+        return false;
+    if (pair.stands())
+        showRefusal(steps[0].fileName, pair.text,
+                    QStringLiteral("\n\nDie beiden Dateien des Samstagslottos werden deshalb nicht heruntergeladen: ")
+                        + unchangedText(saturdayPair()));
+    else if (!pair.text.isEmpty())
+        host_.message(pair.text);
+    return !pair.stands();
 }
 
 bool HistoryDownload::tellArrival()

@@ -1,6 +1,8 @@
 #pragma once
 // The download of the three history files from the update server into the
-// program folder, one after the other. Each is fetched into a temporary
+// program folder, one after the other. A change of the Saturday files left
+// standing is settled once, before they are fetched; while its journal
+// stands they are not fetched. Each is fetched into a temporary
 // file and judged (HistoryInstall.h) before anything is written. The two
 // Saturday files change together: the 1955 file is fetched only when the
 // 2000 file was good, and both go in, through their journal, only when both
@@ -62,13 +64,19 @@ private:
     // Files judged good go in together (both Saturday files, or the
     // Wednesday file), or none does; the boxes say which.
     void install(std::vector<JudgedHistory> judged);
-    // The box of files judged good that were not written.
-    void tellNotWritten(const HistoryWrite &write, const QString &note);
+    // Settles a change of the Saturday files left standing before the pair
+    // is fetched, and says what it did; false when its journal stands and
+    // the pair stays out.
+    bool settlePair();
+    // The box of files judged good that were not written; shownFile is the
+    // history file whose address it shows.
+    void tellNotWritten(const HistoryWrite &write, const QString &shownFile, const QString &note);
     // "Download erfolgreich ausgeführt!", then the grids reload. False when
     // the download went meanwhile.
     bool tellArrival();
-    // The box of a refused file, with a note for a Saturday file.
-    void showRefusal(const QString &fileName, InstallResult result, const QString &reason, const QString &note = {});
+    // Every refusal's box: "Fehler beim Download: ", why, the file's address,
+    // and a note for a Saturday file.
+    void showRefusal(const QString &fileName, const QString &reason, const QString &note = {});
     void nextStep();
     void showStep(int step);
     QString partFile() const;

@@ -125,12 +125,10 @@ JudgedHistory judgedBytes(const QByteArray &downloaded, const QString &fileName)
     for (int r = 1; r < cells.rows; ++r) {
         if (!isDraw(cells, r))
             return refused(InstallResult::NoDraw,
-                           QStringLiteral("Die Datei \"%1\" enthält in Zeile %2 unter der Kopfzeile keine Ziehung "
-                                          "(\"%3\"). Eine Ziehung ist ein Datum TT.MM.JJJJ und sechs verschiedene "
-                                          "Zahlen von 1 bis 49.")
-                               .arg(fileName)
-                               .arg(r)
-                               .arg(shownRow(cells, r)));
+                           QStringLiteral("Zeile %1 der Datei \"%2\" ist keine Ziehung (\"%3\"). Eine Ziehung ist "
+                                          "ein Datum TT.MM.JJJJ und sechs verschiedene Zahlen von 1 bis 49.")
+                               .arg(r + 1)
+                               .arg(fileName, shownRow(cells, r)));
     }
     GridModel grid(1, 1);
     putGridFileCells(cells, grid);
@@ -187,19 +185,6 @@ void judgeAgainstTarget(JudgedHistory &judged, const QString &folder)
 HistoryInstall installHistoryFiles(const QString &folder, std::vector<JudgedHistory> judged)
 {
     HistoryInstall out;
-    const bool pair = std::any_of(judged.begin(), judged.end(),
-                                  [](const JudgedHistory &j) { return saturdayPair().contains(j.fileName); });
-    if (pair) {
-        // Judged against the files as they stand once a change left of them is settled.
-        const PairState settled = settleSaturdayChange(folder);
-        if (settled.stands) {
-            out.write.status = ChangeStatus::NothingChanged;
-            out.write.refusal = HistoryWrite::Refusal::JournalStands;
-            out.write.fileName = QString::fromUtf8(saturdayJournalFile);
-            out.write.settled = settled.text;
-            return out;
-        }
-    }
     std::vector<HistoryFileChange> changes;
     for (JudgedHistory &j : judged) {
         judgeAgainstTarget(j, folder);

@@ -64,9 +64,9 @@ struct HistoryInstall {
 
 // Takes downloaded history files, judged good by judgeHistoryBytes, over
 // their files in the folder as one change: both Saturday files together or
-// the Wednesday file alone. A change of the Saturday files left standing is
-// settled first; then each file is judged against the one it replaces, and
-// only when all pass are they written (writeHistoryFiles).
+// the Wednesday file alone. Each file is judged against the one it replaces,
+// and only when all pass are they written (writeHistoryFiles, which settles
+// nothing: a Saturday journal that stands refuses the pair).
 HistoryInstall installHistoryFiles(const QString &folder, std::vector<JudgedHistory> judged);
 
 } // namespace zq

@@ -137,8 +137,8 @@ std::optional<JournalEntry> entryOf(const QByteArray &line)
     return e;
 }
 
-// Names as a box shows them: quoted, unprintable characters as "?", joined
-// with "und" ("A" und "B").
+// Names read from a journal as a box shows them: unprintable characters as
+// "?", at most 80 characters each, quoted and joined.
 QString shownNames(const QStringList &names)
 {
     QStringList shown;
@@ -146,9 +146,9 @@ QString shownNames(const QStringList &names)
         for (QChar &ch : name)
             if (!ch.isPrint())
                 ch = u'?';
-        shown << quoted(name.left(80));
+        shown << name.left(80);
     }
-    return shown.join(QStringLiteral(" und "));
+    return quotedNames(shown);
 }
 
 ReadJournal readJournal(const QByteArray &text, const QStringList &fileNames, const QString &journalName)
@@ -186,12 +186,9 @@ ReadJournal readJournal(const QByteArray &text, const QStringList &fileNames, co
                            && lines[lines.size() - 2] == journalEnd && entryLines == lines.size() - 3;
     out.namesOthers = !outside.isEmpty();
     if (!outside.isEmpty()) {
-        QStringList own;
-        for (const QString &name : fileNames)
-            own << quoted(name);
         out.fault = (outside.size() == 1 ? QStringLiteral("Das Journal %1 nennt eine Datei, die nicht zu %2 gehört: %3.")
                                          : QStringLiteral("Das Journal %1 nennt Dateien, die nicht zu %2 gehören: %3."))
-                        .arg(quoted(journalName), own.join(QStringLiteral(" und ")), shownNames(outside));
+                        .arg(quoted(journalName), quotedNames(fileNames), shownNames(outside));
     } else if (!asWritten) {
         out.fault = QStringLiteral("Das Journal %1 ist unvollständig oder beschädigt.").arg(quoted(journalName));
     } else if (!twice.isEmpty()) {

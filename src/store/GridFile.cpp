@@ -92,33 +92,28 @@ std::optional<SaveError> saveRefusal(const GridModel &g)
 
 } // namespace
 
-GridFit gridFit(QByteArrayView body, qint64 rows, qint64 cols, qint64 *row)
+GridShape gridFit(QByteArrayView body, qint64 rows, qint64 cols)
 {
     qint64 r = 0, c = 0;
     qint64 firstShort = -1;
-    const auto at = [row](GridFit fit, qint64 rowOfFit) {
-        if (row)
-            *row = rowOfFit;
-        return fit;
-    };
     // Every row is there: short only in its last row is a file cut there.
     const auto allRows = [&](bool lastFull) {
         if (firstShort >= 0)
-            return at(GridFit::ShortRow, firstShort);
-        return lastFull ? GridFit::Exact : at(GridFit::Short, rows - 1);
+            return GridShape{GridFit::ShortRow, firstShort};
+        return lastFull ? GridShape{} : GridShape{GridFit::Short, rows - 1};
     };
     const char *p = body.data();
     const char *const end = p + body.size();
     for (; p != end; ++p) {
         if (*p == '\t') {
             if (++c >= cols)
-                return at(GridFit::ExtraCells, r);
+                return {GridFit::ExtraCells, r};
         } else if (*p == '\r') {
             if (r >= rows - 1) {
                 // After the last row only a line end may stand.
                 const QByteArrayView rest(p + 1, end - p - 1);
                 if (!rest.isEmpty() && rest != "\n")
-                    return at(GridFit::ExtraRows, rows);
+                    return {GridFit::ExtraRows, rows};
                 return allRows(c == cols - 1);
             }
             if (c != cols - 1 && firstShort < 0)
@@ -128,7 +123,7 @@ GridFit gridFit(QByteArrayView body, qint64 rows, qint64 cols, qint64 *row)
         }
     }
     if (r < rows - 1)
-        return at(GridFit::Short, r);
+        return {GridFit::Short, r};
     return allRows(c == cols - 1);
 }
 
@@ -178,19 +173,16 @@ ReadResult parseGridFile(const QByteArray &bytes, TextBlock &cells, GridShape *f
     if (const auto fault = headFault(fileRows, fileCols))
         return refused(ReadStatus::Unreadable, *fault);
     // Rows or cells past the head's counts would be lost at the next save.
-    qint64 row = 0;
-    const GridFit shape = gridFit(QByteArrayView(bytes).sliced(semi + 1), fileRows, fileCols, &row);
-    if (fit) {
-        fit->shape = shape;
-        fit->row = row;
-    }
-    if (shape == GridFit::ExtraRows)
+    const GridShape shape = gridFit(QByteArrayView(bytes).sliced(semi + 1), fileRows, fileCols);
+    if (fit)
+        *fit = shape;
+    if (shape.shape == GridFit::ExtraRows)
         return refused(ReadStatus::Unreadable,
                        QStringLiteral("Die Datei enthält mehr als die %1 Zeilen, die ihr Kopf nennt.").arg(fileRows));
-    if (shape == GridFit::ExtraCells)
+    if (shape.shape == GridFit::ExtraCells)
         return refused(ReadStatus::Unreadable,
                        QStringLiteral("Zeile %1 der Datei enthält mehr als die %2 Zellen, die ihr Kopf nennt.")
-                           .arg(row + 1)
+                           .arg(shape.row + 1)
                            .arg(fileCols));
     cells = splitClipText(decodeCp1252(bytes.sliced(semi + 1)), int(fileRows), int(fileCols));
     return {ReadStatus::Read, {}};
@@ -318,6 +310,17 @@ QString saveFailureText(const SaveError &e, const QString &fileName)
 QString quoted(const QString &fileName)
 {
     return QStringLiteral("\"%1\"").arg(fileName);
+}
+
+QString quotedNames(const QStringList &fileNames)
+{
+    QStringList shown;
+    for (const QString &name : fileNames)
+        shown << quoted(name);
+    if (shown.size() < 2)
+        return shown.join(QString());
+    const QString last = shown.takeLast();
+    return shown.join(QStringLiteral(", ")) + QStringLiteral(" und ") + last;
 }
 
 } // namespace zq

@@ -3,6 +3,7 @@
 // cells, CR between rows, in the Windows-1252 code page.
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -75,9 +76,8 @@ ReadResult putGridFileCells(const std::shared_ptr<const TextBlock> &cells, GridM
 // are refused for rows or cells beyond them).
 ReadResult readGridFileBytes(const QString &path, QByteArray &bytes);
 ReadResult parseGridFile(const QByteArray &bytes, TextBlock &cells, GridShape *fit = nullptr);
-// How body, the text after a head, fills rows x cols; row, when given, the
-// row it is about.
-GridFit gridFit(QByteArrayView body, qint64 rows, qint64 cols, qint64 *row = nullptr);
+// How body, the text after a head, fills rows x cols, and the row it is about.
+GridShape gridFit(QByteArrayView body, qint64 rows, qint64 cols);
 // Writes a temporary file beside the target and renames it over the old one;
 // a failed save keeps the old file. TAB, CR and LF inside a cell become blanks.
 // A grid the reader would refuse is not written. The grid's current cell and
@@ -96,6 +96,8 @@ QString errorText(const SaveError &e);
 QString saveFailureText(const SaveError &e, const QString &fileName);
 // A file name as the boxes quote it: "LottoSam2000.dat" in double quotes.
 QString quoted(const QString &fileName);
+// File names quoted and joined: "A", "A" und "B", "A", "B" und "C".
+QString quotedNames(const QStringList &fileNames);
 
 // The file's bytes for a grid, as the writer puts them on disk.
 QByteArray gridFileBytes(const GridModel &grid);

@@ -480,10 +480,10 @@ TEST(GridFit, TellsExactShortAndSurplus)
         const qsizetype comma = c.file.indexOf(',');
         const qint64 rows = c.file.left(comma).toLongLong();
         const qint64 cols = c.file.mid(comma + 1, semi - comma - 1).toLongLong();
-        qint64 row = -1;
-        EXPECT_EQ(gridFit(QByteArrayView(c.file).sliced(semi + 1), rows, cols, &row), c.fit) << c.file.constData();
+        const GridShape shape = gridFit(QByteArrayView(c.file).sliced(semi + 1), rows, cols);
+        EXPECT_EQ(shape.shape, c.fit) << c.file.constData();
         if (c.row >= 0) {
-            EXPECT_EQ(row, c.row) << c.file.constData();
+            EXPECT_EQ(shape.row, c.row) << c.file.constData();
         }
         // The reader refuses the surplus, tells the rest, and the cells agree.
         TextBlock cells;

@@ -82,10 +82,9 @@ void DeleteSelectedDraw(MaintenanceState &m, Game game)
         if (!missing.isEmpty()) {
             QStringList deletedFrom;
             for (const Removed &gone : removed)
-                deletedFrom << quoted(QString::fromUtf8(gone.grid->fileName));
-            m.host().message(QStringLiteral("Die Ziehung vom %1 stand nicht in \"%2\"; sie wurde nur aus %3 gelöscht.")
-                                 .arg(side.rememberedDraw.front()[0], missing.join(QStringLiteral("\", \"")),
-                                      deletedFrom.join(QStringLiteral(", "))));
+                deletedFrom << QString::fromUtf8(gone.grid->fileName);
+            m.host().message(QStringLiteral("Die Ziehung vom %1 stand nicht in %2; sie wurde nur aus %3 gelöscht.")
+                                 .arg(side.rememberedDraw.front()[0], quotedNames(missing), quotedNames(deletedFrom)));
         }
         forgetDrawRow(side);
     } else if (save.status == ChangeStatus::NothingChanged && !save.gridsReadAgain) {

@@ -139,10 +139,7 @@ GridSave notWritten(const SaveError &error, const QString &fileName, const QStri
 // of the Saturday files left standing was dropped first.
 QString changeWritten(const DrawChange &change, const QStringList &names)
 {
-    QStringList shown;
-    for (const QString &name : names)
-        shown << quoted(name);
-    const QString files = shown.join(QStringLiteral(" und "));
+    const QString files = quotedNames(names);
     switch (change.kind) {
     case DrawChange::Kind::Add:
         return QStringLiteral("Danach wurde die Ziehung vom %1 in %2 geschrieben.").arg(change.date, files);

@@ -15,24 +15,13 @@ QString journalName() { return QString::fromUtf8(saturdayJournalFile); }
 // "der Dateien "LottoSam2000.dat" und "LottoSam1955_2.dat""
 QString pairText()
 {
-    const QStringList pair = saturdayPair();
-    return QStringLiteral("der Dateien %1 und %2").arg(quoted(pair[0]), quoted(pair[1]));
+    return QStringLiteral("der Dateien ") + quotedNames(saturdayPair());
 }
 
 const QString nextTry = QStringLiteral("beim nächsten Öffnen von \"Datenbankpflege\" oder beim nächsten Programmstart");
 
 const QString makeWritable =
     QStringLiteral("Sorgen Sie dafür, dass sich die Dateien im Programmordner ändern lassen.");
-
-// The names quoted and joined: "A", "A" und "B", "A", "B" und "C".
-QString namesText(const QStringList &names)
-{
-    QStringList shown;
-    for (const QString &name : names)
-        shown << quoted(name);
-    const QString last = shown.takeLast();
-    return shown.isEmpty() ? last : shown.join(QStringLiteral(", ")) + QStringLiteral(" und ") + last;
-}
 
 // The error says the folder or a file in it may not be changed.
 bool notWritable(const std::optional<SaveError> &error)
@@ -46,7 +35,7 @@ QString notRemovedText(const JournalRecovery &r)
     const bool one = r.notRemoved.size() == 1;
     QString text = (one ? QStringLiteral("Die Zwischendatei %1 ließ sich nicht entfernen: %2.")
                         : QStringLiteral("Die Zwischendateien %1 ließen sich nicht entfernen: %2."))
-                       .arg(namesText(r.notRemoved), errorText(*r.error));
+                       .arg(quotedNames(r.notRemoved), errorText(*r.error));
     if (notWritable(r.error))
         return text + u' ' + makeWritable
                + (one ? QStringLiteral(" Dann wird sie %1 entfernt.") : QStringLiteral(" Dann werden sie %1 entfernt."))
@@ -71,9 +60,9 @@ QString brokenAdvice(const JournalRecovery &r)
                            "von Hand auf denselben Stand und löschen Sie dann das Journal")
                 .arg(quoted(journalName()));
     if (temporaries.size() == 1)
-        text += QStringLiteral(" und die Zwischendatei %1").arg(namesText(temporaries));
+        text += QStringLiteral(" und die Zwischendatei %1").arg(quotedNames(temporaries));
     else if (!temporaries.isEmpty())
-        text += QStringLiteral(" und die Zwischendateien %1").arg(namesText(temporaries));
+        text += QStringLiteral(" und die Zwischendateien %1").arg(quotedNames(temporaries));
     return text + QStringLiteral(" aus dem Programmordner.");
 }
 
@@ -195,7 +184,6 @@ HistoryWrite writeHistoryFiles(const QString &folder, const std::vector<HistoryF
     out.status = w.status;
     out.fileName = w.fileName;
     out.error = w.error;
-    out.renamed = w.renamed;
     if (w.status == ChangeStatus::NothingChanged)
         out.refusal = Refusal::Failed;
     return out;

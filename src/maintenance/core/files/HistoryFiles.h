@@ -71,7 +71,6 @@ struct HistoryWrite {
     Refusal refusal = Refusal::None;  // NothingChanged: why
     QString fileName;     // Failed, FileChanged, Pending: the file
     SaveError error;      // Failed, Pending: why
-    QStringList renamed;  // Pending: the files that hold their new bytes
 };
 
 // Writes one game's history files as one change: both Saturday files

@@ -281,22 +281,21 @@ void HistoryDownload::install(std::vector<JudgedHistory> judged)
 {
     // A refusal of the Saturday pair says that neither of them changed.
     const QString note = judged.size() > 1 ? pairUnchanged() : QString();
+    QStringList files;
     std::vector<int> arriving;
-    for (const JudgedHistory &j : judged)
+    for (const JudgedHistory &j : judged) {
+        files << j.fileName;
         for (size_t step = 0; step < steps.size(); ++step)
             if (steps[step].fileName == j.fileName)
                 arriving.push_back(int(step));
+    }
     const HistoryInstall install = installHistoryFiles(downloadFolder_, std::move(judged));
     if (install.result != InstallResult::Installed) {
         showRefusal(install.fileName, install.reason, note);
         return;
     }
-    // A box names the file it is about, or the first of the change.
-    const QString &written = install.write.fileName;
-    const QString shownFile = std::any_of(arriving.begin(), arriving.end(),
-                                          [&](int step) { return steps[size_t(step)].fileName == written; })
-                                  ? written
-                                  : steps[size_t(arriving.front())].fileName;
+    // A box names the file it is about, or the first of the change (the journal).
+    const QString shownFile = files.contains(install.write.fileName) ? install.write.fileName : files.front();
     QPointer<HistoryDownload> self(this);
     switch (install.write.status) {
     case ChangeStatus::Written:

@@ -714,6 +714,37 @@ TEST_F(SaturdayPair, AStandingChangeIsFinishedBeforeTheNext)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
 }
 
+// A press whose settling renames the first file of a standing change and
+// fails at the second: the box says what the folder holds now, never that
+// neither file changed, and the grids show the files.
+TEST_F(SaturdayPair, ASettlingThatRenamedAFileNeverSaysNothingChanged)
+{
+    openHistory();
+    addEndingHardAfter(JournalStep::JournalWritten);
+    // The second rename will fail: its target became a folder.
+    ASSERT_TRUE(QFile::remove(path("LottoSam1955_2.dat")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("LottoSam1955_2.dat/x"));
+    host.messages.clear();
+    type(m->saturday.manual, "01.08.2026", {"1", "2", "3", "4", "5", "6"});
+    host.answers = {true};
+    m->saturday.manual.addButton.click();
+
+    ASSERT_FALSE(host.messages.empty());
+    const QString &box = host.messages.back().text;
+    EXPECT_TRUE(box.startsWith("Fehler beim Speichern!\nEine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" "
+                               "und \"LottoSam1955_2.dat\" ist noch nicht abgeschlossen.\n"))
+        << box.toStdString();
+    EXPECT_TRUE(box.contains("\nStand: \"LottoSam2000.dat\" ist bereits neu; \"LottoSam1955_2.dat\" ist noch nicht neu"))
+        << box.toStdString();
+    EXPECT_TRUE(box.endsWith("Die Datenbanken wurden neu geladen und zeigen die Dateien, wie sie jetzt sind."))
+        << box.toStdString();
+    for (const QString &text : host.messageTexts())
+        EXPECT_FALSE(text.contains("Weder")) << text.toStdString();
+    EXPECT_EQ(read("LottoSam2000.dat"), historyBytes(saturdayHead, {draw0725, draw0718, draw0711}));
+    EXPECT_EQ(m->saturday2000Grid.model.text(1, 0), "25.07.2026") << "the grids show the files";
+    EXPECT_EQ(m->saturday.manual.date.text(), "01.08.2026") << "the draw waits in its row";
+}
+
 // Both files were renamed, but the journal could not be removed: the box
 // says the change is written, not that it is written in part.
 TEST_F(SaturdayPair, AJournalLeftAfterBothRenamesIsNotCalledAPartialChange)

@@ -623,6 +623,31 @@ TEST_F(HistoryDownloadTest, AStandingJournalKeepsThePairOut)
     EXPECT_EQ(host.messages[1].text, success);
 }
 
+// A standing change whose settling at the start renames the first file and
+// fails at the second: the pair is not fetched, the grids show the renamed
+// file, and the box does not say that neither file changed.
+TEST_F(HistoryDownloadTest, ASettlingThatRenamedAFileNeverSaysNothingChanged)
+{
+    {
+        const StepHook hardEnd(StepHook::endAfter(JournalStep::JournalWritten));
+        writeFilesTogether(dir.path(), "LottoSam.journal", {{names[0], history(2)}, {names[1], history(2)}});
+    }
+    ASSERT_TRUE(QFile::remove(path(names[1])));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(names[1] + "/x"));
+    run();
+    EXPECT_EQ(readFile(path(names[0])), history(2));
+    EXPECT_EQ(readFile(path(names[2])), history(3));
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_TRUE(host.messages[0].critical);
+    EXPECT_TRUE(host.messages[0].text.contains("ist noch nicht abgeschlossen.")) << host.messages[0].text.toStdString();
+    EXPECT_TRUE(host.messages[0].text.endsWith("\n\nDie beiden Dateien des Samstagslottos werden deshalb nicht "
+                                               "heruntergeladen."))
+        << host.messages[0].text.toStdString();
+    EXPECT_FALSE(host.messages[0].text.contains("Weder")) << host.messages[0].text.toStdString();
+    EXPECT_EQ(arrivedAt.front(), HistoryDownload::steps[0].title) << "the grids show the renamed file";
+    EXPECT_EQ(host.messages[1].text, success);
+}
+
 // A change of the Saturday files left standing that can be finished or
 // dropped is settled once, when the run starts: its box comes first, after
 // the grids were reloaded when it replaced the files; then the pair is

@@ -187,6 +187,16 @@ GridSave saveGrids(MaintenanceState &m, const std::vector<HistoryGrid *> &grids,
     QString settled;
     if (std::any_of(names.begin(), names.end(), isSaturdayFile)) {
         const PairState pair = settleSaturdayChange(m.folder());
+        if (pair.stands() && pair.replacedFiles()) {
+            // Renamed in part now: the box tells what the folder holds, and
+            // the grids show it.
+            const QString corrections = readAllGridsKeepingCorrections(m);
+            return {ChangeStatus::NothingChanged, true,
+                    QStringLiteral("Fehler beim Speichern!\n%1\nDie Datenbanken wurden neu geladen und zeigen die "
+                                   "Dateien, wie sie jetzt sind.")
+                            .arg(pair.text)
+                        + corrections};
+        }
         if (pair.stands())
             return {ChangeStatus::NothingChanged, false,
                     QStringLiteral("Fehler beim Speichern!\n%1\n%2").arg(pair.text, unchangedText(names))};

@@ -327,10 +327,12 @@ bool HistoryDownload::settlePair()
         emit fileArrived();
     if (!self)
         return false;
+    // Neither file changed, unless this settling renamed one before it failed.
     if (pair.stands())
         showRefusal(steps[0].fileName, pair.text,
-                    QStringLiteral("\n\nDie beiden Dateien des Samstagslottos werden deshalb nicht heruntergeladen: ")
-                        + unchangedText(saturdayPair()));
+                    QStringLiteral("\n\nDie beiden Dateien des Samstagslottos werden deshalb nicht heruntergeladen")
+                        + (pair.replacedFiles() ? QStringLiteral(".")
+                                                : QStringLiteral(": ") + unchangedText(saturdayPair())));
     else if (!pair.text.isEmpty())
         host_.message(pair.text);
     return !pair.stands();

@@ -125,6 +125,13 @@ protected:
         download->DownloadAllDatabases();
         ASSERT_TRUE(waitUntil([this] { return ended > 0; }, 20'000));
     }
+    // An earlier change of the Saturday pair, to two-draw files, ended hard
+    // once its journal was written: the journal stands, nothing renamed.
+    void leaveStandingChange()
+    {
+        const StepHook hardEnd(StepHook::endAfter(JournalStep::JournalWritten));
+        writeFilesTogether(dir.path(), "LottoSam.journal", {{names[0], history(2)}, {names[1], history(2)}});
+    }
     void reset()
     {
         for (const QString &n : names) {
@@ -628,10 +635,7 @@ TEST_F(HistoryDownloadTest, AStandingJournalKeepsThePairOut)
 // file, and the box does not say that neither file changed.
 TEST_F(HistoryDownloadTest, ASettlingThatRenamedAFileNeverSaysNothingChanged)
 {
-    {
-        const StepHook hardEnd(StepHook::endAfter(JournalStep::JournalWritten));
-        writeFilesTogether(dir.path(), "LottoSam.journal", {{names[0], history(2)}, {names[1], history(2)}});
-    }
+    leaveStandingChange();
     ASSERT_TRUE(QFile::remove(path(names[1])));
     ASSERT_TRUE(QDir(dir.path()).mkpath(names[1] + "/x"));
     run();
@@ -673,11 +677,7 @@ TEST_F(HistoryDownloadTest, AChangeLeftStandingIsSettledBeforeThePairIsFetched)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         reset();
-        {
-            // An earlier change of the pair ended hard once its journal was written.
-            const StepHook hardEnd(StepHook::endAfter(JournalStep::JournalWritten));
-            writeFilesTogether(dir.path(), "LottoSam.journal", {{names[0], history(2)}, {names[1], history(2)}});
-        }
+        leaveStandingChange();
         if (c.cut)
             writeFile(path("LottoSam.journal"), readFile(path("LottoSam.journal")).left(30));
         // How often the grids were reloaded when each box showed.
@@ -707,10 +707,7 @@ TEST_F(HistoryDownloadTest, TheInstallDoesNotSettleAgain)
     serveSteps({server.hostPort(), slow.hostPort(), server.hostPort()});
     download->DownloadAllDatabases();
     ASSERT_TRUE(waitUntil([&] { return slow.requests.size() == 1; }));
-    {
-        const StepHook hardEnd(StepHook::endAfter(JournalStep::JournalWritten));
-        writeFilesTogether(dir.path(), "LottoSam.journal", {{names[0], history(2)}, {names[1], history(2)}});
-    }
+    leaveStandingChange();
     const QByteArray journal = readFile(path("LottoSam.journal"));
     ASSERT_TRUE(waitUntil([this] { return ended > 0; }, 20'000));
     EXPECT_EQ(readFile(path("LottoSam.journal")), journal);

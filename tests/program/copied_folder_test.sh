@@ -35,20 +35,23 @@ fi
 QT_QPA_PLATFORM=offscreen "$copy/zahlenquirl" >"$work/out.txt" 2>&1 &
 pid=$!
 
-# The loader maps every library before the program's own code runs; wait
-# until the top layer is mapped, or the program has ended.
-maps=
-for _ in $(seq 1 200); do
+# The loader maps every library before the program's own code runs, and that
+# code takes the lock file first: once the lock is there, every library the
+# program links is mapped. Polled until then, or until the program ends; the
+# deadline only keeps a program that hangs from blocking the run.
+lock="$copy/Zahlenquirl.lock"
+deadline=$((SECONDS + 100))
+until [ -e "$lock" ]; do
     if ! kill -0 "$pid" 2>/dev/null; then
         wait "$pid"
         status=$?
         pid=
         fail "the copied program ended with status $status: $(cat "$work/out.txt")"
     fi
-    maps=$(grep -o '/.*libzq_[a-z_]*\.so.*' "/proc/$pid/maps" 2>/dev/null | sort -u)
-    grep -q 'libzq_app\.so' <<<"$maps" && break
+    [ "$SECONDS" -lt "$deadline" ] || fail "the copied program took no lock file in 100 seconds"
     sleep 0.05
 done
+maps=$(grep -o '/.*libzq_[a-z_]*\.so.*' "/proc/$pid/maps" 2>/dev/null | sort -u)
 grep -q 'libzq_app\.so' <<<"$maps" || fail "the copied program mapped no zq library: $maps"
 
 count=0

@@ -57,6 +57,13 @@ bool regularFile(const QString &path)
     return ::lstat(encoded(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// A folder itself, not a link to one.
+bool folderAt(const QString &path)
+{
+    struct stat st;
+    return ::lstat(encoded(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 // Removes the name itself (never what a link points to); nothing there is fine.
 std::optional<SaveError> removeName(const QString &path)
 {
@@ -115,6 +122,8 @@ const JournalEntry *entryFor(const std::vector<JournalEntry> &entries, const QSt
 // end, and nothing else) and naming every file of fileNames exactly once.
 struct ReadJournal {
     std::vector<JournalEntry> entries;
+    // Every sound entry naming a file of fileNames, one named twice included.
+    std::vector<JournalEntry> named;
     bool whole = false;
     bool namesOthers = false;
     QString fault;  // not whole: why, in German
@@ -168,6 +177,7 @@ ReadJournal readJournal(const QByteArray &text, const QStringList &fileNames, co
         else
             outside << e->fileName;
     }
+    out.named = named;
     // An entry proves its file only when it is the file's one entry.
     QStringList twice, missing;
     for (const QString &name : fileNames) {
@@ -287,7 +297,8 @@ ReadJournal readJournalFile(const QString &journal, const QString &journalName, 
     if (read)
         return readJournal(text, fileNames, journalName);
     ReadJournal out;
-    out.fault = QStringLiteral("Das Journal %1 lässt sich nicht lesen.").arg(quoted(journalName));
+    out.fault = folderAt(journal) ? QStringLiteral("Unter dem Namen des Journals %1 steht ein Ordner.").arg(quoted(journalName))
+                                  : QStringLiteral("Das Journal %1 lässt sich nicht lesen.").arg(quoted(journalName));
     return out;
 }
 
@@ -327,12 +338,14 @@ JournalWrite writeFilesTogether(const QString &folder, const QString &journalNam
             return {Status::NothingChanged, c.fileName, errorOf(EINVAL), {}};
         }
         const QString temporary = dir.filePath(journalTemporaryName(c.fileName));
-        // A leftover under the temporary's name is never written through.
-        std::optional<SaveError> error = removeName(temporary);
+        // A leftover under the temporary's name is never written through;
+        // one that cannot be removed is named.
+        if (const auto error = removeName(temporary)) {
+            dropTemporaries();
+            return {Status::NothingChanged, journalTemporaryName(c.fileName), *error, {}};
+        }
         // Written whole through a temporary file of its own and synced.
-        if (!error)
-            error = saveFileBytes(temporary, c.bytes);
-        if (error) {
+        if (const auto error = saveFileBytes(temporary, c.bytes)) {
             dropTemporaries();
             return {Status::NothingChanged, c.fileName, *error, {}};
         }
@@ -394,6 +407,21 @@ std::vector<JournalFileState> journalState(const QString &folder, const QString 
     return folderState(dir, fileNames, parsed.entries);
 }
 
+QStringList foldersAmong(const QString &folder, const QStringList &names)
+{
+    const QDir dir(folder);
+    QStringList out;
+    for (const QString &name : names)
+        if (plainName(name) && folderAt(dir.filePath(name)))
+            out << name;
+    return out;
+}
+
+bool folderWritable(const QString &folder)
+{
+    return ::faccessat(AT_FDCWD, encoded(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 QString JournalRecovery::reason() const
 {
     return why + u'\n' + journalStateText(state);
@@ -438,10 +466,13 @@ JournalRecovery finishJournal(const QString &folder, const QString &journalName,
     };
     if (!parsed.whole) {
         // A journal that proves nothing: dropped only while every file still
-        // has its temporary, so that no rename can have begun.
-        const bool untouched = std::all_of(fileNames.begin(), fileNames.end(), [&](const QString &name) {
-            return regularFile(dir.filePath(journalTemporaryName(name)));
-        });
+        // has its temporary and no file holds the bytes an entry names, so
+        // that no rename can have begun.
+        const bool untouched =
+            std::all_of(fileNames.begin(), fileNames.end(),
+                        [&](const QString &name) { return regularFile(dir.filePath(journalTemporaryName(name))); })
+            && std::none_of(parsed.named.begin(), parsed.named.end(),
+                            [&](const JournalEntry &e) { return holds(dir.filePath(e.fileName), e); });
         if (!untouched)
             return standing(Status::Broken, parsed.fault);
         if (const auto error = removeName(journal)) {

@@ -41,7 +41,9 @@ enum class ChangeStatus {
 
 struct JournalWrite {
     ChangeStatus status = ChangeStatus::NothingChanged;
-    QString fileName;      // NothingChanged, Pending: the file that failed
+    // NothingChanged, Pending: the file that failed; a leftover under a
+    // temporary's name that could not be removed is named itself.
+    QString fileName;
     SaveError error;       // and why
     QStringList renamed;   // Pending: the files that hold their new bytes
 };
@@ -80,12 +82,19 @@ QString journalStateText(const std::vector<JournalFileState> &state);
 std::vector<JournalFileState> journalState(const QString &folder, const QString &journalName,
                                            const QStringList &fileNames);
 
+// The names under which a folder stands: nothing here can replace or
+// remove it.
+QStringList foldersAmong(const QString &folder, const QStringList &names);
+// Whether this program may create, rename and remove names in the folder.
+bool folderWritable(const QString &folder);
+
 struct JournalRecovery {
     enum class Status {
         Clean,       // no journal; temporaries left without one were removed
         Finished,    // a journal was finished: every file it names holds its new bytes
         Dropped,     // a journal that did not read whole, with every temporary
-                     // still there (no rename had begun): dropped with them
+                     // still there and no file holding the bytes an entry
+                     // names (no rename had begun): dropped with them
         NotDropped,  // such a journal that could not be removed now: it stands,
                      // and the next try drops it
         Unfinished,  // a sound journal whose renames or removal failed now:
@@ -122,7 +131,8 @@ struct JournalRecovery {
 // has either its temporary (a regular file) with exactly the named bytes or
 // already those bytes: the temporaries are renamed and the journal goes. A
 // journal that does not read whole is dropped only while every file of
-// fileNames still has its temporary. Anything else changes nothing. Without
+// fileNames still has its temporary and no file holds the bytes that a sound
+// entry of it names. Anything else changes nothing. Without
 // a journal, the temporaries of fileNames are removed: they were never named.
 JournalRecovery finishJournal(const QString &folder, const QString &journalName, const QStringList &fileNames);
 

@@ -55,22 +55,6 @@ std::optional<QString> growthFault(qint64 rows, qint64 cols, const GridModel &g)
     return std::nullopt;
 }
 
-// The system's error number and wording for a failed open, write or rename.
-// Where the system left no number, the cause is found out here.
-SaveError systemError(int number, const QFileDevice &file, const QString &path)
-{
-    if (number == 0) {
-        const QFileInfo info(path);
-        if (info.isDir())
-            number = EISDIR;
-        else if (!info.absoluteDir().exists())
-            number = ENOENT;
-    }
-    if (number == 0)
-        return {EIO, file.errorString()};
-    return {number, qt_error_string(number)};
-}
-
 // Why the reader would refuse the grid's file, or nothing.
 std::optional<SaveError> saveRefusal(const GridModel &g)
 {
@@ -141,18 +125,14 @@ ReadResult readGridFileBytes(const QString &path, QByteArray &bytes)
                        QStringLiteral("Die Datei ist größer als %1 MB.").arg(maxFileBytes / (1024 * 1024)));
     QFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
-        const int err = errno;
-        return refused(ReadStatus::Unreadable, QStringLiteral("Die Datei lässt sich nicht öffnen: ")
-                                                   + (err ? qt_error_string(err) : file.errorString()));
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return refused(ReadStatus::Unreadable, QStringLiteral("Die Datei lässt sich nicht öffnen: %1.")
+                                                   .arg(errorText(systemError(errno, file, path))));
     errno = 0;
     QByteArray read = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        const int err = errno;
-        return refused(ReadStatus::Unreadable, QStringLiteral("Die Datei lässt sich nicht lesen: ")
-                                                   + (err ? qt_error_string(err) : file.errorString()));
-    }
+    if (file.error() != QFileDevice::NoError)
+        return refused(ReadStatus::Unreadable, QStringLiteral("Die Datei lässt sich nicht lesen: %1.")
+                                                   .arg(errorText(systemError(errno, file, path))));
     bytes = std::move(read);
     return {ReadStatus::Read, {}};
 }
@@ -292,6 +272,22 @@ std::optional<SaveError> FlexGrid_Save(const QString &path, const GridModel &gri
 void MSFlexGrid_InsertRow(GridModel &grid, int insertAt, int count)
 {
     grid.insertRows(insertAt, count);
+}
+
+// The system's error number and wording for a failed open, write or rename.
+// Where the system left no number, the cause is found out here.
+SaveError systemError(int number, const QFileDevice &file, const QString &path)
+{
+    if (number == 0) {
+        const QFileInfo info(path);
+        if (info.isDir())
+            number = EISDIR;
+        else if (!info.absoluteDir().exists())
+            number = ENOENT;
+    }
+    if (number == 0)
+        return {EIO, file.errorString()};
+    return {number, qt_error_string(number)};
 }
 
 QString errorText(const SaveError &e)

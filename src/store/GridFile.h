@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+class QFileDevice;
+
 namespace zq {
 
 class GridModel;
@@ -88,6 +90,10 @@ void MSFlexGrid_InsertRow(GridModel &grid, int insertAt, int count);
 // old one; a failed write keeps the old file.
 std::optional<SaveError> saveFileBytes(const QString &path, const QByteArray &bytes);
 
+// The system's error number and wording for a failed open, read, write or
+// rename of file at path; where the system left no number, the cause is
+// found out here.
+SaveError systemError(int number, const QFileDevice &file, const QString &path);
 // The system's words for an error: its number, a blank and its text, without
 // a full stop of its own ("28 No space left on device").
 QString errorText(const SaveError &e);

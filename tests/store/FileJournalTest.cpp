@@ -139,7 +139,9 @@ void putJournal(PairFolder &f, const QByteArray &text) { writeFile(f.path(journa
 // A journal that does not read whole (cut, altered, naming a file that is
 // not one of the pair) while every file still has its temporary: no rename
 // can have begun, so the change is dropped with its temporaries and both
-// files stay old.
+// files stay old. Should a file already hold the bytes that a sound entry of
+// the journal names, a rename may have happened: nothing is dropped, and the
+// reason says which file is new.
 TEST(FileJournal, AJournalThatDoesNotReadWholeIsDroppedOnlyBeforeAnyRename)
 {
     const struct {
@@ -166,11 +168,32 @@ TEST(FileJournal, AJournalThatDoesNotReadWholeIsDroppedOnlyBeforeAnyRename)
         SCOPED_TRACE(c.name);
         PairFolder f;
         f.writeUntil(JournalStep::JournalWritten);
-        putJournal(f, withJournal(f, c.journal));
+        const QByteArray journal = withJournal(f, c.journal);
+        putJournal(f, journal);
         const JournalRecovery r = f.finish();
         EXPECT_EQ(r.status, JournalRecovery::Status::Dropped) << r.reason().toStdString();
         EXPECT_EQ(r.removed, (QStringList{"A.dat.neu", "B.dat.neu"}));
         EXPECT_EQ(f.state(), "both old");
+
+        // The same journal, with "A.dat" already holding its new bytes.
+        PairFolder renamed;
+        renamed.writeUntil(JournalStep::JournalWritten);
+        const QByteArray entryOfA = renamed.bytes(journalName).split('\n')[1];
+        putJournal(renamed, journal);
+        writeFile(renamed.path(names[0]), "new A bytes");
+        const auto before = renamed.snapshot();
+        const JournalRecovery kept = renamed.finish();
+        if (!journal.split('\n').contains(entryOfA)) {
+            EXPECT_EQ(kept.status, JournalRecovery::Status::Dropped) << "no entry names the bytes of \"A.dat\"";
+            continue;
+        }
+        EXPECT_EQ(kept.status, JournalRecovery::Status::Broken) << kept.reason().toStdString();
+        EXPECT_EQ(renamed.snapshot(), before);
+        if (journal.count(entryOfA) == 1) {
+            EXPECT_TRUE(kept.reason().contains("\nStand: \"A.dat\" ist bereits neu, und \"A.dat.neu\" enthält dieselbe "
+                                               "neue Fassung; "))
+                << kept.reason().toStdString();
+        }
     }
 }
 
@@ -435,12 +458,14 @@ TEST(FileJournal, TemporariesWithoutAJournalAreRemoved)
 TEST(FileJournal, FailuresDropTheChangeOrLeaveItToTheJournal)
 {
     {
-        SCOPED_TRACE("second temporary cannot be written");
+        SCOPED_TRACE("a folder under the second temporary's name");
         PairFolder f;
         ASSERT_TRUE(QDir(f.dir.path()).mkpath("B.dat.neu/x"));
         const JournalWrite w = f.write();
         EXPECT_EQ(w.status, ChangeStatus::NothingChanged);
-        EXPECT_EQ(w.fileName, names[1]);
+        EXPECT_EQ(w.fileName, "B.dat.neu") << "what is in the way is named";
+        EXPECT_EQ(w.error.number, EISDIR);
+        EXPECT_EQ(foldersAmong(f.dir.path(), {names[0], "B.dat.neu", journalName}), QStringList{"B.dat.neu"});
         EXPECT_FALSE(QFileInfo::exists(f.path("A.dat.neu")));
         EXPECT_FALSE(QFileInfo::exists(f.path(journalName)));
         EXPECT_EQ(f.bytes(names[0]), "old A");

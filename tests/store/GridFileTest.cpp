@@ -677,7 +677,7 @@ TEST_P(GridFileUnreadable, LeavesGridAsItWasAndSaysWhy)
         user.emplace();
         if (!user->permissionsCount())
             GTEST_SKIP() << "cannot give up the rights that ignore file permissions";
-        reason = QString::fromUtf8("Die Datei lässt sich nicht öffnen: ") + qt_error_string(EACCES);
+        reason = QStringLiteral("Die Datei lässt sich nicht öffnen: %1 %2.").arg(EACCES).arg(qt_error_string(EACCES));
         break;
     }
     GridModel g(1, 1);

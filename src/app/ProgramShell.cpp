@@ -81,7 +81,7 @@ void ProgramShell::start()
     // What a hard end left of a change of the history files is settled
     // before any window reads them.
     removeDownloadLeftovers(folder_);
-    if (const QString settled = settleSaturdayChange(folder_).text; !settled.isEmpty())
+    if (const QString settled = settleSaturdayChange(folder_, SettleAt::ProgramStart).text; !settled.isEmpty())
         host_.message(settled);
     const Opening opening(*this);
     auto *welcome = new WelcomeWindow(*this);

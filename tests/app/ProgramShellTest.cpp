@@ -102,13 +102,24 @@ TEST(ProgramStart, AFolderThatCannotBeWrittenWithAnyLeftoverStillStarts)
         const char *name;
         std::vector<std::pair<const char *, QByteArray>> leftovers;
         const char *said;
+        const char *advice;  // what helps: first of all a folder that can be written
     } cases[] = {
-        {"an empty journal", {{"LottoSam.journal", ""}}, "kann nicht abgeschlossen werden"},
+        {"an empty journal", {{"LottoSam.journal", ""}}, "kann nicht abgeschlossen werden",
+         "Sorgen Sie zuerst dafür, dass sich die Dateien im Programmordner ändern lassen. Bringen Sie dann die beiden "
+         "Dateien von Hand auf denselben Stand und löschen Sie danach das Journal aus dem Programmordner."},
         {"the start of a journal and both new files",
          {{"LottoSam.journal", "Zahlen"}, {"LottoSam2000.dat.neu", history}, {"LottoSam1955_2.dat.neu", history}},
-         "Es ließ sich nicht entfernen: 13 "},
+         "Es ließ sich nicht entfernen: 13 ",
+         "Sorgen Sie dafür, dass sich die Dateien im Programmordner ändern lassen. Dann wird sie beim nächsten "
+         "Hinzufügen oder Löschen einer Samstagsziehung, beim nächsten Download der Datenbanken, beim nächsten Öffnen "
+         "von \"Datenbankpflege\" oder beim nächsten Programmstart verworfen, je nachdem, was zuerst kommt; bis dahin "
+         "werden die beiden Dateien nicht geändert."},
         {"new files without a journal", {{"LottoSam2000.dat.neu", history}},
-         "Die Zwischendatei \"LottoSam2000.dat.neu\" ließ sich nicht entfernen"},
+         "Die Zwischendatei \"LottoSam2000.dat.neu\" ließ sich nicht entfernen",
+         "Sorgen Sie dafür, dass sich die Dateien im Programmordner ändern lassen. Dann wird sie beim nächsten "
+         "Hinzufügen oder Löschen einer Samstagsziehung, beim nächsten Download der Datenbanken, beim nächsten Öffnen "
+         "von \"Datenbankpflege\" oder beim nächsten Programmstart entfernt, je nachdem, was zuerst kommt. Solange "
+         "sie besteht, werden die beiden Dateien nicht geändert."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,12 +138,7 @@ TEST(ProgramStart, AFolderThatCannotBeWrittenWithAnyLeftoverStillStarts)
             shell.start();
             ASSERT_EQ(host.messages.size(), 1u);
             EXPECT_TRUE(host.messages[0].text.contains(QString::fromUtf8(c.said))) << host.messages[0].text.toStdString();
-            // What helps is a folder that can be written; nothing needs to be brought in step by hand.
-            if (c.leftovers.size() > 1) {
-                EXPECT_TRUE(host.messages[0].text.endsWith(
-                    "Sorgen Sie dafür, dass sich die Dateien im Programmordner ändern lassen."))
-                    << host.messages[0].text.toStdString();
-            }
+            EXPECT_TRUE(host.messages[0].text.endsWith(QString::fromUtf8(c.advice))) << host.messages[0].text.toStdString();
             EXPECT_EQ(shell.openWindows().size(), 1u);
             ASSERT_NE(shell.showMaintenanceWindow(), nullptr);
             EXPECT_EQ(host.messageTexts().size(), 2);

@@ -10,6 +10,7 @@
 #include "JournalSteps.h"
 #include "SystemLimits.h"
 
+#include <functional>
 #include <ostream>
 
 using namespace zq;
@@ -20,6 +21,23 @@ namespace {
 const QByteArray draw0725 = "25.07.2026\t2\t9\t13\t21\t30\t44\t";
 const QStringList numbers0725 = {"2", "9", "13", "21", "30", "44"};
 const QString file1955 = QStringLiteral("LottoSam1955_2.dat");
+// Whichever of these comes first settles a change left standing.
+const QString nextSettle = QStringLiteral(
+    "beim nächsten Hinzufügen oder Löschen einer Samstagsziehung, beim nächsten Download der Datenbanken, beim "
+    "nächsten Öffnen von \"Datenbankpflege\" oder beim nächsten Programmstart");
+const QString makeWritable = QStringLiteral(
+    "Sorgen Sie dafür, dass sich die Dateien im Programmordner ändern lassen. Dann wird sie %1 abgeschlossen, je "
+    "nachdem, was zuerst kommt; bis dahin werden die beiden Dateien nicht geändert.")
+                                 .arg(nextSettle);
+const QString bothUnchanged = QStringLiteral("Weder \"LottoSam2000.dat\" noch \"LottoSam1955_2.dat\" wurde geändert.");
+// The box of a read of "LottoSam1955_2.dat" while a folder stands under its name.
+const QString unreadable1955 = QStringLiteral(
+    "Die Datei \"LottoSam1955_2.dat\" kann nicht gelesen werden. Unter dem Namen der Datei steht ein Ordner.\n"
+    "Änderungen an dieser Datenbank werden erst gespeichert, wenn die Datei wieder gelesen werden kann.");
+const QString finished = QStringLiteral(
+    "Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" wurde abgeschlossen.\nDie "
+    "Datenbanken wurden neu geladen und zeigen die Dateien, wie sie jetzt sind. Mit diesem Klick wurde nichts "
+    "gespeichert. ");
 
 class SaturdayPair : public MaintenanceFixture {
 protected:
@@ -65,18 +83,43 @@ protected:
         host.answers = {true};
         m->saturday.manual.addButton.click();
     }
+    // Runs press; from the given step of its change on nothing in the folder
+    // can be written, renamed or removed, as long as blocked lives.
+    void blockedFrom(JournalStep from, int renamed, std::optional<ReadOnlyFolder> &blocked,
+                     const std::function<void()> &press)
+    {
+        const StepHook hook([&](JournalStep step, int done) {
+            if (step == from && done == renamed)
+                blocked.emplace(dir.path());
+            return true;
+        });
+        press();
+    }
+    void addDraw(const QString &date, const QStringList &numbers)
+    {
+        type(m->saturday.manual, date, numbers);
+        host.answers = {true};
+        m->saturday.manual.addButton.click();
+    }
+    void deleteDraw(const QString &date)
+    {
+        clickDraw(date);
+        confirmDelete();
+    }
     // Adds 25.07.2026; from the given rename on nothing in the folder can be
     // renamed or removed, as long as blocked lives.
     void addBlockedFromRename(int renamed, std::optional<ReadOnlyFolder> &blocked)
     {
-        const StepHook hook([&](JournalStep step, int done) {
-            if (step == JournalStep::Renamed && done == renamed)
-                blocked.emplace(dir.path());
-            return true;
-        });
-        type(m->saturday.manual, "25.07.2026", numbers0725);
-        host.answers = {true};
-        m->saturday.manual.addButton.click();
+        blockedFrom(JournalStep::Renamed, renamed, blocked, [this] { addDraw("25.07.2026", numbers0725); });
+    }
+    // How often each date stands in a file.
+    QMap<QString, int> dateCounts(const char *file) const
+    {
+        QMap<QString, int> out;
+        const QList<QByteArray> rows = read(file).split('\r');
+        for (qsizetype i = 1; i < rows.size(); ++i)
+            ++out[QString::fromLatin1(rows[i].left(10))];
+        return out;
     }
 };
 
@@ -569,10 +612,6 @@ void PrintTo(const SettlingPressCase &c, std::ostream *os) { *os << c.name; }
 
 class SettlingPress : public SaturdayPair, public ::testing::WithParamInterface<SettlingPressCase> {};
 
-const QString finishedFirst = QStringLiteral(
-    "Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" wurde abgeschlossen.\nMit "
-    "diesem Klick wurde nichts gespeichert; die Datenbanken wurden neu geladen und zeigen die Dateien, wie sie jetzt "
-    "sind. ");
 const QString droppedFirst = QStringLiteral(
     "Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" wurde verworfen: Das "
     "Journal \"LottoSam.journal\" ist unvollständig oder beschädigt. Noch keine der beiden Dateien war ersetzt; das "
@@ -629,11 +668,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SettlingPress,
     ::testing::Values(
         SettlingPressCase{"AddAfterAFinish", false, false,
-                          finishedFirst + "Die Ziehung vom 01.08.2026 wartet in ihrer Eingabezeile; der nächste Klick "
+                          finished + "Die Ziehung vom 01.08.2026 wartet in ihrer Eingabezeile; der nächste Klick "
                                           "auf \"hinzufügen\" schreibt sie.",
                           {draw0725, draw0718, draw0711}},
         SettlingPressCase{"DeleteAfterAFinish", false, true,
-                          finishedFirst + "Wählen Sie die Ziehung vom 11.07.2026 noch einmal aus, um sie zu löschen.",
+                          finished + "Die Ziehung vom 11.07.2026 steht noch in \"LottoSam2000.dat\" und "
+                                     "\"LottoSam1955_2.dat\". Wählen Sie sie noch einmal aus, um sie zu löschen.",
                           {draw0725, draw0718, draw0711}},
         SettlingPressCase{"AddAfterADrop", true, false,
                           droppedFirst + "01.08.2026 in \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" geschrieben.",
@@ -664,7 +704,7 @@ TEST_F(SaturdayPair, AStandingChangeIsFinishedBeforeTheNext)
         "Die Datei \"LottoSam1955_2.dat\" konnte nicht geschrieben werden. Die Änderung der Dateien "
         "\"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" ist erst zum Teil geschrieben.\nStand: \"LottoSam2000.dat\" "
         "ist bereits neu; \"LottoSam1955_2.dat\" ist noch nicht neu, die neue Fassung liegt als "
-        "\"LottoSam1955_2.dat.neu\" bereit.\nSie wird beim nächsten Öffnen"))
+        "\"LottoSam1955_2.dat.neu\" bereit.\n" + makeWritable))
         << host.messages[0].text.toStdString();
     EXPECT_TRUE(QFile::exists(path("LottoSam.journal")));
     const QByteArray journal = read("LottoSam.journal");
@@ -696,10 +736,8 @@ TEST_F(SaturdayPair, AStandingChangeIsFinishedBeforeTheNext)
     host.answers = {true};
     m->saturday.manual.addButton.click();
     EXPECT_EQ(host.messageTexts(),
-              QStringList{"Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" "
-                          "wurde abgeschlossen.\nMit diesem Klick wurde nichts gespeichert; die Datenbanken wurden neu "
-                          "geladen und zeigen die Dateien, wie sie jetzt sind. Die Ziehung vom 01.08.2026 wartet in "
-                          "ihrer Eingabezeile; der nächste Klick auf \"hinzufügen\" schreibt sie."});
+              QStringList{finished + "Die Ziehung vom 01.08.2026 wartet in ihrer Eingabezeile; der nächste Klick auf "
+                                     "\"hinzufügen\" schreibt sie."});
     EXPECT_FALSE(QFile::exists(path("LottoSam.journal")));
     EXPECT_EQ(m->saturday1955Grid.model.text(1, 0), "25.07.2026");
     EXPECT_EQ(m->saturday.manual.date.text(), "01.08.2026");
@@ -715,9 +753,11 @@ TEST_F(SaturdayPair, AStandingChangeIsFinishedBeforeTheNext)
 }
 
 // A press whose settling renames the first file of a standing change and
-// fails at the second: the box says what the folder holds now, never that
-// neither file changed, and the grids show the files.
-TEST_F(SaturdayPair, ASettlingThatRenamedAFileNeverSaysNothingChanged)
+// fails at the second, since a folder stands under its name: the box says
+// that this press replaced the first file, never that neither file changed,
+// names the folder to be removed by hand and promises nothing; the grids show
+// the files. With the folder gone, the next press finishes the change.
+TEST_F(SaturdayPair, ASettlingThatRenamedAFileSaysSoAndNamesTheFolderInTheWay)
 {
     openHistory();
     addEndingHardAfter(JournalStep::JournalWritten);
@@ -725,24 +765,49 @@ TEST_F(SaturdayPair, ASettlingThatRenamedAFileNeverSaysNothingChanged)
     ASSERT_TRUE(QFile::remove(path("LottoSam1955_2.dat")));
     ASSERT_TRUE(QDir(dir.path()).mkpath("LottoSam1955_2.dat/x"));
     host.messages.clear();
-    type(m->saturday.manual, "01.08.2026", {"1", "2", "3", "4", "5", "6"});
-    host.answers = {true};
-    m->saturday.manual.addButton.click();
+    addDraw("01.08.2026", {"1", "2", "3", "4", "5", "6"});
 
-    ASSERT_FALSE(host.messages.empty());
-    const QString &box = host.messages.back().text;
-    EXPECT_TRUE(box.startsWith("Fehler beim Speichern!\nEine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" "
-                               "und \"LottoSam1955_2.dat\" ist noch nicht abgeschlossen.\n"))
-        << box.toStdString();
-    EXPECT_TRUE(box.contains("\nStand: \"LottoSam2000.dat\" ist bereits neu; \"LottoSam1955_2.dat\" ist noch nicht neu"))
-        << box.toStdString();
-    EXPECT_TRUE(box.endsWith("Die Datenbanken wurden neu geladen und zeigen die Dateien, wie sie jetzt sind."))
-        << box.toStdString();
-    for (const QString &text : host.messageTexts())
-        EXPECT_FALSE(text.contains("Weder")) << text.toStdString();
+    // The grids are read again first: the folder cannot be read.
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[0].text, unreadable1955);
+    EXPECT_EQ(host.messages[1].text,
+              QStringLiteral(
+                  "Fehler beim Speichern!\nEine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und "
+                  "\"LottoSam1955_2.dat\" ist noch nicht abgeschlossen.\n\"LottoSam1955_2.dat.neu\" ließ sich nicht in "
+                  "\"LottoSam1955_2.dat\" umbenennen: %1 %2.\nMit diesem Klick wurde \"LottoSam2000.dat\" durch seine "
+                  "neue Fassung ersetzt.\nStand: \"LottoSam2000.dat\" ist bereits neu; \"LottoSam1955_2.dat\" ist noch "
+                  "nicht neu, die neue Fassung liegt als \"LottoSam1955_2.dat.neu\" bereit.\nUnter dem Namen "
+                  "\"LottoSam1955_2.dat\" steht ein Ordner, den Zahlenquirl weder ersetzen noch entfernen kann; "
+                  "entfernen Sie ihn von Hand aus dem Programmordner. Solange die Änderung nicht abgeschlossen ist, "
+                  "werden die beiden Dateien nicht geändert.\nDie Datenbanken wurden neu geladen und zeigen die "
+                  "Dateien, wie sie jetzt sind.")
+                  .arg(EISDIR)
+                  .arg(qt_error_string(EISDIR)));
     EXPECT_EQ(read("LottoSam2000.dat"), historyBytes(saturdayHead, {draw0725, draw0718, draw0711}));
     EXPECT_EQ(m->saturday2000Grid.model.text(1, 0), "25.07.2026") << "the grids show the files";
     EXPECT_EQ(m->saturday.manual.date.text(), "01.08.2026") << "the draw waits in its row";
+
+    // Still in the way: the same cause, and nothing replaced this time.
+    host.messages.clear();
+    host.answers = {true};
+    m->saturday.manual.addButton.click();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_FALSE(host.messages[0].text.contains("Mit diesem Klick wurde \"")) << host.messages[0].text.toStdString();
+    EXPECT_TRUE(host.messages[0].text.endsWith("werden die beiden Dateien nicht geändert.\n" + bothUnchanged))
+        << host.messages[0].text.toStdString();
+
+    // Removed by hand: the next press finishes the change, the one after writes the draw.
+    ASSERT_TRUE(QDir(path("LottoSam1955_2.dat")).removeRecursively());
+    host.messages.clear();
+    host.answers = {true};
+    m->saturday.manual.addButton.click();
+    EXPECT_EQ(host.messageTexts(), QStringList{finished + "Die Ziehung vom 01.08.2026 wartet in ihrer Eingabezeile; der "
+                                                          "nächste Klick auf \"hinzufügen\" schreibt sie."});
+    host.messages.clear();
+    host.answers = {true};
+    m->saturday.manual.addButton.click();
+    EXPECT_TRUE(host.messages.empty()) << host.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(read("LottoSam1955_2.dat"), historyBytes(saturdayHead, {draw0801, draw0725, draw0718, draw0711, draw0704}));
 }
 
 // Both files were renamed, but the journal could not be removed: the box
@@ -761,11 +826,9 @@ TEST_F(SaturdayPair, AJournalLeftAfterBothRenamesIsNotCalledAPartialChange)
               QStringLiteral("Fehler beim Speichern!\n%1 %2.\nDas Journal \"LottoSam.journal\" ließ sich nicht entfernen. "
                              "Die Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" ist geschrieben, "
                              "aber noch nicht abgeschlossen.\nStand: \"LottoSam2000.dat\" ist bereits neu; "
-                             "\"LottoSam1955_2.dat\" ist bereits neu.\nSie wird beim nächsten Öffnen von "
-                             "\"Datenbankpflege\" oder beim nächsten Programmstart abgeschlossen; bis dahin werden die "
-                             "beiden Dateien nicht geändert.")
+                             "\"LottoSam1955_2.dat\" ist bereits neu.\n%3")
                   .arg(EACCES)
-                  .arg(qt_error_string(EACCES)));
+                  .arg(qt_error_string(EACCES), makeWritable));
     EXPECT_EQ(m->saturday2000Grid.model.text(1, 0), "25.07.2026") << "the grids show the files";
     EXPECT_EQ(m->saturday1955Grid.model.text(1, 0), "25.07.2026");
 }
@@ -845,3 +908,236 @@ TEST_F(SaturdayPair, NothingIsWrittenOverAFileThatChangedSinceItWasRead)
     EXPECT_EQ(read("LottoSam2000.dat"), sat2000);
     EXPECT_EQ(m->saturday2000Grid.model.text(1, 0), "18.07.2026");
 }
+
+// A press left to its journal by a folder that could not be written, the
+// folder made writable again, and a second press: it finishes the first
+// change, writes nothing itself, and says from the files as they are now what
+// comes next. A change the files hold already is never invited again, so no
+// draw is ever written twice.
+namespace {
+
+struct RepeatCase {
+    const char *name;
+    bool remove;  // both presses delete, else they add
+    // The second press: the draw it adds, or the date of the draw it deletes.
+    const char *date;
+    QStringList numbers;
+    QString said;          // after what the settling said
+    bool waits;            // the second press's change is still to be made
+    QList<QByteArray> draws2000;  // once every press the box invites is made
+};
+
+void PrintTo(const RepeatCase &c, std::ostream *os) { *os << c.name; }
+
+class RepeatedPress : public SaturdayPair, public ::testing::WithParamInterface<RepeatCase> {
+protected:
+    void press(const RepeatCase &c)
+    {
+        if (c.remove)
+            deleteDraw(QString::fromUtf8(c.date));
+        else
+            addDraw(QString::fromUtf8(c.date), c.numbers);
+    }
+};
+
+} // namespace
+
+TEST_P(RepeatedPress, NeverInvitesAChangeTheFilesHoldAlready)
+{
+    const RepeatCase &c = GetParam();
+    openHistory();
+    {
+        // An add cut after its first rename, a delete before any rename: the
+        // journal stands either way.
+        std::optional<ReadOnlyFolder> blocked;
+        if (c.remove)
+            blockedFrom(JournalStep::JournalWritten, 0, blocked, [this] { deleteDraw("18.07.2026"); });
+        else
+            addBlockedFromRename(1, blocked);
+        ASSERT_TRUE(blocked);
+        if (!blocked->holds())
+            GTEST_SKIP() << "cannot give up the rights that ignore folder permissions";
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_TRUE(host.messages[0].text.endsWith(makeWritable)) << host.messages[0].text.toStdString();
+    }
+    ASSERT_TRUE(QFile::exists(path("LottoSam.journal")));
+
+    host.messages.clear();
+    press(c);
+    EXPECT_EQ(host.messageTexts(), QStringList{finished + c.said});
+    EXPECT_FALSE(QFile::exists(path("LottoSam.journal")));
+    if (!c.remove) {
+        EXPECT_EQ(m->saturday.manual.date.text(), c.waits ? QString::fromUtf8(c.date) : QString());
+        EXPECT_EQ(m->saturday.manual.numbers[0].text(), c.waits ? c.numbers[0] : QString());
+    }
+    if (c.waits && c.said.contains("der nächste Klick")) {
+        host.messages.clear();
+        host.answers = {true};
+        m->saturday.manual.addButton.click();
+        EXPECT_TRUE(host.messages.empty()) << host.messageTexts().join("\n").toStdString();
+    } else if (c.waits && c.remove) {
+        host.messages.clear();
+        press(c);
+        EXPECT_TRUE(host.messages.empty()) << host.messageTexts().join("\n").toStdString();
+    }
+    EXPECT_EQ(read("LottoSam2000.dat"), historyBytes(saturdayHead, c.draws2000));
+    for (const char *file : {"LottoSam2000.dat", "LottoSam1955_2.dat"})
+        for (auto [date, count] : dateCounts(file).asKeyValueRange())
+            EXPECT_EQ(count, 1) << file << " holds " << date.toStdString() << " " << count << " times";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3) << "nothing of the change is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RepeatedPress,
+    ::testing::Values(
+        RepeatCase{"AddTheSameDraw", false, "25.07.2026", numbers0725,
+                   "Die Ziehung vom 25.07.2026 steht jetzt in \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\": Die "
+                   "abgeschlossene Änderung hat sie geschrieben. Ihre Eingabezeile wurde geleert.",
+                   false, {draw0725, draw0718, draw0711}},
+        RepeatCase{"AddOtherNumbersOfTheSameDate", false, "25.07.2026", {"1", "2", "3", "4", "5", "6"},
+                   "In \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" steht die Ziehung vom 25.07.2026 mit den "
+                   "Zahlen 2, 9, 13, 21, 30, 44. Die eingegebene Ziehung wartet in ihrer Eingabezeile.",
+                   true, {draw0725, draw0718, draw0711}},
+        RepeatCase{"AddAnotherDraw", false, "01.08.2026", {"1", "2", "3", "4", "5", "6"},
+                   "Die Ziehung vom 01.08.2026 wartet in ihrer Eingabezeile; der nächste Klick auf \"hinzufügen\" "
+                   "schreibt sie.",
+                   true, {"01.08.2026\t1\t2\t3\t4\t5\t6\t", draw0725, draw0718, draw0711}},
+        RepeatCase{"DeleteTheSameDraw", true, "18.07.2026", {},
+                   "Die Ziehung vom 18.07.2026 steht in keiner der Dateien \"LottoSam2000.dat\" und "
+                   "\"LottoSam1955_2.dat\" mehr: Die abgeschlossene Änderung hat sie gelöscht.",
+                   false, {draw0711}},
+        RepeatCase{"DeleteAnotherDraw", true, "11.07.2026", {},
+                   "Die Ziehung vom 11.07.2026 steht noch in \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\". Wählen "
+                   "Sie sie noch einmal aus, um sie zu löschen.",
+                   true, {}}),
+    test::printedName);
+
+// A folder where the program must replace or remove a name, at the window's
+// opening and at a press: the box names it to be removed by hand, calls
+// nothing harmless and promises no try that could settle it; every add is
+// refused while it stands. Removed by hand, the next add goes through.
+namespace {
+
+// What is left where the program must replace or remove a name.
+enum class Leftover {
+    TemporaryFolder,  // a folder under "LottoSam2000.dat.neu", no journal
+    JournalFolder,    // both temporaries, a folder under the journal's name
+    SaturdayFolder,   // a change cut after its first rename, a folder under "LottoSam1955_2.dat"
+};
+
+struct InTheWayCase {
+    const char *name;
+    Leftover leftover;
+    const char *folder;
+    QString said;  // the box of the opening
+};
+
+void PrintTo(const InTheWayCase &c, std::ostream *os) { *os << c.name; }
+
+class InTheWay : public SaturdayPair, public ::testing::WithParamInterface<InTheWayCase> {
+protected:
+    void makeFolder(const char *name)
+    {
+        QFile::remove(path(name));
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QString::fromUtf8(name) + "/x"));
+    }
+    void leave(Leftover leftover)
+    {
+        switch (leftover) {
+        case Leftover::TemporaryFolder:
+            makeFolder("LottoSam2000.dat.neu");
+            break;
+        case Leftover::JournalFolder:
+            addEndingHardAfter(JournalStep::TemporariesWritten);
+            makeFolder("LottoSam.journal");
+            break;
+        case Leftover::SaturdayFolder:
+            addEndingHardAfter(JournalStep::Renamed, 1);
+            makeFolder("LottoSam1955_2.dat");
+            break;
+        }
+    }
+};
+
+const QString folderText = QStringLiteral(
+    "Unter dem Namen \"%1\" steht ein Ordner, den Zahlenquirl weder ersetzen noch entfernen kann; entfernen Sie ihn "
+    "von Hand aus dem Programmordner.");
+const QString notYet = QStringLiteral("Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und "
+                                      "\"LottoSam1955_2.dat\" ist noch nicht %1.\n");
+const QString isDirectory = QStringLiteral("%1 %2").arg(EISDIR).arg(qt_error_string(EISDIR));
+
+} // namespace
+
+TEST_P(InTheWay, IsNamedToBeRemovedByHandAndStopsEveryChange)
+{
+    const InTheWayCase &c = GetParam();
+    openHistory();
+    leave(c.leftover);
+    m.reset();
+    const QByteArray old2000 = read("LottoSam2000.dat");
+    host.messages.clear();
+    open();
+    QStringList opening{c.said};
+    if (c.leftover == Leftover::SaturdayFolder)
+        opening << unreadable1955;
+    EXPECT_EQ(host.messageTexts(), opening);
+    for (const QString &text : host.messageTexts()) {
+        EXPECT_FALSE(text.contains("Sie wird")) << "no promise";
+        EXPECT_FALSE(text.contains("stört nicht"));
+    }
+
+    host.messages.clear();
+    addDraw("01.08.2026", {"1", "2", "3", "4", "5", "6"});
+    EXPECT_EQ(host.messageTexts(), QStringList{"Fehler beim Speichern!\n" + c.said + "\n" + bothUnchanged});
+    EXPECT_EQ(read("LottoSam2000.dat"), old2000);
+    EXPECT_EQ(m->saturday.manual.date.text(), "01.08.2026");
+
+    ASSERT_TRUE(QDir(path(c.folder)).removeRecursively());
+    host.messages.clear();
+    host.answers = {true};
+    m->saturday.manual.addButton.click();
+    if (!host.messages.empty()) {
+        // The change left standing was finished first; the next press writes.
+        EXPECT_TRUE(host.messages[0].text.startsWith(finished)) << host.messages[0].text.toStdString();
+        host.messages.clear();
+        host.answers = {true};
+        m->saturday.manual.addButton.click();
+    }
+    EXPECT_TRUE(host.messages.empty()) << host.messageTexts().join("\n").toStdString();
+    // Both files hold the new draw once, and the 1955 file every draw of the 2000 file.
+    const QMap<QString, int> in2000 = dateCounts("LottoSam2000.dat"), in1955 = dateCounts("LottoSam1955_2.dat");
+    EXPECT_EQ(in2000.value("01.08.2026"), 1);
+    for (auto [date, count] : in2000.asKeyValueRange()) {
+        EXPECT_EQ(count, 1) << date.toStdString();
+        EXPECT_EQ(in1955.value(date), 1) << date.toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InTheWay,
+    ::testing::Values(
+        InTheWayCase{"AFolderUnderATemporarysName", Leftover::TemporaryFolder, "LottoSam2000.dat.neu",
+                     QStringLiteral("Von einer abgebrochenen Änderung der Dateien \"LottoSam2000.dat\" und "
+                                    "\"LottoSam1955_2.dat\" ist etwas übrig geblieben. Die Zwischendatei "
+                                    "\"LottoSam2000.dat.neu\" ließ sich nicht entfernen: %1. %2 Solange sie besteht, "
+                                    "werden die beiden Dateien nicht geändert.")
+                         .arg(isDirectory, folderText.arg("LottoSam2000.dat.neu"))},
+        InTheWayCase{"AFolderUnderTheJournalsName", Leftover::JournalFolder, "LottoSam.journal",
+                     notYet.arg("verworfen")
+                         + QStringLiteral("Unter dem Namen des Journals \"LottoSam.journal\" steht ein Ordner. Es ließ "
+                                          "sich nicht entfernen: %1.\nStand: ob \"LottoSam2000.dat\" schon neu ist und ob "
+                                          "\"LottoSam2000.dat.neu\" die neue Fassung enthält, lässt sich nicht sagen; ob "
+                                          "\"LottoSam1955_2.dat\" schon neu ist und ob \"LottoSam1955_2.dat.neu\" die "
+                                          "neue Fassung enthält, lässt sich nicht sagen.\n%2 Solange die Änderung nicht "
+                                          "verworfen ist, werden die beiden Dateien nicht geändert.")
+                               .arg(isDirectory, folderText.arg("LottoSam.journal"))},
+        InTheWayCase{"AFolderUnderASaturdayFilesName", Leftover::SaturdayFolder, "LottoSam1955_2.dat",
+                     notYet.arg("abgeschlossen")
+                         + QStringLiteral("\"LottoSam1955_2.dat.neu\" ließ sich nicht in \"LottoSam1955_2.dat\" "
+                                          "umbenennen: %1.\nStand: \"LottoSam2000.dat\" ist bereits neu; "
+                                          "\"LottoSam1955_2.dat\" ist noch nicht neu, die neue Fassung liegt als "
+                                          "\"LottoSam1955_2.dat.neu\" bereit.\n%2 Solange die Änderung nicht "
+                                          "abgeschlossen ist, werden die beiden Dateien nicht geändert.")
+                               .arg(isDirectory, folderText.arg("LottoSam1955_2.dat"))}),
+    test::printedName);

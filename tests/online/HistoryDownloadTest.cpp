@@ -566,7 +566,7 @@ TEST_F(HistoryDownloadTest, AHardEndWhileThePairGoesInLeavesBothOldOrBothNew)
         // The next start.
         download = std::make_unique<HistoryDownload>(host, dir.path());
         removeDownloadLeftovers(dir.path());
-        const QString said = settleSaturdayChange(dir.path()).text;
+        const QString said = settleSaturdayChange(dir.path(), SettleAt::ProgramStart).text;
         for (int file : {0, 1})
             EXPECT_EQ(readFile(path(names[file])), c.finishedAtStart() ? history(3) : old(names[file]));
         EXPECT_EQ(said.isEmpty(), !c.saidAtStart()) << said.toStdString();
@@ -623,17 +623,18 @@ TEST_F(HistoryDownloadTest, AStandingJournalKeepsThePairOut)
               "schon neu ist, lässt sich nicht sagen, und \"LottoSam1955_2.dat.neu\" gibt es nicht.\nSolange das "
               "Journal \"LottoSam.journal\" besteht, werden die beiden Dateien nicht geändert. Bringen Sie sie von Hand "
               "auf denselben Stand und löschen Sie dann das Journal und die Zwischendatei \"LottoSam2000.dat.neu\" aus "
-              "dem Programmordner.\n\n"
-                  + url(0, pair.hostPort())
-                  + "\n\nDie beiden Dateien des Samstagslottos werden deshalb nicht heruntergeladen: Weder "
-                    "\"LottoSam2000.dat\" noch \"LottoSam1955_2.dat\" wurde geändert.");
+              "dem Programmordner.\nWeder \"LottoSam2000.dat\" noch \"LottoSam1955_2.dat\" wurde geändert.\n\nDie "
+              "beiden Dateien des Samstagslottos werden deshalb nicht heruntergeladen.");
+    EXPECT_FALSE(host.messages[0].text.contains("http://")) << "no file was requested";
     EXPECT_EQ(host.messages[1].text, success);
 }
 
 // A standing change whose settling at the start renames the first file and
-// fails at the second: the pair is not fetched, the grids show the renamed
-// file, and the box does not say that neither file changed.
-TEST_F(HistoryDownloadTest, ASettlingThatRenamedAFileNeverSaysNothingChanged)
+// fails at the second, since a folder stands under its name: the pair is not
+// fetched, the grids show the renamed file, and the box says that the start
+// of the download replaced it, names the folder to be removed by hand, and
+// neither says that neither file changed nor names an address.
+TEST_F(HistoryDownloadTest, ASettlingThatRenamedAFileSaysSo)
 {
     leaveStandingChange();
     ASSERT_TRUE(QFile::remove(path(names[1])));
@@ -643,12 +644,50 @@ TEST_F(HistoryDownloadTest, ASettlingThatRenamedAFileNeverSaysNothingChanged)
     EXPECT_EQ(readFile(path(names[2])), history(3));
     ASSERT_EQ(host.messages.size(), 2u);
     EXPECT_TRUE(host.messages[0].critical);
-    EXPECT_TRUE(host.messages[0].text.contains("ist noch nicht abgeschlossen.")) << host.messages[0].text.toStdString();
-    EXPECT_TRUE(host.messages[0].text.endsWith("\n\nDie beiden Dateien des Samstagslottos werden deshalb nicht "
-                                               "heruntergeladen."))
-        << host.messages[0].text.toStdString();
-    EXPECT_FALSE(host.messages[0].text.contains("Weder")) << host.messages[0].text.toStdString();
+    EXPECT_EQ(host.messages[0].text,
+              QStringLiteral(
+                  "Fehler beim Download: Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und "
+                  "\"LottoSam1955_2.dat\" ist noch nicht abgeschlossen.\n\"LottoSam1955_2.dat.neu\" ließ sich nicht in "
+                  "\"LottoSam1955_2.dat\" umbenennen: %1 %2.\nBeim Start des Downloads wurde \"LottoSam2000.dat\" durch "
+                  "seine neue Fassung ersetzt.\nStand: \"LottoSam2000.dat\" ist bereits neu; \"LottoSam1955_2.dat\" ist "
+                  "noch nicht neu, die neue Fassung liegt als \"LottoSam1955_2.dat.neu\" bereit.\nUnter dem Namen "
+                  "\"LottoSam1955_2.dat\" steht ein Ordner, den Zahlenquirl weder ersetzen noch entfernen kann; "
+                  "entfernen Sie ihn von Hand aus dem Programmordner. Solange die Änderung nicht abgeschlossen ist, "
+                  "werden die beiden Dateien nicht geändert.\nDie Datenbanken wurden neu geladen und zeigen die "
+                  "Dateien, wie sie jetzt sind.\n\nDie beiden Dateien des Samstagslottos werden deshalb nicht "
+                  "heruntergeladen.")
+                  .arg(EISDIR)
+                  .arg(qt_error_string(EISDIR)));
     EXPECT_EQ(arrivedAt.front(), HistoryDownload::steps[0].title) << "the grids show the renamed file";
+    EXPECT_EQ(host.messages[1].text, success);
+}
+
+// A leftover temporary that cannot be removed, since it is a folder, keeps
+// the pair out before anything is fetched: the box names it to be removed by
+// hand and calls it nothing harmless.
+TEST_F(HistoryDownloadTest, ALeftoverInTheWayKeepsThePairOut)
+{
+    ScriptedHttpServer pair;
+    pair.answer.pieces = {"HTTP/1.1 200 OK\r\n\r\n", history(3)};
+    serveSteps({pair.hostPort(), pair.hostPort(), server.hostPort()});
+    ASSERT_TRUE(QDir(dir.path()).mkpath("LottoSam2000.dat.neu/x"));
+    run();
+    EXPECT_TRUE(pair.requests.empty()) << "neither Saturday file is fetched";
+    EXPECT_EQ(readFile(path(names[0])), old(names[0]));
+    EXPECT_EQ(readFile(path(names[2])), history(3));
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_TRUE(host.messages[0].critical);
+    EXPECT_EQ(host.messages[0].text,
+              QStringLiteral(
+                  "Fehler beim Download: Von einer abgebrochenen Änderung der Dateien \"LottoSam2000.dat\" und "
+                  "\"LottoSam1955_2.dat\" ist etwas übrig geblieben. Die Zwischendatei \"LottoSam2000.dat.neu\" ließ "
+                  "sich nicht entfernen: %1 %2. Unter dem Namen \"LottoSam2000.dat.neu\" steht ein Ordner, den "
+                  "Zahlenquirl weder ersetzen noch entfernen kann; entfernen Sie ihn von Hand aus dem Programmordner. "
+                  "Solange sie besteht, werden die beiden Dateien nicht geändert.\nWeder \"LottoSam2000.dat\" noch "
+                  "\"LottoSam1955_2.dat\" wurde geändert.\n\nDie beiden Dateien des Samstagslottos werden deshalb nicht "
+                  "heruntergeladen.")
+                  .arg(EISDIR)
+                  .arg(qt_error_string(EISDIR)));
     EXPECT_EQ(host.messages[1].text, success);
 }
 
@@ -665,7 +704,8 @@ TEST_F(HistoryDownloadTest, AChangeLeftStandingIsSettledBeforeThePairIsFetched)
         QStringList arrivedAt;  // titles when the grids were reloaded
     } cases[] = {
         {"finished", false,
-         "Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" wurde abgeschlossen.",
+         "Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" wurde abgeschlossen.\n"
+         "Die Datenbanken wurden neu geladen und zeigen die Dateien, wie sie jetzt sind.",
          {HistoryDownload::steps[0].title, HistoryDownload::steps[0].title, HistoryDownload::steps[1].title,
           HistoryDownload::steps[2].title}},
         {"dropped", true,
@@ -718,8 +758,9 @@ TEST_F(HistoryDownloadTest, TheInstallDoesNotSettleAgain)
     EXPECT_EQ(host.messages[0].text,
               "Fehler beim Download: Das Journal \"LottoSam.journal\" einer unterbrochenen Änderung der Dateien "
               "\"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" besteht noch; solange es besteht, werden die beiden "
-              "Dateien nicht geändert. Es wird beim nächsten Öffnen von \"Datenbankpflege\" oder beim nächsten "
-              "Programmstart abgeschlossen oder gemeldet.\n\n"
+              "Dateien nicht geändert. Es wird beim nächsten Hinzufügen oder Löschen einer Samstagsziehung, beim "
+              "nächsten Download der Datenbanken, beim nächsten Öffnen von \"Datenbankpflege\" oder beim nächsten "
+              "Programmstart abgeschlossen oder gemeldet, je nachdem, was zuerst kommt.\n\n"
                   + url(0, slow.hostPort()) + pairUnchanged);
     EXPECT_EQ(host.messages[1].text, success);
 }
@@ -824,8 +865,9 @@ TEST_F(HistoryDownloadTest, ADiskThatRunsFullSaysWhy)
         QString text;
     } cases[] = {
         {"while fetched", 16,
-         QStringLiteral("Fehler beim Download: Die Datei \"LottoSam2000.dat.download\" konnte im Programmordner nicht "
-                        "zwischengespeichert werden: %1.\n\n%2")
+         QStringLiteral("Fehler beim Download: %1 %2.\nDie Datei \"LottoSam2000.dat.download\" konnte nicht geschrieben "
+                        "werden.\n\n%3")
+                 .arg(ENOSPC)
                  .arg(qt_error_string(ENOSPC), names[0])
              + partnerSkipped},
         {"while written", 64,

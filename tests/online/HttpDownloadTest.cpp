@@ -325,10 +325,11 @@ TEST_F(HttpDownloadTest, RefusedStartsShowTheErrorBox)
     EXPECT_FALSE(d.DoDownload(address(server.port()), local(), "user", "secret"));
     EXPECT_FALSE(d.DoDownload(address(server.port()), local(), {}, "secret"));
     EXPECT_EQ(d.lastProblem().why, DownloadFailure::Address);
-    // A local file that cannot be made: the system's words say why.
+    // A local file that cannot be made: the system's error number and words say why.
     EXPECT_FALSE(d.DoDownload(address(server.port()), dir.filePath("missing/folder/x.txt")));
     EXPECT_EQ(d.lastProblem().why, DownloadFailure::LocalFile);
-    EXPECT_EQ(d.lastProblem().detail, qt_error_string(ENOENT));
+    EXPECT_EQ(d.lastProblem().fileError.number, ENOENT);
+    EXPECT_EQ(d.lastProblem().detail, QStringLiteral("%1 %2").arg(ENOENT).arg(qt_error_string(ENOENT)));
 
     ASSERT_EQ(host.messages.size(), 4u);
     for (const ScriptedHost::Box &b : host.messages) {
@@ -338,6 +339,7 @@ TEST_F(HttpDownloadTest, RefusedStartsShowTheErrorBox)
     }
     EXPECT_TRUE(host.messages[0].text.startsWith("Fehler!\nError: 1\n"));
     EXPECT_TRUE(host.messages[1].text.startsWith("Fehler!\nError: 2\n"));
+    EXPECT_EQ(host.messages[3].text, QStringLiteral("Fehler!\nError: %1\n%2").arg(ENOENT).arg(qt_error_string(ENOENT)));
     waitMs(100);
     EXPECT_EQ(server.connections, 0);
     EXPECT_FALSE(d.running());

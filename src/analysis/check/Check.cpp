@@ -280,9 +280,9 @@ bool checkAutoWindow(AnalysisWindow &w, AnalysisWindow::RunScope &run)
 QString historyFileFailureText(const char *fileName, ReadStatus status)
 {
     const QString text = status == ReadStatus::Read
-                             ? QStringLiteral("Die Ziehungsdatei \"%1\" enthält keine Ziehungen.")
-                             : QStringLiteral("Die Ziehungsdatei \"%1\" fehlt oder kann nicht gelesen werden.");
-    return text.arg(QString::fromUtf8(fileName));
+                             ? QStringLiteral("Die Ziehungsdatei %1 enthält keine Ziehungen.")
+                             : QStringLiteral("Die Ziehungsdatei %1 fehlt oder kann nicht gelesen werden.");
+    return text.arg(quoted(QString::fromUtf8(fileName)));
 }
 
 bool reportHistoryWithoutDraws(AnalysisWindow &w, AnalysisWindow::RunScope &run)

@@ -65,8 +65,8 @@ void noteRead(AnalysisWindow::RunScope &load, AnalysisWindow &w, const ReadResul
         return;
     // The load goes on under the default pointer, as its end sets it anyway.
     load.hideHourglass();
-    w.host().message(QStringLiteral("Die Datei \"%1\" %2 kann nicht gelesen werden.\n%3\n%4")
-                         .arg(QString::fromUtf8(file), ofWhat, read.reason, consequence));
+    w.host().message(QStringLiteral("Die Datei %1 %2 kann nicht gelesen werden.\n%3\n%4")
+                         .arg(quoted(QString::fromUtf8(file)), ofWhat, read.reason, consequence));
 }
 
 void loadContainer(AnalysisWindow &w, bool pointer)
@@ -166,8 +166,8 @@ void SaveContainerGrid(AnalysisWindow &w)
         // The grid did not come from the file: a save would replace the
         // records on disk with it.
         w.host().message(QStringLiteral("Fehler beim Speichern!\nDer Sammelcontainer wird nicht gespeichert, weil "
-                                        "die Datei \"%1\" nicht gelesen werden konnte: %2")
-                             .arg(QString::fromUtf8(p.containerFile), w.records.containerReadFault));
+                                        "die Datei %1 nicht gelesen werden konnte: %2")
+                             .arg(quoted(QString::fromUtf8(p.containerFile)), w.records.containerReadFault));
     } else if (const auto error = FlexGrid_Save(w.dataPath(p.containerFile), w.container)) {
         w.host().message(QStringLiteral("Fehler beim Speichern!\n")
                          + saveFailureText(*error, QString::fromUtf8(p.containerFile)));

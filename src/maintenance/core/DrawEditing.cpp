@@ -48,8 +48,8 @@ void DeleteSelectedDraw(MaintenanceState &m, Game game)
     for (size_t i = 0; i < side.grids.size(); ++i)
         rows.push_back(findDrawRow(side.grids[i]->model, side.rememberedDraw[i], side.rememberedDrawRow));
     if (rows.front() < 1) {
-        m.host().message(QStringLiteral("Die ausgewählte Ziehung steht nicht mehr in \"%1\". Es wird nichts gelöscht.")
-                             .arg(QString::fromUtf8(side.grids.front()->fileName)));
+        m.host().message(QStringLiteral("Die ausgewählte Ziehung steht nicht mehr in %1. Es wird nichts gelöscht.")
+                             .arg(quoted(QString::fromUtf8(side.grids.front()->fileName))));
         return;
     }
     MaintenanceState::RunScope run(m, true);
@@ -77,7 +77,8 @@ void DeleteSelectedDraw(MaintenanceState &m, Game game)
         g.removeRow(r);
         removed.push_back(std::move(gone));
     }
-    const GridSave save = saveDrawSide(m, side, {DrawChange::Kind::Delete, side.rememberedDraw.front()[0]});
+    const GridSave save =
+        saveDrawSide(m, side, {DrawChange::Kind::Delete, side.rememberedDraw.front()[0], side.rememberedDraw});
     if (save.status == ChangeStatus::Written) {
         if (!missing.isEmpty()) {
             QStringList deletedFrom;

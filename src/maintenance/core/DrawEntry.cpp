@@ -58,10 +58,13 @@ void ValidateAndAddDraw(MaintenanceState &m, Game game, EntryKind kind)
         AddSaturdayDraw(m, kind);
     else
         AddWednesdayDraw(m, kind);
-    const DrawChange change{DrawChange::Kind::Add, side.grids.front()->model.text(1, HistoryLayout::dateColumn)};
+    DrawChange change{DrawChange::Kind::Add, side.grids.front()->model.text(1, HistoryLayout::dateColumn), {}};
+    for (const HistoryGrid *h : side.grids)
+        change.draws.push_back(drawCells(h->model, 1));
     const GridSave save = saveDrawSide(m, side, change);
-    if (save.status != ChangeStatus::NothingChanged) {
-        // Written, or left to the journal, which finishes it.
+    if (save.status != ChangeStatus::NothingChanged || save.heldAlready) {
+        // Written, left to the journal, which finishes it, or written by an
+        // earlier change that this press finished.
         ClearEntryRows(m, game);
     } else if (!save.gridsReadAgain) {
         // The draw goes from the grids again and waits in its row for another try.

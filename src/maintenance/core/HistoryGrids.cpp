@@ -38,10 +38,10 @@ void readHistoryGrid(MaintenanceState &m, HistoryGrid &h)
     h.corrections.clear();
     if (h.unreadable) {
         h.model.clear();
-        m.host().message(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden. %2\n"
+        m.host().message(QStringLiteral("Die Datei %1 kann nicht gelesen werden. %2\n"
                                         "Änderungen an dieser Datenbank werden erst gespeichert, "
                                         "wenn die Datei wieder gelesen werden kann.")
-                             .arg(QString::fromUtf8(h.fileName), read.reason));
+                             .arg(quoted(QString::fromUtf8(h.fileName)), read.reason));
     }
     writeHeader(h);
 }
@@ -127,12 +127,13 @@ QString joined(const QString &first, const QString &second)
 }
 
 // No file of the change was written: one of them could not be, for error.
-GridSave notWritten(const SaveError &error, const QString &fileName, const QStringList &names,
-                    const QString &before = {})
+GridSave notWritten(const MaintenanceState &m, const SaveError &error, const QString &fileName,
+                    const QStringList &names, const QString &before = {})
 {
-    return {ChangeStatus::NothingChanged, false,
-            joined(before, QStringLiteral("Fehler beim Speichern!\n%1\n%2")
-                               .arg(saveFailureText(error, fileName), unchangedText(names)))};
+    QString text = QStringLiteral("Fehler beim Speichern!\n%1\n%2").arg(saveFailureText(error, fileName), unchangedText(names));
+    if (const QString advice = writeFailureAdvice(m.folder(), names, error); !advice.isEmpty())
+        text += u'\n' + advice;
+    return {ChangeStatus::NothingChanged, false, joined(before, text)};
 }
 
 // "Die Ziehung vom ..." and the files: what a press wrote, after a change
@@ -151,66 +152,142 @@ QString changeWritten(const DrawChange &change, const QStringList &names)
     return QStringLiteral("Danach wurden die Tabellen in %1 geschrieben.").arg(files);
 }
 
-// How the user makes the press again once the grids were read anew.
-QString changeAgain(const DrawChange &change)
+// "2, 9, 13, 21, 30, 44"
+QString numbersText(const DrawCells &draw)
+{
+    QStringList numbers;
+    for (int k = 1; k <= HistoryLayout::numberCount; ++k)
+        numbers << draw[size_t(HistoryLayout::numberColumn(k))];
+    return numbers.join(QStringLiteral(", "));
+}
+
+// What comes next for a press that wrote nothing because an earlier change
+// it finished replaced the files: told from the grids, read again.
+struct NextPress {
+    QString text;
+    bool heldAlready = false;  // the files hold the change already
+};
+
+// An add: written when every file holds the draw; never again where a file
+// holds it or another draw of its date.
+NextPress addAfterFinish(const std::vector<HistoryGrid *> &grids, const DrawChange &change)
+{
+    QStringList holding, lacking;
+    // Other draws of its date: their numbers and the files that hold them.
+    std::vector<std::pair<QString, QStringList>> others;
+    for (size_t i = 0; i < grids.size(); ++i) {
+        const GridModel &g = grids[i]->model;
+        const QString name = QString::fromUtf8(grids[i]->fileName);
+        if (findDrawRow(g, change.draws[i], 0) > 0) {
+            holding << name;
+            continue;
+        }
+        bool dated = false;
+        for (int r = 1; r < g.rows(); ++r) {
+            if (g.textRef(r, HistoryLayout::dateColumn) != change.date)
+                continue;
+            dated = true;
+            const QString numbers = numbersText(drawCells(g, r));
+            const auto other = std::find_if(others.begin(), others.end(),
+                                            [&numbers](const auto &o) { return o.first == numbers; });
+            if (other == others.end())
+                others.push_back({numbers, {name}});
+            else if (!other->second.contains(name))
+                other->second << name;
+        }
+        if (!dated)
+            lacking << name;
+    }
+    if (others.empty() && lacking.isEmpty())
+        return {QStringLiteral("Die Ziehung vom %1 steht jetzt in %2: Die abgeschlossene Änderung hat sie geschrieben. "
+                               "Ihre Eingabezeile wurde geleert.")
+                    .arg(change.date, quotedNames(holding)),
+                true};
+    if (holding.isEmpty() && others.empty())
+        return {QStringLiteral("Die Ziehung vom %1 wartet in ihrer Eingabezeile; der nächste Klick auf \"hinzufügen\" "
+                               "schreibt sie.")
+                    .arg(change.date)};
+    // A file holds it or another draw of its date: a next press would put
+    // a second one there.
+    QStringList text;
+    if (!holding.isEmpty())
+        text << QStringLiteral("Die Ziehung vom %1 mit den Zahlen %2 steht schon in %3.")
+                    .arg(change.date, numbersText(change.draws.front()), quotedNames(holding));
+    for (const auto &[numbers, files] : others)
+        text << QStringLiteral("In %1 steht die Ziehung vom %2 mit den Zahlen %3.")
+                    .arg(quotedNames(files), change.date, numbers);
+    if (!lacking.isEmpty())
+        text << QStringLiteral("In %1 steht keine Ziehung vom %2.").arg(quotedNames(lacking), change.date);
+    text << QStringLiteral("Die eingegebene Ziehung wartet in ihrer Eingabezeile.");
+    return {text.join(u' ')};
+}
+
+// A delete: done when no file holds the draw any more.
+NextPress deleteAfterFinish(const std::vector<HistoryGrid *> &grids, const DrawChange &change)
+{
+    QStringList holding, names;
+    for (size_t i = 0; i < grids.size(); ++i) {
+        names << QString::fromUtf8(grids[i]->fileName);
+        if (i < change.draws.size() && findDrawRow(grids[i]->model, change.draws[i], 0) > 0)
+            holding << names.back();
+    }
+    if (holding.isEmpty())
+        return {QStringLiteral("Die Ziehung vom %1 steht in keiner der Dateien %2 mehr: Die abgeschlossene Änderung hat "
+                               "sie gelöscht.")
+                    .arg(change.date, quotedNames(names)),
+                true};
+    return {QStringLiteral("Die Ziehung vom %1 steht noch in %2. Wählen Sie sie noch einmal aus, um sie zu löschen.")
+                .arg(change.date, quotedNames(holding))};
+}
+
+NextPress afterFinish(const std::vector<HistoryGrid *> &grids, const DrawChange &change)
 {
     switch (change.kind) {
     case DrawChange::Kind::Add:
-        return QStringLiteral("Die Ziehung vom %1 wartet in ihrer Eingabezeile; der nächste Klick auf \"hinzufügen\" "
-                              "schreibt sie.")
-            .arg(change.date);
+        return addAfterFinish(grids, change);
     case DrawChange::Kind::Delete:
-        return QStringLiteral("Wählen Sie die Ziehung vom %1 noch einmal aus, um sie zu löschen.").arg(change.date);
+        return deleteAfterFinish(grids, change);
     case DrawChange::Kind::Cells:
         break;
     }
-    return QStringLiteral("Speichern Sie noch einmal, um die Tabellen zu schreiben.");
+    return {QStringLiteral("Speichern Sie noch einmal, um die Tabellen zu schreiben.")};
 }
 
 GridSave saveGrids(MaintenanceState &m, const std::vector<HistoryGrid *> &grids, const DrawChange &change)
 {
     const QStringList names = fileNames(grids);
+    // What an earlier change of the Saturday files left is settled first:
+    // finished, it may have made a file readable again.
+    QString settled;
+    if (std::any_of(names.begin(), names.end(), isSaturdayFile)) {
+        const PairState pair = settleSaturdayChange(m.folder(), SettleAt::Press);
+        // The grids show the files as they are now before the box speaks of them.
+        const QString corrections = pair.replacedFiles() ? readAllGridsKeepingCorrections(m) : QString();
+        if (pair.blocks())
+            return {ChangeStatus::NothingChanged, pair.replacedFiles(),
+                    QStringLiteral("Fehler beim Speichern!\n") + pair.said() + corrections};
+        if (pair.replacedFiles()) {
+            // Finished: this press writes nothing; the files as they are now
+            // say whether they hold its change already.
+            const NextPress next = afterFinish(grids, change);
+            return {ChangeStatus::NothingChanged, true,
+                    pair.said() + QStringLiteral(" Mit diesem Klick wurde nichts gespeichert. ") + next.text + corrections,
+                    next.heldAlready};
+        }
+        settled = pair.said();
+    }
     std::vector<HistoryFileChange> changes;
     for (const HistoryGrid *h : grids) {
         const QString name = QString::fromUtf8(h->fileName);
         if (h->unreadable)
             return {ChangeStatus::NothingChanged, false,
-                    QStringLiteral("Fehler beim Speichern!\nDie Datei %1 konnte nicht gelesen werden und wird nicht "
-                                   "überschrieben.\n%2")
-                        .arg(quoted(name), unchangedText(names))};
+                    joined(settled, QStringLiteral("Fehler beim Speichern!\nDie Datei %1 konnte nicht gelesen werden und "
+                                                   "wird nicht überschrieben.\n%2")
+                                        .arg(quoted(name), unchangedText(names)))};
         QByteArray bytes;
         if (const auto refusal = gridFileBytesForSave(h->model, bytes))
-            return notWritten(*refusal, name, names);
+            return notWritten(m, *refusal, name, names, settled);
         changes.push_back({name, std::move(bytes), h->stamp});
-    }
-    // A change of the Saturday files left standing is settled first.
-    QString settled;
-    if (std::any_of(names.begin(), names.end(), isSaturdayFile)) {
-        const PairState pair = settleSaturdayChange(m.folder());
-        if (pair.stands() && pair.replacedFiles()) {
-            // Renamed in part now: the box tells what the folder holds, and
-            // the grids show it.
-            const QString corrections = readAllGridsKeepingCorrections(m);
-            return {ChangeStatus::NothingChanged, true,
-                    QStringLiteral("Fehler beim Speichern!\n%1\nDie Datenbanken wurden neu geladen und zeigen die "
-                                   "Dateien, wie sie jetzt sind.")
-                            .arg(pair.text)
-                        + corrections};
-        }
-        if (pair.stands())
-            return {ChangeStatus::NothingChanged, false,
-                    QStringLiteral("Fehler beim Speichern!\n%1\n%2").arg(pair.text, unchangedText(names))};
-        if (pair.replacedFiles()) {
-            // The files are no longer what the grids show: this press writes
-            // nothing, and the grids show the files from now on.
-            const QString corrections = readAllGridsKeepingCorrections(m);
-            return {ChangeStatus::NothingChanged, true,
-                    QStringLiteral("%1\nMit diesem Klick wurde nichts gespeichert; die Datenbanken wurden neu geladen "
-                                   "und zeigen die Dateien, wie sie jetzt sind. %2")
-                            .arg(pair.text, changeAgain(change))
-                        + corrections};
-        }
-        settled = pair.text;
     }
     const HistoryWrite w = writeHistoryFiles(m.folder(), changes);
     using Refusal = HistoryWrite::Refusal;
@@ -248,7 +325,7 @@ GridSave saveGrids(MaintenanceState &m, const std::vector<HistoryGrid *> &grids,
     case Refusal::None:
         break;
     }
-    return notWritten(w.error, w.fileName, names, settled);
+    return notWritten(m, w.error, w.fileName, names, settled);
 }
 
 void markRow(GridModel &g, int r)
@@ -265,7 +342,7 @@ void LoadMaintenanceWindow(MaintenanceState &m)
 {
     // A change of the Saturday files that a hard end cut short is finished
     // before they are read.
-    if (const QString settled = settleSaturdayChange(m.folder()).text; !settled.isEmpty())
+    if (const QString settled = settleSaturdayChange(m.folder(), SettleAt::Opening).text; !settled.isEmpty())
         m.host().message(settled);
     for (HistoryGrid *h : m.loadOrder()) {
         h->model.setRows(1);
@@ -288,26 +365,12 @@ GridSave saveDrawSide(MaintenanceState &m, DrawSide &side, const DrawChange &cha
     return saveGrids(m, side.grids, change);
 }
 
-namespace {
-
-// The save's message, if any; true when everything was written.
-bool tellSave(MaintenanceState &m, const GridSave &save)
+bool SaveSaturdayGrids(MaintenanceState &m)
 {
+    const GridSave save = saveDrawSide(m, m.saturday, {});
     if (!save.message.isEmpty())
         m.host().message(save.message);
     return save.status == ChangeStatus::Written;
-}
-
-} // namespace
-
-bool SaveHistoryGrid(MaintenanceState &m, HistoryGrid &h)
-{
-    return tellSave(m, saveGrids(m, {&h}, {}));
-}
-
-bool SaveSaturdayGrids(MaintenanceState &m)
-{
-    return tellSave(m, saveDrawSide(m, m.saturday, {}));
 }
 
 DrawCells drawCells(const GridModel &g, int row)

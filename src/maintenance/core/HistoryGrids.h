@@ -29,6 +29,9 @@ struct GridSave {
     // corrections not yet written put back where their draws stand.
     bool gridsReadAgain = false;
     QString message;  // for a box; empty when there is nothing to tell
+    // Nothing was written, but the files already hold what the press asked
+    // for: a change of them left standing did it when it was finished.
+    bool heldAlready = false;
 };
 
 // What a press changes in a side's grids, for the boxes of its save.
@@ -36,18 +39,18 @@ struct DrawChange {
     enum class Kind { Cells, Add, Delete };
     Kind kind = Kind::Cells;
     QString date;  // Add, Delete: the draw's date as its row shows it
+    // Add, Delete: the draw as each grid of the side shows it, in their order.
+    std::vector<DrawCells> draws;
 };
 
 // Writes the grids of a side to their files as one change, all or none
 // (both Saturday files through their journal, once a change of them left
 // standing is settled). Nothing is written when a grid's file could not be
-// read, is no longer the file the grid read, or the journal of an earlier
-// change stands; nor when settling that journal replaced the files: the
-// grids are read again, and the next press writes.
+// read, is no longer the file the grid read, or what an earlier change left
+// stops it; nor when settling that change replaced the files: the grids are
+// read again, and the message says from the files as they are now whether
+// they hold the change already or the next press writes it.
 GridSave saveDrawSide(MaintenanceState &m, DrawSide &side, const DrawChange &change);
-// Writes one grid to its file as saveDrawSide; a message when it cannot.
-// True when written.
-bool SaveHistoryGrid(MaintenanceState &m, HistoryGrid &grid);
 // "LottoSam2000.dat" and "LottoSam1955_2.dat", both or neither; a message
 // when they cannot be written. True when both were written.
 bool SaveSaturdayGrids(MaintenanceState &m);

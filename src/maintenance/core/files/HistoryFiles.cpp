@@ -18,35 +18,101 @@ QString pairText()
     return QStringLiteral("der Dateien ") + quotedNames(saturdayPair());
 }
 
-const QString nextTry = QStringLiteral("beim nächsten Öffnen von \"Datenbankpflege\" oder beim nächsten Programmstart");
+// Every name a change of the pair uses: the files, their temporaries, the journal.
+QStringList pairChangeNames()
+{
+    QStringList names = saturdayPair();
+    for (const QString &name : saturdayPair())
+        names << journalTemporaryName(name);
+    return names << journalName();
+}
+
+// Whichever of these comes first settles a change left standing.
+const QString nextSettle = QStringLiteral(
+    "beim nächsten Hinzufügen oder Löschen einer Samstagsziehung, beim nächsten Download der Datenbanken, beim "
+    "nächsten Öffnen von \"Datenbankpflege\" oder beim nächsten Programmstart");
+const QString whicheverFirst = QStringLiteral(", je nachdem, was zuerst kommt");
 
 const QString makeWritable =
     QStringLiteral("Sorgen Sie dafür, dass sich die Dateien im Programmordner ändern lassen.");
+const QString pairUnchangedMeanwhile = QStringLiteral("bis dahin werden die beiden Dateien nicht geändert.");
 
 // The error says the folder or a file in it may not be changed.
-bool notWritable(const std::optional<SaveError> &error)
+bool permissionError(const std::optional<SaveError> &error)
 {
     return error && (error->number == EACCES || error->number == EPERM || error->number == EROFS);
 }
 
-// Temporaries that could not be removed, and what to do about them.
-QString notRemovedText(const JournalRecovery &r)
+// Folders under names the program must replace or remove: only the user can.
+QString foldersInTheWayText(const QStringList &folders)
+{
+    return (folders.size() == 1
+                ? QStringLiteral("Unter dem Namen %1 steht ein Ordner, den Zahlenquirl weder ersetzen noch entfernen "
+                                 "kann; entfernen Sie ihn von Hand aus dem Programmordner.")
+                : QStringLiteral("Unter den Namen %1 stehen Ordner, die Zahlenquirl weder ersetzen noch entfernen "
+                                 "kann; entfernen Sie sie von Hand aus dem Programmordner."))
+        .arg(quotedNames(folders));
+}
+
+// What stands in the way of the next try, as the checked cause says.
+struct Cause {
+    QStringList folders;    // folders under names of the change
+    bool notWritable = false;
+
+    Cause(const QString &folder, const QStringList &names, const std::optional<SaveError> &error)
+        : folders(foldersAmong(folder, names)), notWritable(permissionError(error) || !folderWritable(folder))
+    {
+    }
+    // The advice for it, or nothing.
+    QString advice() const
+    {
+        QStringList out;
+        if (!folders.isEmpty())
+            out << foldersInTheWayText(folders);
+        if (notWritable)
+            out << makeWritable;
+        return out.join(u' ');
+    }
+};
+
+// What a change left standing waits for, and what finishes (done:
+// "abgeschlossen") or drops it ("verworfen"). A folder in the way is named
+// with no promise: nothing here removes it.
+QString standingAdvice(const QString &folder, const std::optional<SaveError> &error, const QString &done)
+{
+    const Cause cause(folder, pairChangeNames(), error);
+    if (!cause.folders.isEmpty())
+        return cause.advice() + QStringLiteral(" Solange die Änderung nicht %1 ist, werden die beiden Dateien nicht "
+                                               "geändert.")
+                                    .arg(done);
+    return (cause.notWritable ? makeWritable + QStringLiteral(" Dann wird sie") : QStringLiteral("Sie wird"))
+           + QStringLiteral(" %1 %2%3; %4").arg(nextSettle, done, whicheverFirst, pairUnchangedMeanwhile);
+}
+
+// Temporaries that could not be removed: they stop the next change.
+QString notRemovedText(const QString &folder, const JournalRecovery &r)
 {
     const bool one = r.notRemoved.size() == 1;
     QString text = (one ? QStringLiteral("Die Zwischendatei %1 ließ sich nicht entfernen: %2.")
                         : QStringLiteral("Die Zwischendateien %1 ließen sich nicht entfernen: %2."))
                        .arg(quotedNames(r.notRemoved), errorText(*r.error));
-    if (notWritable(r.error))
-        return text + u' ' + makeWritable
-               + (one ? QStringLiteral(" Dann wird sie %1 entfernt.") : QStringLiteral(" Dann werden sie %1 entfernt."))
-                     .arg(nextTry);
-    return text + (one ? QStringLiteral(" Sie stört nicht; entfernen Sie sie von Hand, wenn Sie können.")
-                       : QStringLiteral(" Sie stören nicht; entfernen Sie sie von Hand, wenn Sie können."));
+    const Cause cause(folder, r.notRemoved, r.error);
+    if (!cause.folders.isEmpty())
+        text += u' ' + cause.advice();
+    else if (cause.notWritable)
+        text += u' ' + makeWritable
+                + (one ? QStringLiteral(" Dann wird sie %1 entfernt%2.") : QStringLiteral(" Dann werden sie %1 entfernt%2."))
+                      .arg(nextSettle, whicheverFirst);
+    else
+        text += QStringLiteral(" Entfernen Sie sie von Hand aus dem Programmordner.");
+    return text + (one ? QStringLiteral(" Solange sie besteht, werden die beiden Dateien nicht geändert.")
+                       : QStringLiteral(" Solange sie bestehen, werden die beiden Dateien nicht geändert."));
 }
 
 // What the user can do about a journal that proves nothing: bring the files
-// in step by hand and delete what is left of the change.
-QString brokenAdvice(const JournalRecovery &r)
+// in step by hand and delete what is left of the change, once the folder
+// can be written.
+QString brokenAdvice(const QString &folder, const JournalRecovery &r)
 {
     QStringList temporaries;
     for (const JournalFileState &s : r.state)
@@ -56,9 +122,15 @@ QString brokenAdvice(const JournalRecovery &r)
     if (r.namesOtherFiles)
         text = QStringLiteral("Das Journal %1 nennt eine fremde Datei; prüfen Sie zuerst, ob es von Zahlenquirl stammt. ")
                    .arg(quoted(journalName()));
-    text += QStringLiteral("Solange das Journal %1 besteht, werden die beiden Dateien nicht geändert. Bringen Sie sie "
-                           "von Hand auf denselben Stand und löschen Sie dann das Journal")
+    if (const QStringList folders = foldersAmong(folder, saturdayPair()); !folders.isEmpty())
+        text += foldersInTheWayText(folders) + u' ';
+    text += QStringLiteral("Solange das Journal %1 besteht, werden die beiden Dateien nicht geändert. ")
                 .arg(quoted(journalName()));
+    text += folderWritable(folder)
+                ? QStringLiteral("Bringen Sie sie von Hand auf denselben Stand und löschen Sie dann das Journal")
+                : QStringLiteral("Sorgen Sie zuerst dafür, dass sich die Dateien im Programmordner ändern lassen. "
+                                 "Bringen Sie dann die beiden Dateien von Hand auf denselben Stand und löschen Sie "
+                                 "danach das Journal");
     if (temporaries.size() == 1)
         text += QStringLiteral(" und die Zwischendatei %1").arg(quotedNames(temporaries));
     else if (!temporaries.isEmpty())
@@ -66,7 +138,39 @@ QString brokenAdvice(const JournalRecovery &r)
     return text + QStringLiteral(" aus dem Programmordner.");
 }
 
-QString settledText(const JournalRecovery &r)
+// "Mit diesem Klick wurde "LottoSam2000.dat" durch seine neue Fassung ersetzt."
+QString replacedNowText(const QStringList &renamed, SettleAt at)
+{
+    QString when;
+    switch (at) {
+    case SettleAt::ProgramStart:
+        when = QStringLiteral("Beim Programmstart");
+        break;
+    case SettleAt::Opening:
+        when = QStringLiteral("Beim Öffnen von \"Datenbankpflege\"");
+        break;
+    case SettleAt::Press:
+        when = QStringLiteral("Mit diesem Klick");
+        break;
+    case SettleAt::Download:
+        when = QStringLiteral("Beim Start des Downloads");
+        break;
+    }
+    return (renamed.size() == 1 ? QStringLiteral("%1 wurde %2 durch seine neue Fassung ersetzt.")
+                                : QStringLiteral("%1 wurden %2 durch ihre neuen Fassungen ersetzt."))
+        .arg(when, quotedNames(renamed));
+}
+
+// Why a change stands, what this settling replaced, and what the folder holds.
+QString standingReason(const JournalRecovery &r, SettleAt at)
+{
+    QString text = r.why + u'\n';
+    if (!r.renamed.isEmpty())
+        text += replacedNowText(r.renamed, at) + u'\n';
+    return text + journalStateText(r.state);
+}
+
+QString settledText(const QString &folder, const JournalRecovery &r, SettleAt at)
 {
     using Status = JournalRecovery::Status;
     switch (r.status) {
@@ -74,7 +178,7 @@ QString settledText(const JournalRecovery &r)
         if (r.notRemoved.isEmpty())
             return {};
         return QStringLiteral("Von einer abgebrochenen Änderung %1 ist etwas übrig geblieben. %2")
-            .arg(pairText(), notRemovedText(r));
+            .arg(pairText(), notRemovedText(folder, r));
     case Status::Finished:
         if (r.renamed.isEmpty())
             return {};
@@ -86,19 +190,18 @@ QString settledText(const JournalRecovery &r)
         if (r.notRemoved.isEmpty())
             return text
                    + QStringLiteral("das Journal %1 und die Zwischendateien wurden entfernt.").arg(quoted(journalName()));
-        return text + QStringLiteral("das Journal %1 wurde entfernt. ").arg(quoted(journalName())) + notRemovedText(r);
+        return text + QStringLiteral("das Journal %1 wurde entfernt. ").arg(quoted(journalName()))
+               + notRemovedText(folder, r);
     }
     case Status::NotDropped:
-        return QStringLiteral("Eine unterbrochene Änderung %1 ist noch nicht verworfen.\n%2\nSie wird %3 verworfen; bis "
-                              "dahin werden die beiden Dateien nicht geändert. %4")
-            .arg(pairText(), r.reason(), nextTry, makeWritable);
+        return QStringLiteral("Eine unterbrochene Änderung %1 ist noch nicht verworfen.\n%2\n%3")
+            .arg(pairText(), standingReason(r, at), standingAdvice(folder, r.error, QStringLiteral("verworfen")));
     case Status::Unfinished:
-        return QStringLiteral("Eine unterbrochene Änderung %1 ist noch nicht abgeschlossen.\n%2\nSie wird %3 "
-                              "abgeschlossen; bis dahin werden die beiden Dateien nicht geändert. %4")
-            .arg(pairText(), r.reason(), nextTry, makeWritable);
+        return QStringLiteral("Eine unterbrochene Änderung %1 ist noch nicht abgeschlossen.\n%2\n%3")
+            .arg(pairText(), standingReason(r, at), standingAdvice(folder, r.error, QStringLiteral("abgeschlossen")));
     case Status::Broken:
         return QStringLiteral("Eine unterbrochene Änderung %1 kann nicht abgeschlossen werden.\n%2\n%3")
-            .arg(pairText(), r.reason(), brokenAdvice(r));
+            .arg(pairText(), standingReason(r, at), brokenAdvice(folder, r));
     }
     return {};
 }
@@ -131,11 +234,22 @@ QString unchangedText(const QStringList &fileNames)
     return QStringLiteral("Weder %1 noch %2 wurde geändert.").arg(names.join(QStringLiteral(", ")), last);
 }
 
-PairState settleSaturdayChange(const QString &folder)
+QString PairState::said() const
+{
+    if (text.isEmpty())
+        return {};
+    if (replacedFiles())
+        return text + QStringLiteral("\nDie Datenbanken wurden neu geladen und zeigen die Dateien, wie sie jetzt sind.");
+    if (blocks())
+        return text + u'\n' + unchangedText(saturdayPair());
+    return text;
+}
+
+PairState settleSaturdayChange(const QString &folder, SettleAt at)
 {
     PairState out;
     out.recovery = finishJournal(folder, journalName(), saturdayPair());
-    out.text = settledText(out.recovery);
+    out.text = settledText(folder, out.recovery, at);
     return out;
 }
 
@@ -192,8 +306,8 @@ HistoryWrite writeHistoryFiles(const QString &folder, const std::vector<HistoryF
 QString journalStandsText()
 {
     return QStringLiteral("Das Journal %1 einer unterbrochenen Änderung %2 besteht noch; solange es besteht, werden "
-                          "die beiden Dateien nicht geändert. Es wird %3 abgeschlossen oder gemeldet.")
-        .arg(quoted(journalName()), pairText(), nextTry);
+                          "die beiden Dateien nicht geändert. Es wird %3 abgeschlossen oder gemeldet%4.")
+        .arg(quoted(journalName()), pairText(), nextSettle, whicheverFirst);
 }
 
 QString pairPendingText(const QString &folder, const HistoryWrite &w)
@@ -210,9 +324,17 @@ QString pairPendingText(const QString &folder, const HistoryWrite &w)
     const QString written = any(File::Old)         ? QStringLiteral("ist erst zum Teil geschrieben")
                             : !any(File::Unknown) ? QStringLiteral("ist geschrieben, aber noch nicht abgeschlossen")
                                                   : QStringLiteral("ist noch nicht abgeschlossen");
-    return QStringLiteral("%1 Die Änderung %2 %3.\n%4\nSie wird %5 abgeschlossen; bis dahin werden die beiden Dateien "
-                          "nicht geändert.")
-        .arg(failed, pairText(), written, journalStateText(state), nextTry);
+    return QStringLiteral("%1 Die Änderung %2 %3.\n%4\n%5")
+        .arg(failed, pairText(), written, journalStateText(state),
+             standingAdvice(folder, w.error, QStringLiteral("abgeschlossen")));
+}
+
+QString writeFailureAdvice(const QString &folder, const QStringList &fileNames, const SaveError &error)
+{
+    QStringList names = fileNames;
+    if (std::any_of(fileNames.begin(), fileNames.end(), isSaturdayFile))
+        names = pairChangeNames();
+    return Cause(folder, names, error).advice();
 }
 
 void removeDownloadLeftovers(const QString &folder)

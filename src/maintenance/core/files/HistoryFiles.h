@@ -34,6 +34,14 @@ QString downloadedFileName(const QString &fileName);
 // wie sie war." or "Weder "A" noch "B" wurde geändert."
 QString unchangedText(const QStringList &fileNames);
 
+// Where a change of the Saturday files left standing is settled.
+enum class SettleAt {
+    ProgramStart,
+    Opening,   // "Datenbankpflege" opens
+    Press,     // a Saturday draw is added or deleted
+    Download,  // a download of the history files starts
+};
+
 // What settling the Saturday journal found and did.
 struct PairState {
     JournalRecovery recovery;
@@ -41,8 +49,15 @@ struct PairState {
 
     // The journal stands: the pair must not change now.
     bool stands() const { return recovery.stands(); }
+    // What an earlier change left stops the next one: its journal, or a
+    // temporary that could not be removed.
+    bool blocks() const { return stands() || !recovery.notRemoved.isEmpty(); }
     // Files were replaced now: what was read of them before is stale.
     bool replacedFiles() const { return !recovery.renamed.isEmpty(); }
+    // What a change of the pair that settled first says of it: the text,
+    // then, when files were replaced, that the grids show them as they are
+    // now, or, when the change stops here, that neither file changed.
+    QString said() const;
 };
 
 // Settles a change of the Saturday files that a hard end or a failure left:
@@ -50,7 +65,7 @@ struct PairState {
 // not read whole and no rename can have begun, else left standing. At
 // program start, before any window reads a history file; when the
 // maintenance window opens; before every change of the pair.
-PairState settleSaturdayChange(const QString &folder);
+PairState settleSaturdayChange(const QString &folder, SettleAt at);
 
 // One history file's new bytes and the file as it was read before them.
 struct HistoryFileChange {
@@ -85,8 +100,14 @@ QString journalStandsText();
 
 // The box's lines of a change of the Saturday files left to its journal
 // (Pending), after its first line: what failed, what the folder holds, and
-// when the change is finished.
+// what finishes the change.
 QString pairPendingText(const QString &folder, const HistoryWrite &w);
+
+// What to do about a write of the files that failed for error: a folder
+// under the name of a file, its temporary or the Saturday journal is named,
+// to be removed by hand; a folder that cannot be written is to be made
+// writable. Empty when neither is the cause.
+QString writeFailureAdvice(const QString &folder, const QStringList &fileNames, const SaveError &error);
 
 // At program start: history files a download fetched but a hard end kept
 // from being judged are removed.

@@ -21,15 +21,6 @@ const QString urlFault =
 
 const QString success = QStringLiteral("Download erfolgreich ausgeführt!");
 
-// The text as a sentence: ended by a full stop.
-QString sentence(QString text)
-{
-    text = text.trimmed();
-    if (!text.endsWith(u'.') && !text.endsWith(u'!') && !text.endsWith(u'?'))
-        text += u'.';
-    return text;
-}
-
 // What a refusal of a Saturday file adds: the pair stays as it was.
 QString pairUnchanged()
 {
@@ -37,8 +28,9 @@ QString pairUnchanged()
            + unchangedText(saturdayPair());
 }
 
-// Why a fetch that ended without the whole file failed.
-JudgedHistory fetchFailure(const DownloadProblem &problem, bool bodySeen, const QString &fileName)
+// Why a fetch into the folder that ended without the whole file failed.
+JudgedHistory fetchFailure(const DownloadProblem &problem, bool bodySeen, const QString &fileName,
+                           const QString &folder)
 {
     JudgedHistory out;
     out.fileName = fileName;
@@ -49,20 +41,22 @@ JudgedHistory fetchFailure(const DownloadProblem &problem, bool bodySeen, const 
     const bool missing = why == DownloadFailure::Status && (problem.status == 404 || problem.status == 410);
     if (cut) {
         out.result = InstallResult::CutShort;
-        out.reason = QStringLiteral("Die Datei \"%1\" kam nicht vollständig an: Die Verbindung endete, bevor die "
-                                    "ganze Datei übertragen war.")
-                         .arg(fileName);
+        out.reason = QStringLiteral("Die Datei %1 kam nicht vollständig an: Die Verbindung endete, bevor die ganze "
+                                    "Datei übertragen war.")
+                         .arg(quoted(fileName));
     } else if (why == DownloadFailure::TooLarge) {
-        out.reason = QStringLiteral("Die Datei \"%1\" ist größer als %2 MB und damit keine Ziehungsdatei.")
-                         .arg(fileName)
+        out.reason = QStringLiteral("Die Datei %1 ist größer als %2 MB und damit keine Ziehungsdatei.")
+                         .arg(quoted(fileName))
                          .arg(historyMaxBytes / (1024 * 1024));
     } else if (why == DownloadFailure::LocalFile) {
         out.result = InstallResult::SaveFailed;
-        out.reason = sentence(QStringLiteral("Die Datei %1 konnte im Programmordner nicht zwischengespeichert werden: %2")
-                                  .arg(quoted(downloadedFileName(fileName)), problem.detail));
+        const QString kept = downloadedFileName(fileName);
+        out.reason = saveFailureText(problem.fileError, kept);
+        if (const QString advice = writeFailureAdvice(folder, {kept}, problem.fileError); !advice.isEmpty())
+            out.reason += u'\n' + advice;
     } else if (why == DownloadFailure::Status && !missing) {
-        out.reason = QStringLiteral("Der Server antwortete auf die Anfrage nach \"%1\" mit dem Status %2.")
-                         .arg(fileName, problem.detail);
+        out.reason = QStringLiteral("Der Server antwortete auf die Anfrage nach %1 mit dem Status %2.")
+                         .arg(quoted(fileName), problem.detail);
     } else {
         // The server does not have the file (or no server answered).
         out.reason = urlFault;
@@ -196,7 +190,8 @@ void HistoryDownload::DownloadDatabaseFile()
 
 void HistoryDownload::showRefusal(const QString &fileName, const QString &reason, const QString &note)
 {
-    host_.critical(downloadFailure + reason + QStringLiteral("\n\n") + UpdateServerAddress(fileName) + note);
+    const QString address = fileName.isEmpty() ? QString() : QStringLiteral("\n\n") + UpdateServerAddress(fileName);
+    host_.critical(downloadFailure + reason + address + note);
 }
 
 void HistoryDownload::fileDone(std::optional<DownloadProblem> problem)
@@ -209,13 +204,19 @@ void HistoryDownload::fileDone(std::optional<DownloadProblem> problem)
     const QString name = steps[size_t(step_)].fileName;
     JudgedHistory judged;
     if (problem) {
-        judged = fetchFailure(*problem, bodySeen_, name);
+        judged = fetchFailure(*problem, bodySeen_, name, downloadFolder_);
     } else {
         QByteArray bytes;
         const ReadResult read = readGridFileBytes(partFile(), bytes);
         QFile::remove(partFile());
-        judged = read.read() ? judgeHistoryBytes(bytes, name)
-                             : fetchFailure({DownloadFailure::LocalFile, 0, read.reason}, false, name);
+        if (read.read()) {
+            judged = judgeHistoryBytes(bytes, name);
+        } else {
+            judged.fileName = name;
+            judged.result = InstallResult::SaveFailed;
+            judged.reason = QStringLiteral("Die heruntergeladene Datei %1 kann nicht gelesen werden. %2")
+                                .arg(quoted(downloadedFileName(name)), read.reason);
+        }
     }
     switch (step_) {
     case 0:
@@ -227,9 +228,9 @@ void HistoryDownload::fileDone(std::optional<DownloadProblem> problem)
             saturday2000_ = std::move(judged);
         else
             showRefusal(name, judged.reason,
-                        QStringLiteral("\n\nDie Datei \"%1\" wird nicht heruntergeladen, weil \"%2\" nicht übernommen "
-                                       "werden konnte.")
-                                .arg(steps[1].fileName, steps[0].fileName)
+                        QStringLiteral("\n\nDie Datei %1 wird nicht heruntergeladen, weil %2 nicht übernommen werden "
+                                       "konnte.")
+                                .arg(quoted(steps[1].fileName), quoted(steps[0].fileName))
                             + pairUnchanged());
         break;
     case 1:
@@ -271,9 +272,13 @@ void HistoryDownload::tellNotWritten(const HistoryWrite &write, const QString &s
                     note);
         return;
     case Refusal::Failed:
-    case Refusal::None:
-        showRefusal(shownFile, saveFailureText(write.error, write.fileName), note);
+    case Refusal::None: {
+        QString reason = saveFailureText(write.error, write.fileName);
+        if (const QString advice = writeFailureAdvice(downloadFolder_, {write.fileName}, write.error); !advice.isEmpty())
+            reason += u'\n' + advice;
+        showRefusal(shownFile, reason, note);
         return;
+    }
     }
 }
 
@@ -321,21 +326,19 @@ void HistoryDownload::install(std::vector<JudgedHistory> judged)
 bool HistoryDownload::settlePair()
 {
     QPointer<HistoryDownload> self(this);
-    const PairState pair = settleSaturdayChange(downloadFolder_);
+    const PairState pair = settleSaturdayChange(downloadFolder_, SettleAt::Download);
     // The grids show the files as they are before a box speaks of them.
     if (pair.replacedFiles())
         emit fileArrived();
     if (!self)
         return false;
-    // Neither file changed, unless this settling renamed one before it failed.
-    if (pair.stands())
-        showRefusal(steps[0].fileName, pair.text,
-                    QStringLiteral("\n\nDie beiden Dateien des Samstagslottos werden deshalb nicht heruntergeladen")
-                        + (pair.replacedFiles() ? QStringLiteral(".")
-                                                : QStringLiteral(": ") + unchangedText(saturdayPair())));
+    // Nothing was fetched yet: the box names no address.
+    if (pair.blocks())
+        showRefusal({}, pair.said(),
+                    QStringLiteral("\n\nDie beiden Dateien des Samstagslottos werden deshalb nicht heruntergeladen."));
     else if (!pair.text.isEmpty())
-        host_.message(pair.text);
-    return !pair.stands();
+        host_.message(pair.said());
+    return !pair.blocks();
 }
 
 bool HistoryDownload::tellArrival()

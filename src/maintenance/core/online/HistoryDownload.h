@@ -74,8 +74,9 @@ private:
     // "Download erfolgreich ausgeführt!", then the grids reload. False when
     // the download went meanwhile.
     bool tellArrival();
-    // Every refusal's box: "Fehler beim Download: ", why, the file's address,
-    // and a note for a Saturday file.
+    // Every refusal's box: "Fehler beim Download: ", why, the address of the
+    // file it is about (none when fileName is empty: nothing was requested
+    // yet), and a note for a Saturday file.
     void showRefusal(const QString &fileName, const QString &reason, const QString &note = {});
     void nextStep();
     void showStep(int step);

@@ -93,7 +93,7 @@ JudgedHistory refused(InstallResult result, const QString &reason) { return {res
 
 JudgedHistory judgedBytes(const QByteArray &downloaded, const QString &fileName)
 {
-    const QString notHistory = QStringLiteral("Die Datei \"%1\" ist keine vollständige Ziehungsdatei: ").arg(fileName);
+    const QString notHistory = QStringLiteral("Die Datei %1 ist keine vollständige Ziehungsdatei: ").arg(quoted(fileName));
     TextBlock cells;
     GridShape fit;
     const ReadResult read = parseGridFile(downloaded, cells, &fit);
@@ -107,9 +107,9 @@ JudgedHistory judgedBytes(const QByteArray &downloaded, const QString &fileName)
                                         .arg(cells.cols));
     if (fit.shape != GridFit::Exact)
         return refused(InstallResult::CutShort,
-                       QStringLiteral("Die Datei \"%1\" kam nicht vollständig an: Sie endet, bevor alle Zeilen und "
+                       QStringLiteral("Die Datei %1 kam nicht vollständig an: Sie endet, bevor alle Zeilen und "
                                       "Zellen da sind, die ihr Kopf nennt.")
-                           .arg(fileName));
+                           .arg(quoted(fileName)));
     // Judged as it will be written: without control characters.
     for (QString &t : cells.cells) {
         if (QString clean = withoutControlChars(t); clean.size() != t.size())
@@ -125,10 +125,10 @@ JudgedHistory judgedBytes(const QByteArray &downloaded, const QString &fileName)
     for (int r = 1; r < cells.rows; ++r) {
         if (!isDraw(cells, r))
             return refused(InstallResult::NoDraw,
-                           QStringLiteral("Zeile %1 der Datei \"%2\" ist keine Ziehung (\"%3\"). Eine Ziehung ist "
-                                          "ein Datum TT.MM.JJJJ und sechs verschiedene Zahlen von 1 bis 49.")
+                           QStringLiteral("Zeile %1 der Datei %2 ist keine Ziehung (\"%3\"). Eine Ziehung ist ein "
+                                          "Datum TT.MM.JJJJ und sechs verschiedene Zahlen von 1 bis 49.")
                                .arg(r + 1)
-                               .arg(fileName, shownRow(cells, r)));
+                               .arg(quoted(fileName), shownRow(cells, r)));
     }
     GridModel grid(1, 1);
     putGridFileCells(cells, grid);
@@ -167,17 +167,17 @@ void judgeAgainstTarget(JudgedHistory &judged, const QString &folder)
     };
     if (oldRead.status == ReadStatus::Unreadable) {
         refuse(InstallResult::TargetUnreadable,
-               QStringLiteral("Die vorhandene Datei \"%1\" kann nicht gelesen werden. %2 Sie wird nicht ersetzt; "
+               QStringLiteral("Die vorhandene Datei %1 kann nicht gelesen werden. %2 Sie wird nicht ersetzt; "
                               "löschen Sie sie von Hand, wenn der Download sie ersetzen soll.")
-                   .arg(name, oldRead.reason));
+                   .arg(quoted(name), oldRead.reason));
         return;
     }
     const int oldDraws = oldRead.read() ? drawRows(oldCells) : 0;
     if (judged.draws < oldDraws)
-        refuse(InstallResult::Shrinks, QStringLiteral("Die heruntergeladene Datei \"%1\" enthält weniger Ziehungen "
+        refuse(InstallResult::Shrinks, QStringLiteral("Die heruntergeladene Datei %1 enthält weniger Ziehungen "
                                                       "(%2) als die vorhandene (%3). Die vorhandene Datei bleibt, wie "
                                                       "sie war.")
-                                           .arg(name)
+                                           .arg(quoted(name))
                                            .arg(judged.draws)
                                            .arg(oldDraws));
 }

@@ -2,6 +2,7 @@
 
 #include "kernel/Host.h"
 #include "store/Cp1252.h"
+#include "store/GridFile.h"
 
 #include <QFile>
 #include <QPointer>
@@ -52,11 +53,6 @@ qint64 headerNumber(QByteArrayView v, qint64 limit)
     return value;
 }
 
-// The system's words for why a file operation failed.
-QString systemWords(const QFileDevice &file)
-{
-    return errno ? qt_error_string(errno) : file.errorString();
-}
 
 // "HTTP/1.1 500 ..." gives 500.
 int statusCode(const QByteArray &statusLine)
@@ -159,9 +155,17 @@ HttpDownload::~HttpDownload()
 
 bool HttpDownload::refuseStart(DownloadFailure why, int number, const QString &description)
 {
-    problem_ = {why, 0, description};
+    problem_ = {why, 0, description, {}};
     if (host_)
         host_->critical(QStringLiteral("Fehler!\nError: %1\n%2").arg(number).arg(description));
+    return false;
+}
+
+bool HttpDownload::refuseFile(const SaveError &error)
+{
+    refuseStart(DownloadFailure::LocalFile, error.number, error.text);
+    problem_.detail = errorText(error);
+    problem_.fileError = error;
     return false;
 }
 
@@ -195,14 +199,13 @@ bool HttpDownload::DoDownload(const QString &address, const QString &localFile,
     QFile old(localFile);
     errno = 0;
     if (old.exists() && !old.remove())
-        return refuseStart(DownloadFailure::LocalFile, int(old.error()), systemWords(old));
+        return refuseFile(systemError(errno, old, localFile));
     out_ = std::make_unique<QSaveFile>(localFile);
     errno = 0;
     if (!out_->open(QIODevice::WriteOnly)) {
-        const QString words = systemWords(*out_);
-        const int number = int(out_->error());
+        const SaveError error = systemError(errno, *out_, localFile);
         out_.reset();
-        return refuseStart(DownloadFailure::LocalFile, number, words);
+        return refuseFile(error);
     }
     state_ = State::Connecting;
     stall_.start();
@@ -319,7 +322,7 @@ void HttpDownload::appendBody(QByteArray body)
     }
     errno = 0;
     if (out_->write(body) != body.size()) {
-        fail(DownloadFailure::LocalFile, systemWords(*out_));
+        failFile(systemError(errno, *out_, out_->fileName()));
         return;
     }
     bytesReceived_ += body.size();
@@ -358,20 +361,26 @@ void HttpDownload::complete()
     reset();
     errno = 0;
     if (!out->commit()) {
-        problem_ = {DownloadFailure::LocalFile, 0, systemWords(*out)};
+        const SaveError error = systemError(errno, *out, out->fileName());
+        problem_ = {DownloadFailure::LocalFile, 0, errorText(error), error};
         emit Failed(DownloadFailure::LocalFile);
         return;
     }
     emit Finished();
 }
 
-void HttpDownload::fail(DownloadFailure why, QString detail, int status)
+void HttpDownload::fail(DownloadFailure why, QString detail, int status, SaveError fileError)
 {
     if (state_ == State::Idle)
         return;
     reset();
-    problem_ = {why, status, std::move(detail)};
+    problem_ = {why, status, std::move(detail), std::move(fileError)};
     emit Failed(why);
+}
+
+void HttpDownload::failFile(const SaveError &error)
+{
+    fail(DownloadFailure::LocalFile, errorText(error), 0, error);
 }
 
 } // namespace zq

@@ -7,6 +7,8 @@
 // Everything runs on the calling thread's event loop: DoDownload only takes
 // the address apart and starts the connection, the events report the rest.
 
+#include "store/GridFile.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -46,9 +48,11 @@ struct DownloadProblem {
     DownloadFailure why = DownloadFailure::Connection;
     int status = 0;   // Status: the status code the server answered with
     // Status: the status line's code and reason phrase ("500 Internal Server
-    // Error"), printable characters only; LocalFile, Address: the system's
-    // words, or why the address cannot be used.
+    // Error"), printable characters only; LocalFile: the system's error
+    // number and words; Address: why the address cannot be used.
     QString detail;
+    // LocalFile: the system's error.
+    SaveError fileError;
 };
 
 // An address taken apart: an optional "http://" (any case) is dropped, the
@@ -118,9 +122,13 @@ private:
     bool takeHeader(const QByteArray &header);
     void appendBody(QByteArray body);
     void complete();
-    void fail(DownloadFailure why, QString detail = {}, int status = 0);
+    void fail(DownloadFailure why, QString detail = {}, int status = 0, SaveError fileError = {});
+    // The local file could not be written.
+    void failFile(const SaveError &error);
     // Shows a failure of DoDownload in a box and keeps it as the last problem.
     bool refuseStart(DownloadFailure why, int number, const QString &description);
+    // The same for a local file that could not be prepared: the system's error.
+    bool refuseFile(const SaveError &error);
     void reset();
 
     Host *host_;

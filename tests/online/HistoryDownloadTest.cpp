@@ -629,66 +629,69 @@ TEST_F(HistoryDownloadTest, AStandingJournalKeepsThePairOut)
     EXPECT_EQ(host.messages[1].text, success);
 }
 
-// A standing change whose settling at the start renames the first file and
-// fails at the second, since a folder stands under its name: the pair is not
-// fetched, the grids show the renamed file, and the box says that the start
-// of the download replaced it, names the folder to be removed by hand, and
-// neither says that neither file changed nor names an address.
-TEST_F(HistoryDownloadTest, ASettlingThatRenamedAFileSaysSo)
+// A folder where the settling at the start of a run must rename or remove a
+// name keeps the pair out before anything is fetched: the box names the folder
+// to be removed by hand, calls nothing harmless, names no address, and says
+// that neither file changed only when none was replaced. A standing change
+// whose first file the settling renamed says so, and the grids show it.
+TEST_F(HistoryDownloadTest, AFolderInTheWayKeepsThePairOut)
 {
-    leaveStandingChange();
-    ASSERT_TRUE(QFile::remove(path(names[1])));
-    ASSERT_TRUE(QDir(dir.path()).mkpath(names[1] + "/x"));
-    run();
-    EXPECT_EQ(readFile(path(names[0])), history(2));
-    EXPECT_EQ(readFile(path(names[2])), history(3));
-    ASSERT_EQ(host.messages.size(), 2u);
-    EXPECT_TRUE(host.messages[0].critical);
-    EXPECT_EQ(host.messages[0].text,
-              QStringLiteral(
-                  "Fehler beim Download: Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und "
-                  "\"LottoSam1955_2.dat\" ist noch nicht abgeschlossen.\n\"LottoSam1955_2.dat.neu\" ließ sich nicht in "
-                  "\"LottoSam1955_2.dat\" umbenennen: %1 %2.\nBeim Start des Downloads wurde \"LottoSam2000.dat\" durch "
-                  "seine neue Fassung ersetzt.\nStand: \"LottoSam2000.dat\" ist bereits neu; \"LottoSam1955_2.dat\" ist "
-                  "noch nicht neu, die neue Fassung liegt als \"LottoSam1955_2.dat.neu\" bereit.\nUnter dem Namen "
-                  "\"LottoSam1955_2.dat\" steht ein Ordner, den Zahlenquirl weder ersetzen noch entfernen kann; "
-                  "entfernen Sie ihn von Hand aus dem Programmordner. Solange die Änderung nicht abgeschlossen ist, "
-                  "werden die beiden Dateien nicht geändert.\nDie Datenbanken wurden neu geladen und zeigen die "
-                  "Dateien, wie sie jetzt sind.\n\nDie beiden Dateien des Samstagslottos werden deshalb nicht "
-                  "heruntergeladen.")
-                  .arg(EISDIR)
-                  .arg(qt_error_string(EISDIR)));
-    EXPECT_EQ(arrivedAt.front(), HistoryDownload::steps[0].title) << "the grids show the renamed file";
-    EXPECT_EQ(host.messages[1].text, success);
-}
-
-// A leftover temporary that cannot be removed, since it is a folder, keeps
-// the pair out before anything is fetched: the box names it to be removed by
-// hand and calls it nothing harmless.
-TEST_F(HistoryDownloadTest, ALeftoverInTheWayKeepsThePairOut)
-{
-    ScriptedHttpServer pair;
-    pair.answer.pieces = {"HTTP/1.1 200 OK\r\n\r\n", history(3)};
-    serveSteps({pair.hostPort(), pair.hostPort(), server.hostPort()});
-    ASSERT_TRUE(QDir(dir.path()).mkpath("LottoSam2000.dat.neu/x"));
-    run();
-    EXPECT_TRUE(pair.requests.empty()) << "neither Saturday file is fetched";
-    EXPECT_EQ(readFile(path(names[0])), old(names[0]));
-    EXPECT_EQ(readFile(path(names[2])), history(3));
-    ASSERT_EQ(host.messages.size(), 2u);
-    EXPECT_TRUE(host.messages[0].critical);
-    EXPECT_EQ(host.messages[0].text,
-              QStringLiteral(
-                  "Fehler beim Download: Von einer abgebrochenen Änderung der Dateien \"LottoSam2000.dat\" und "
-                  "\"LottoSam1955_2.dat\" ist etwas übrig geblieben. Die Zwischendatei \"LottoSam2000.dat.neu\" ließ "
-                  "sich nicht entfernen: %1 %2. Unter dem Namen \"LottoSam2000.dat.neu\" steht ein Ordner, den "
-                  "Zahlenquirl weder ersetzen noch entfernen kann; entfernen Sie ihn von Hand aus dem Programmordner. "
-                  "Solange sie besteht, werden die beiden Dateien nicht geändert.\nWeder \"LottoSam2000.dat\" noch "
-                  "\"LottoSam1955_2.dat\" wurde geändert.\n\nDie beiden Dateien des Samstagslottos werden deshalb nicht "
-                  "heruntergeladen.")
-                  .arg(EISDIR)
-                  .arg(qt_error_string(EISDIR)));
-    EXPECT_EQ(host.messages[1].text, success);
+    const QString isDirectory = QStringLiteral("%1 %2").arg(EISDIR).arg(qt_error_string(EISDIR));
+    const QString folderText = QStringLiteral(
+        "Unter dem Namen \"%1\" steht ein Ordner, den Zahlenquirl weder ersetzen noch entfernen kann; entfernen Sie "
+        "ihn von Hand aus dem Programmordner.");
+    const struct {
+        const char *name;
+        bool standingChange;  // a change left standing, its second file a folder; else a folder as a leftover temporary
+        QString box;
+    } cases[] = {
+        {"a Saturday file", true,
+         QStringLiteral("Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" ist "
+                        "noch nicht abgeschlossen.\n\"LottoSam1955_2.dat.neu\" ließ sich nicht in \"LottoSam1955_2.dat\" "
+                        "umbenennen: %1.\nBeim Start des Downloads wurde \"LottoSam2000.dat\" durch seine neue Fassung "
+                        "ersetzt.\nStand: \"LottoSam2000.dat\" ist bereits neu; \"LottoSam1955_2.dat\" ist noch nicht "
+                        "neu, die neue Fassung liegt als \"LottoSam1955_2.dat.neu\" bereit.\n%2 Solange die Änderung "
+                        "nicht abgeschlossen ist, werden die beiden Dateien nicht geändert.\nDie Datenbanken wurden neu "
+                        "geladen und zeigen die Dateien, wie sie jetzt sind.")
+             .arg(isDirectory, folderText.arg(names[1]))},
+        {"a temporary", false,
+         QStringLiteral("Von einer abgebrochenen Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" "
+                        "ist etwas übrig geblieben. Die Zwischendatei \"LottoSam2000.dat.neu\" ließ sich nicht "
+                        "entfernen: %1. %2 Solange sie besteht, werden die beiden Dateien nicht geändert.\nWeder "
+                        "\"LottoSam2000.dat\" noch \"LottoSam1955_2.dat\" wurde geändert.")
+             .arg(isDirectory, folderText.arg("LottoSam2000.dat.neu"))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(path(names[1])).removeRecursively();
+        QDir(path("LottoSam2000.dat.neu")).removeRecursively();
+        QFile::remove(path("LottoSam.journal"));
+        QFile::remove(path("LottoSam1955_2.dat.neu"));
+        reset();
+        ScriptedHttpServer pair;
+        pair.answer.pieces = {"HTTP/1.1 200 OK\r\n\r\n", history(3)};
+        serveSteps({pair.hostPort(), pair.hostPort(), server.hostPort()});
+        if (c.standingChange) {
+            leaveStandingChange();
+            ASSERT_TRUE(QFile::remove(path(names[1])));
+            ASSERT_TRUE(QDir(dir.path()).mkpath(names[1] + "/x"));
+        } else {
+            ASSERT_TRUE(QDir(dir.path()).mkpath("LottoSam2000.dat.neu/x"));
+        }
+        run();
+        EXPECT_TRUE(pair.requests.empty()) << "neither Saturday file is fetched";
+        EXPECT_EQ(readFile(path(names[0])), c.standingChange ? history(2) : old(names[0]));
+        EXPECT_EQ(readFile(path(names[2])), history(3));
+        ASSERT_EQ(host.messages.size(), 2u);
+        EXPECT_TRUE(host.messages[0].critical);
+        EXPECT_EQ(host.messages[0].text, "Fehler beim Download: " + c.box
+                                             + "\n\nDie beiden Dateien des Samstagslottos werden deshalb nicht "
+                                               "heruntergeladen.");
+        EXPECT_EQ(host.messages[1].text, success);
+        if (c.standingChange) {
+            EXPECT_EQ(arrivedAt.front(), HistoryDownload::steps[0].title) << "the grids show the renamed file";
+        }
+    }
 }
 
 // A change of the Saturday files left standing that can be finished or

@@ -774,9 +774,9 @@ TEST_F(SaturdayPair, ASettlingThatRenamedAFileSaysSoAndNamesTheFolderInTheWay)
               QStringLiteral(
                   "Fehler beim Speichern!\nEine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und "
                   "\"LottoSam1955_2.dat\" ist noch nicht abgeschlossen.\n\"LottoSam1955_2.dat.neu\" ließ sich nicht in "
-                  "\"LottoSam1955_2.dat\" umbenennen: %1 %2.\nMit diesem Klick wurde \"LottoSam2000.dat\" durch seine "
-                  "neue Fassung ersetzt.\nStand: \"LottoSam2000.dat\" ist bereits neu; \"LottoSam1955_2.dat\" ist noch "
-                  "nicht neu, die neue Fassung liegt als \"LottoSam1955_2.dat.neu\" bereit.\nUnter dem Namen "
+                  "\"LottoSam1955_2.dat\" umbenennen: %1 %2.\nStand: \"LottoSam2000.dat\" ist bereits neu; "
+                  "\"LottoSam1955_2.dat\" ist noch nicht neu, die neue Fassung liegt als \"LottoSam1955_2.dat.neu\" "
+                  "bereit.\nMit diesem Klick wurde \"LottoSam2000.dat\" durch seine neue Fassung ersetzt.\nUnter dem Namen "
                   "\"LottoSam1955_2.dat\" steht ein Ordner, den Zahlenquirl weder ersetzen noch entfernen kann; "
                   "entfernen Sie ihn von Hand aus dem Programmordner. Solange die Änderung nicht abgeschlossen ist, "
                   "werden die beiden Dateien nicht geändert.\nDie Datenbanken wurden neu geladen und zeigen die "

@@ -648,9 +648,9 @@ TEST_F(HistoryDownloadTest, AFolderInTheWayKeepsThePairOut)
         {"a Saturday file", true,
          QStringLiteral("Eine unterbrochene Änderung der Dateien \"LottoSam2000.dat\" und \"LottoSam1955_2.dat\" ist "
                         "noch nicht abgeschlossen.\n\"LottoSam1955_2.dat.neu\" ließ sich nicht in \"LottoSam1955_2.dat\" "
-                        "umbenennen: %1.\nBeim Start des Downloads wurde \"LottoSam2000.dat\" durch seine neue Fassung "
-                        "ersetzt.\nStand: \"LottoSam2000.dat\" ist bereits neu; \"LottoSam1955_2.dat\" ist noch nicht "
-                        "neu, die neue Fassung liegt als \"LottoSam1955_2.dat.neu\" bereit.\n%2 Solange die Änderung "
+                        "umbenennen: %1.\nStand: \"LottoSam2000.dat\" ist bereits neu; \"LottoSam1955_2.dat\" ist noch "
+                        "nicht neu, die neue Fassung liegt als \"LottoSam1955_2.dat.neu\" bereit.\nBeim Start des "
+                        "Downloads wurde \"LottoSam2000.dat\" durch seine neue Fassung ersetzt.\n%2 Solange die Änderung "
                         "nicht abgeschlossen ist, werden die beiden Dateien nicht geändert.\nDie Datenbanken wurden neu "
                         "geladen und zeigen die Dateien, wie sie jetzt sind.")
              .arg(isDirectory, folderText.arg(names[1]))},

@@ -161,13 +161,10 @@ QString replacedNowText(const QStringList &renamed, SettleAt at)
         .arg(when, quotedNames(renamed));
 }
 
-// Why a change stands, what this settling replaced, and what the folder holds.
+// Why a change stands, what the folder holds, and what this settling replaced.
 QString standingReason(const JournalRecovery &r, SettleAt at)
 {
-    QString text = r.why + u'\n';
-    if (!r.renamed.isEmpty())
-        text += replacedNowText(r.renamed, at) + u'\n';
-    return text + journalStateText(r.state);
+    return r.renamed.isEmpty() ? r.reason() : r.reason() + u'\n' + replacedNowText(r.renamed, at);
 }
 
 QString settledText(const QString &folder, const JournalRecovery &r, SettleAt at)

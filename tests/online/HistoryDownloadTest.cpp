@@ -123,7 +123,7 @@ protected:
     void run()
     {
         download->DownloadAllDatabases();
-        ASSERT_TRUE(waitUntil([this] { return ended > 0; }, 20'000));
+        ASSERT_TRUE(waitUntil([this] { return ended > 0; }));
     }
     // An earlier change of the Saturday pair, to two-draw files, ended hard
     // once its journal was written: the journal stands, nothing renamed.
@@ -752,7 +752,7 @@ TEST_F(HistoryDownloadTest, TheInstallDoesNotSettleAgain)
     ASSERT_TRUE(waitUntil([&] { return slow.requests.size() == 1; }));
     leaveStandingChange();
     const QByteArray journal = readFile(path("LottoSam.journal"));
-    ASSERT_TRUE(waitUntil([this] { return ended > 0; }, 20'000));
+    ASSERT_TRUE(waitUntil([this] { return ended > 0; }));
     EXPECT_EQ(readFile(path("LottoSam.journal")), journal);
     EXPECT_EQ(readFile(path(names[0])), old(names[0]));
     EXPECT_EQ(readFile(path(names[1])), old(names[1]));

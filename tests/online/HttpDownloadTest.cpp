@@ -248,9 +248,11 @@ TEST_F(HttpDownloadTest, EveryOtherAnswerLeavesNoFile)
         server.answer.pieces = c.pieces;
         server.answer.close = c.close;
         HttpDownload d(&host);
-        // Long enough that a busy machine never mistakes a gap between pieces
-        // for a stall.
-        d.setStallTimeout(1500);
+        // A stall is waited for briefly; every other answer keeps the full
+        // stall time, so that a busy machine never takes a slow answer for a
+        // stall.
+        if (c.failure == DownloadFailure::Timeout)
+            d.setStallTimeout(1500);
         Events ev(d);
         ASSERT_TRUE(d.DoDownload(address(server.port()), local()));
         // The old text is gone before anything arrives.
@@ -304,9 +306,11 @@ TEST_F(HttpDownloadTest, AFailedStatusTellsWhatTheServerAnswered)
 
 TEST_F(HttpDownloadTest, NoServerIsAFailure)
 {
+    const RefusingPort nobody;
+    ASSERT_NE(nobody.port(), 0);
     HttpDownload d(&host);
     Events ev(d);
-    ASSERT_TRUE(d.DoDownload(address(PythonHttpServer::freePort()), local()));
+    ASSERT_TRUE(d.DoDownload(address(nobody.port()), local()));
     ASSERT_TRUE(waitUntil([&] { return ev.ended(); }));
     ASSERT_EQ(ev.failures, std::vector<DownloadFailure>{DownloadFailure::Connection});
     EXPECT_FALSE(localExists());

@@ -9,6 +9,7 @@
 #include "store/GridModel.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -122,12 +123,21 @@ TEST(CachedGridFile, AFileChangedJustNowIsReadFromDiskEveryTime)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("h.dat"));
-    ASSERT_TRUE(write(path, first));
-    CachedGridFile cached; // a change must be two seconds old
-    GridModel g(1, 3);
-    for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(cached.read(path, g).read());
-    EXPECT_EQ(cached.diskReads(), 3);
+    // The reads must come well within two seconds of the change: a machine
+    // that stalled longer writes the file again and reads it anew.
+    for (;;) {
+        QElapsedTimer sinceChange;
+        sinceChange.start();
+        ASSERT_TRUE(write(path, first));
+        CachedGridFile cached; // a change must be two seconds old
+        GridModel g(1, 3);
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(cached.read(path, g).read());
+        if (sinceChange.elapsed() >= 1500)
+            continue;
+        EXPECT_EQ(cached.diskReads(), 3);
+        break;
+    }
 }
 
 TEST(CachedGridFile, AnotherPathIsReadFromDisk)

@@ -569,8 +569,9 @@ TEST(FileJournal, AFolderThatCannotBeWrittenIsReportedNeverRetried)
 
 // A real hard end: a child process changes the pair again and again, each
 // change giving both files the same new version, and is killed at a moment
-// chosen at random. After finishJournal both files always hold one version,
-// and enough kills fell while a journal stood to show it.
+// chosen at random once its first change is done. After finishJournal both
+// files always hold one version, and enough kills fell while a journal stood
+// to show it.
 TEST(FileJournal, AKillAtAnyMomentLeavesThePairInStep)
 {
     QTemporaryDir dir;
@@ -582,22 +583,37 @@ TEST(FileJournal, AKillAtAnyMomentLeavesThePairInStep)
     std::mt19937 random(20261214);
     int rounds = 0, between = 0;
     for (; rounds < 300 && (rounds < 25 || between < 3); ++rounds) {
+        // The child writes a byte here when its first change is done.
+        int started[2];
+        ASSERT_EQ(::pipe(started), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int k = rounds * 1000;; ++k)
+            ::close(started[0]);
+            for (int k = rounds * 1000;; ++k) {
                 writeFilesTogether(dir.path(), journalName, {{names[0], version('A', k)}, {names[1], version('B', k)}});
+                if (started[1] >= 0) {
+                    if (::write(started[1], "x", 1) != 1)
+                        ::_exit(1);
+                    ::close(started[1]);
+                    started[1] = -1;
+                }
+            }
         }
-        usleep(useconds_t(std::uniform_int_distribution<int>(5'000, 60'000)(random)));
+        ::close(started[1]);
+        char byte = 0;
+        const ssize_t got = ::read(started[0], &byte, 1);
+        ::close(started[0]);
+        if (got == 1)
+            usleep(useconds_t(std::uniform_int_distribution<int>(5'000, 60'000)(random)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        ASSERT_EQ(got, 1) << "the child ended before its first change was done";
         between += QFileInfo::exists(dir.filePath(journalName)) ? 1 : 0;
         const JournalRecovery r = finishJournal(dir.path(), journalName, names);
         ASSERT_FALSE(r.stands()) << r.reason().toStdString();
         const QByteArray a = readFile(dir.filePath(names[0])), b = readFile(dir.filePath(names[1]));
-        if (a.isEmpty() && b.isEmpty())
-            continue; // killed before the first change of all
         ASSERT_EQ(a.mid(1, a.indexOf(':')), b.mid(1, b.indexOf(':'))) << "round " << rounds;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
     }

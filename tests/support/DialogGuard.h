@@ -12,7 +12,7 @@ namespace zq::test {
 
 class DialogGuard {
 public:
-    explicit DialogGuard(int ms = 10000)
+    explicit DialogGuard(int ms = 60'000)
     {
         timer_.setSingleShot(true);
         QObject::connect(&timer_, &QTimer::timeout, [] {

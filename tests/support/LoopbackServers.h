@@ -8,41 +8,29 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 
-#include <functional>
-#include <signal.h>
-#include <unistd.h>
+#include <arpa/inet.h>
 #include <memory>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 
 namespace zq::test {
 
-// Runs the event loop until the condition holds or the time is up.
-inline bool waitUntil(const std::function<bool()> &done, int ms = 10'000)
-{
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-// "python3 -m http.server --protocol HTTP/1.1" on a free port of 127.0.0.1,
-// serving a temporary folder with "UpdateKlarto1_1/" in it.
+// "python3 -m http.server --protocol HTTP/1.1" on a port of 127.0.0.1 that
+// it chose itself, serving a temporary folder with "UpdateKlarto1_1/" in it.
 class PythonHttpServer {
 public:
     PythonHttpServer()
@@ -53,26 +41,21 @@ public:
         const QString python = QFile::exists(QStringLiteral("/usr/bin/python3"))
                                    ? QStringLiteral("/usr/bin/python3")
                                    : QStringLiteral("python3");
-        // A port taken between the probe and the bind ends the server: try again.
-        for (int attempt = 0; attempt < 3 && !started_; ++attempt) {
-            port_ = freePort();
-            process_.setProgram(python);
-            process_.setArguments({"-m", "http.server", "--protocol", "HTTP/1.1", "--bind",
-                                   "127.0.0.1", "--directory", root_.path(),
-                                   QString::number(port_)});
-            process_.setStandardOutputFile(QProcess::nullDevice());
-            process_.setStandardErrorFile(QProcess::nullDevice());
-            // A group of its own, so that the end takes any child with it.
-            process_.setChildProcessModifier([] { ::setsid(); });
-            process_.start();
-            if (!process_.waitForStarted(30'000))
-                continue;
-            started_ = waitUntil([this] { return accepts() || process_.state() != QProcess::Running; },
-                                 60'000)
-                       && process_.state() == QProcess::Running;
-            if (!started_)
-                stop();
-        }
+        // Port 0: the system gives a free port, which the server names in its
+        // first line, written once it listens.
+        process_.setProgram(python);
+        process_.setArguments({"-u", "-m", "http.server", "--protocol", "HTTP/1.1", "--bind", "127.0.0.1",
+                               "--directory", root_.path(), "0"});
+        process_.setStandardErrorFile(QProcess::nullDevice());
+        // A group of its own, so that the end takes any child with it.
+        process_.setChildProcessModifier([] { ::setsid(); });
+        process_.start();
+        if (!process_.waitForStarted(60'000))
+            return;
+        started_ = waitUntil([this] { return listening() || process_.state() != QProcess::Running; })
+                   && process_.state() == QProcess::Running;
+        if (!started_)
+            stop();
     }
     ~PythonHttpServer() { stop(); }
 
@@ -91,13 +74,6 @@ public:
         QFile::remove(QDir(root_.path()).filePath(QStringLiteral("UpdateKlarto1_1/") + name));
     }
 
-    static quint16 freePort()
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        return probe.serverPort();
-    }
-
 private:
     void stop()
     {
@@ -106,17 +82,54 @@ private:
         ::kill(-pid_t(process_.processId()), SIGKILL);
         process_.waitForFinished(10'000);
     }
-    bool accepts() const
+    // "Serving HTTP on 127.0.0.1 port 41234 (...": the port, once it has come.
+    bool listening()
     {
-        QTcpSocket s;
-        s.connectToHost(QHostAddress::LocalHost, port_);
-        return s.waitForConnected(200);
+        output_ += process_.readAllStandardOutput();
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(" port (\\d+) "))
+                                              .match(QString::fromLatin1(output_));
+        if (!m.hasMatch())
+            return false;
+        port_ = quint16(m.captured(1).toUInt());
+        return port_ != 0;
     }
 
     QTemporaryDir root_;
     QProcess process_;
+    QByteArray output_;
     quint16 port_ = 0;
     bool started_ = false;
+};
+
+// A port of 127.0.0.1 that refuses every connection while the object lives:
+// bound, never listening, and so taken by no other server.
+class RefusingPort {
+public:
+    RefusingPort()
+    {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof a;
+        if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr *>(&a), size) == 0
+            && ::getsockname(fd_, reinterpret_cast<sockaddr *>(&a), &size) == 0)
+            port_ = ntohs(a.sin_port);
+    }
+    ~RefusingPort()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    RefusingPort(const RefusingPort &) = delete;
+    RefusingPort &operator=(const RefusingPort &) = delete;
+
+    // 0 when no port could be taken.
+    quint16 port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    quint16 port_ = 0;
 };
 
 // Python's server as the program's update server, on a computer that counts

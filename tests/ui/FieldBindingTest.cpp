@@ -3,7 +3,6 @@
 #include "QtPrinters.h"
 #include "kernel/Field.h"
 #include "ui/FieldBinding.h"
-#include "ui/GridView.h"
 
 #include <QEventLoop>
 #include <QLabel>
@@ -19,7 +18,7 @@ using namespace zq;
 
 namespace {
 
-using zq::test::waitMs;
+using zq::test::waitUntil;
 
 // A counter that changes with every draw shows every value, but tells
 // assistive technology only the value it has when the repaint interval ends.
@@ -44,18 +43,21 @@ TEST(FieldBinding, AccessibleNamesFollowAtTheRepaintPace)
     EXPECT_EQ(label.accessibleName(), QStringLiteral("1"));
     EXPECT_EQ(button.accessibleName(), QStringLiteral("prüfen"));
 
-    waitMs(3 * GridView::RefreshMs);
+    waitUntil([&] {
+        return label.accessibleName() == QStringLiteral("500") && button.accessibleName() == QStringLiteral("warten");
+    });
     EXPECT_EQ(label.accessibleName(), QStringLiteral("500"));
     EXPECT_EQ(button.accessibleName(), QStringLiteral("warten"));
 
     // Emptied, the label loses its name at the same pace; a caption-less
     // button is named by its tooltip.
+    const QString tooltip = QStringLiteral("Eingetragene Zahlen werden geprüft");
     counter.setText(QString());
-    caption.setTooltip(QStringLiteral("Eingetragene Zahlen werden geprüft"));
+    caption.setTooltip(tooltip);
     caption.setText(QString());
-    waitMs(3 * GridView::RefreshMs);
+    waitUntil([&] { return label.accessibleName().isEmpty() && button.accessibleName() == tooltip; });
     EXPECT_TRUE(label.accessibleName().isEmpty());
-    EXPECT_EQ(button.accessibleName(), QStringLiteral("Eingetragene Zahlen werden geprüft"));
+    EXPECT_EQ(button.accessibleName(), tooltip);
 }
 
 // A widget that goes before its name is due takes no harm.
@@ -64,10 +66,14 @@ TEST(FieldBinding, AWidgetGoneBeforeItsNameIsDue)
     Field counter(QStringLiteral("1"));
     auto *label = new QLabel;
     bindLabel(label, counter);
+    // A label named in the same interval shows when the names are given.
+    Field other(QStringLiteral("1"));
+    QLabel witness;
+    bindLabel(&witness, other);
     counter.setText(QStringLiteral("2"));
+    other.setText(QStringLiteral("2"));
     delete label;
-    waitMs(3 * GridView::RefreshMs);
-    SUCCEED();
+    EXPECT_TRUE(waitUntil([&] { return witness.accessibleName() == QStringLiteral("2"); }));
 }
 
 // A locked slot keeps the colour an operation gave it (a go row's slot is

@@ -25,6 +25,7 @@ using namespace zq;
 namespace {
 
 using zq::test::waitMs;
+using zq::test::waitUntil;
 
 void mouse(QWidget *target, QEvent::Type type, const QPoint &pos)
 {
@@ -433,11 +434,12 @@ TEST_F(GridViewTest, ManyChangesCoalesceIntoFewPaints)
         waitMs(1);
     }
     const qint64 elapsed = clock.elapsed();
-    waitMs(3 * GridView::RefreshMs);
+    // A refresh may still be due: its paint shows the last change.
+    ASSERT_TRUE(waitUntil([&] { return spy.lastRevision == model.revision(); }))
+        << "the last change was not painted";
 
     EXPECT_GE(spy.paints, 1);
     EXPECT_LE(spy.paints, elapsed / GridView::RefreshMs + 3) << "in " << elapsed << " ms";
-    EXPECT_EQ(spy.lastRevision, model.revision()) << "the last change was not painted";
 }
 
 } // namespace

@@ -315,7 +315,7 @@ TEST_F(OnlineWidget, TheThreeHistoryFilesAreDownloadedAndTheGridsReloaded)
     EXPECT_TRUE(w->waitLabel()->isVisible());
     // A second start while the run is on is ignored.
     w->download().DownloadAllDatabases();
-    ASSERT_TRUE(waitUntil([&] { return !w; }, 20'000));
+    ASSERT_TRUE(waitUntil([&] { return !w; }));
     settle();
 
     EXPECT_EQ(host.messageTexts(), QStringList(3, "Download erfolgreich ausgeführt!"));
@@ -349,7 +349,7 @@ TEST_F(OnlineWidget, ASaturdayFileThatDoesNotArriveLeavesBothAsTheyWere)
     QStringList shown;
     host.onMessage = [&](const ScriptedHost::Box &) { shown << m.saturday2000Grid.model.text(1, 0); };
     QTest::mouseClick(w->startButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return !w; }, 20'000));
+    ASSERT_TRUE(waitUntil([&] { return !w; }));
     settle();
 
     ASSERT_EQ(host.messages.size(), 2u);
@@ -382,7 +382,7 @@ TEST_F(OnlineWidget, ACancelDuringTheSecondSaturdayFileLeavesThePairWhole)
         LoopbackUpdateServer::use(t == HistoryDownload::steps[1].title ? slow.hostPort() : server.hostPort());
     });
     QTest::mouseClick(w->startButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return slow.requests.size() == 1; }, 20'000));
+    ASSERT_TRUE(waitUntil([&] { return slow.requests.size() == 1; }));
 
     for (QPushButton *b : maintenance->findChildren<QPushButton *>())
         if (b->text() == QStringLiteral(" Abbrechen / laden"))
@@ -436,7 +436,7 @@ TEST_F(OnlineWidget, ClosingOrQuittingDuringADownloadKeepsTheOldFiles)
         QTest::mouseClick(w->startButton(), Qt::LeftButton);
         // "Beenden" can be pressed again during the Wednesday file.
         const size_t file = end == End::CloseAtFirst ? 1 : end == End::CloseAtSecond ? 2 : 3;
-        ASSERT_TRUE(waitUntil([&] { return slow.requests.size() == before + file; }, 20'000));
+        ASSERT_TRUE(waitUntil([&] { return slow.requests.size() == before + file; }));
         EXPECT_EQ(w->quitButton()->isEnabled(), quit);
         if (end == End::CloseAtSecond) {
             EXPECT_EQ(data("LottoSam2000.dat"), saturdayHistory) << "the first file waits for its partner";

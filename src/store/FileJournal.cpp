@@ -165,7 +165,7 @@ ReadJournal readJournal(const QByteArray &text, const QStringList &fileNames, co
     ReadJournal out;
     const QList<QByteArray> lines = text.split('\n');
     QStringList outside;
-    std::vector<JournalEntry> named;
+    std::vector<JournalEntry> &named = out.named;
     qsizetype entryLines = 0;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const std::optional<JournalEntry> e = entryOf(lines[i]);
@@ -177,7 +177,6 @@ ReadJournal readJournal(const QByteArray &text, const QStringList &fileNames, co
         else
             outside << e->fileName;
     }
-    out.named = named;
     // An entry proves its file only when it is the file's one entry.
     QStringList twice, missing;
     for (const QString &name : fileNames) {
@@ -324,7 +323,7 @@ JournalWrite writeFilesTogether(const QString &folder, const QString &journalNam
     if (!plainName(journalName))
         return {Status::NothingChanged, journalName, errorOf(EINVAL), {}};
     const QString journal = dir.filePath(journalName);
-    if (present(journal))
+    if (journalStands(folder, journalName))
         return {Status::NothingChanged, journalName,
                 {EEXIST, QStringLiteral("Das Journal einer früheren Änderung besteht noch.")}, {}};
     QStringList temporaries;
@@ -405,6 +404,11 @@ std::vector<JournalFileState> journalState(const QString &folder, const QString 
     const ReadJournal parsed =
         present(journal) ? readJournalFile(journal, journalName, fileNames) : ReadJournal{};
     return folderState(dir, fileNames, parsed.entries);
+}
+
+bool journalStands(const QString &folder, const QString &journalName)
+{
+    return present(QDir(folder).filePath(journalName));
 }
 
 QStringList foldersAmong(const QString &folder, const QStringList &names)

@@ -82,6 +82,10 @@ QString journalStateText(const std::vector<JournalFileState> &state);
 std::vector<JournalFileState> journalState(const QString &folder, const QString &journalName,
                                            const QStringList &fileNames);
 
+// Whether anything stands under the journal's name in the folder (a link
+// included): no change starts while it does.
+bool journalStands(const QString &folder, const QString &journalName);
+
 // The names under which a folder stands: nothing here can replace or
 // remove it.
 QStringList foldersAmong(const QString &folder, const QStringList &names);

@@ -77,8 +77,7 @@ void DeleteSelectedDraw(MaintenanceState &m, Game game)
         g.removeRow(r);
         removed.push_back(std::move(gone));
     }
-    const GridSave save =
-        saveDrawSide(m, side, {DrawChange::Kind::Delete, side.rememberedDraw.front()[0], side.rememberedDraw});
+    const GridSave save = saveDrawSide(m, side, {DrawChange::Kind::Delete, side.rememberedDraw});
     if (save.status == ChangeStatus::Written) {
         if (!missing.isEmpty()) {
             QStringList deletedFrom;

@@ -58,7 +58,7 @@ void ValidateAndAddDraw(MaintenanceState &m, Game game, EntryKind kind)
         AddSaturdayDraw(m, kind);
     else
         AddWednesdayDraw(m, kind);
-    DrawChange change{DrawChange::Kind::Add, side.grids.front()->model.text(1, HistoryLayout::dateColumn), {}};
+    DrawChange change{DrawChange::Kind::Add, {}};
     for (const HistoryGrid *h : side.grids)
         change.draws.push_back(drawCells(h->model, 1));
     const GridSave save = saveDrawSide(m, side, change);

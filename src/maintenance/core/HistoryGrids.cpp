@@ -130,10 +130,9 @@ QString joined(const QString &first, const QString &second)
 GridSave notWritten(const MaintenanceState &m, const SaveError &error, const QString &fileName,
                     const QStringList &names, const QString &before = {})
 {
-    QString text = QStringLiteral("Fehler beim Speichern!\n%1\n%2").arg(saveFailureText(error, fileName), unchangedText(names));
-    if (const QString advice = writeFailureAdvice(m.folder(), names, error); !advice.isEmpty())
-        text += u'\n' + advice;
-    return {ChangeStatus::NothingChanged, false, joined(before, text)};
+    return {ChangeStatus::NothingChanged, false,
+            joined(before, QStringLiteral("Fehler beim Speichern!\n")
+                               + writeFailureText(m.folder(), error, fileName, names, unchangedText(names)))};
 }
 
 // "Die Ziehung vom ..." and the files: what a press wrote, after a change
@@ -143,9 +142,9 @@ QString changeWritten(const DrawChange &change, const QStringList &names)
     const QString files = quotedNames(names);
     switch (change.kind) {
     case DrawChange::Kind::Add:
-        return QStringLiteral("Danach wurde die Ziehung vom %1 in %2 geschrieben.").arg(change.date, files);
+        return QStringLiteral("Danach wurde die Ziehung vom %1 in %2 geschrieben.").arg(change.date(), files);
     case DrawChange::Kind::Delete:
-        return QStringLiteral("Danach wurde die Ziehung vom %1 aus %2 gelöscht.").arg(change.date, files);
+        return QStringLiteral("Danach wurde die Ziehung vom %1 aus %2 gelöscht.").arg(change.date(), files);
     case DrawChange::Kind::Cells:
         break;
     }
@@ -184,7 +183,7 @@ NextPress addAfterFinish(const std::vector<HistoryGrid *> &grids, const DrawChan
         }
         bool dated = false;
         for (int r = 1; r < g.rows(); ++r) {
-            if (g.textRef(r, HistoryLayout::dateColumn) != change.date)
+            if (g.textRef(r, HistoryLayout::dateColumn) != change.date())
                 continue;
             dated = true;
             const QString numbers = numbersText(drawCells(g, r));
@@ -201,23 +200,23 @@ NextPress addAfterFinish(const std::vector<HistoryGrid *> &grids, const DrawChan
     if (others.empty() && lacking.isEmpty())
         return {QStringLiteral("Die Ziehung vom %1 steht jetzt in %2: Die abgeschlossene Änderung hat sie geschrieben. "
                                "Ihre Eingabezeile wurde geleert.")
-                    .arg(change.date, quotedNames(holding)),
+                    .arg(change.date(), quotedNames(holding)),
                 true};
     if (holding.isEmpty() && others.empty())
         return {QStringLiteral("Die Ziehung vom %1 wartet in ihrer Eingabezeile; der nächste Klick auf \"hinzufügen\" "
                                "schreibt sie.")
-                    .arg(change.date)};
+                    .arg(change.date())};
     // A file holds it or another draw of its date: a next press would put
     // a second one there.
     QStringList text;
     if (!holding.isEmpty())
         text << QStringLiteral("Die Ziehung vom %1 mit den Zahlen %2 steht schon in %3.")
-                    .arg(change.date, numbersText(change.draws.front()), quotedNames(holding));
+                    .arg(change.date(), numbersText(change.draws.front()), quotedNames(holding));
     for (const auto &[numbers, files] : others)
         text << QStringLiteral("In %1 steht die Ziehung vom %2 mit den Zahlen %3.")
-                    .arg(quotedNames(files), change.date, numbers);
+                    .arg(quotedNames(files), change.date(), numbers);
     if (!lacking.isEmpty())
-        text << QStringLiteral("In %1 steht keine Ziehung vom %2.").arg(quotedNames(lacking), change.date);
+        text << QStringLiteral("In %1 steht keine Ziehung vom %2.").arg(quotedNames(lacking), change.date());
     text << QStringLiteral("Die eingegebene Ziehung wartet in ihrer Eingabezeile.");
     return {text.join(u' ')};
 }
@@ -234,10 +233,10 @@ NextPress deleteAfterFinish(const std::vector<HistoryGrid *> &grids, const DrawC
     if (holding.isEmpty())
         return {QStringLiteral("Die Ziehung vom %1 steht in keiner der Dateien %2 mehr: Die abgeschlossene Änderung hat "
                                "sie gelöscht.")
-                    .arg(change.date, quotedNames(names)),
+                    .arg(change.date(), quotedNames(names)),
                 true};
     return {QStringLiteral("Die Ziehung vom %1 steht noch in %2. Wählen Sie sie noch einmal aus, um sie zu löschen.")
-                .arg(change.date, quotedNames(holding))};
+                .arg(change.date(), quotedNames(holding))};
 }
 
 NextPress afterFinish(const std::vector<HistoryGrid *> &grids, const DrawChange &change)

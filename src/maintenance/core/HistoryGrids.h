@@ -4,6 +4,7 @@
 
 #include "kernel/Game.h"
 #include "store/GridColours.h"
+#include "store/HistoryLayout.h"
 #include "maintenance/core/MaintenanceState.h"
 #include "store/FileJournal.h"
 
@@ -38,9 +39,11 @@ struct GridSave {
 struct DrawChange {
     enum class Kind { Cells, Add, Delete };
     Kind kind = Kind::Cells;
-    QString date;  // Add, Delete: the draw's date as its row shows it
     // Add, Delete: the draw as each grid of the side shows it, in their order.
     std::vector<DrawCells> draws;
+
+    // Add, Delete: the draw's date as its first grid shows it.
+    QString date() const { return draws.empty() ? QString() : draws.front()[HistoryLayout::dateColumn]; }
 };
 
 // Writes the grids of a side to their files as one change, all or none

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -122,11 +121,12 @@ QString brokenAdvice(const QString &folder, const JournalRecovery &r)
     if (r.namesOtherFiles)
         text = QStringLiteral("Das Journal %1 nennt eine fremde Datei; prüfen Sie zuerst, ob es von Zahlenquirl stammt. ")
                    .arg(quoted(journalName()));
-    if (const QStringList folders = foldersAmong(folder, saturdayPair()); !folders.isEmpty())
-        text += foldersInTheWayText(folders) + u' ';
+    const Cause cause(folder, saturdayPair(), std::nullopt);
+    if (!cause.folders.isEmpty())
+        text += foldersInTheWayText(cause.folders) + u' ';
     text += QStringLiteral("Solange das Journal %1 besteht, werden die beiden Dateien nicht geändert. ")
                 .arg(quoted(journalName()));
-    text += folderWritable(folder)
+    text += !cause.notWritable
                 ? QStringLiteral("Bringen Sie sie von Hand auf denselben Stand und löschen Sie dann das Journal")
                 : QStringLiteral("Sorgen Sie zuerst dafür, dass sich die Dateien im Programmordner ändern lassen. "
                                  "Bringen Sie dann die beiden Dateien von Hand auf denselben Stand und löschen Sie "
@@ -278,7 +278,7 @@ HistoryWrite writeHistoryFiles(const QString &folder, const std::vector<HistoryF
             return refused(Refusal::Failed, changes.front().fileName,
                            {EINVAL, QStringLiteral("Die beiden Dateien des Samstagslottos werden nur gemeinsam "
                                                    "geändert.")});
-        if (QFileInfo::exists(dir.filePath(journalName())) || QFileInfo(dir.filePath(journalName())).isSymLink())
+        if (journalStands(folder, journalName()))
             return refused(Refusal::JournalStands, journalName());
     }
     for (const HistoryFileChange &c : changes)
@@ -326,12 +326,17 @@ QString pairPendingText(const QString &folder, const HistoryWrite &w)
              standingAdvice(folder, w.error, QStringLiteral("abgeschlossen")));
 }
 
-QString writeFailureAdvice(const QString &folder, const QStringList &fileNames, const SaveError &error)
+QString writeFailureText(const QString &folder, const SaveError &error, const QString &fileName,
+                         const QStringList &changeFiles, const QString &outcome)
 {
-    QStringList names = fileNames;
-    if (std::any_of(fileNames.begin(), fileNames.end(), isSaturdayFile))
-        names = pairChangeNames();
-    return Cause(folder, names, error).advice();
+    const QStringList names =
+        std::any_of(changeFiles.begin(), changeFiles.end(), isSaturdayFile) ? pairChangeNames() : changeFiles;
+    QStringList lines{saveFailureText(error, fileName)};
+    if (!outcome.isEmpty())
+        lines << outcome;
+    if (const QString advice = Cause(folder, names, error).advice(); !advice.isEmpty())
+        lines << advice;
+    return lines.join(u'\n');
 }
 
 void removeDownloadLeftovers(const QString &folder)

@@ -103,11 +103,13 @@ QString journalStandsText();
 // what finishes the change.
 QString pairPendingText(const QString &folder, const HistoryWrite &w);
 
-// What to do about a write of the files that failed for error: a folder
-// under the name of a file, its temporary or the Saturday journal is named,
-// to be removed by hand; a folder that cannot be written is to be made
-// writable. Empty when neither is the cause.
-QString writeFailureAdvice(const QString &folder, const QStringList &fileNames, const SaveError &error);
+// A write of fileName, one of the change of changeFiles, that failed for
+// error: saveFailureText, the outcome on a line of its own when given, then
+// what to do about it when the cause is known: a folder under the name of a
+// file of the change, its temporary or the Saturday journal is named, to be
+// removed by hand; a folder that cannot be written is to be made writable.
+QString writeFailureText(const QString &folder, const SaveError &error, const QString &fileName,
+                         const QStringList &changeFiles, const QString &outcome = {});
 
 // At program start: history files a download fetched but a hard end kept
 // from being judged are removed.

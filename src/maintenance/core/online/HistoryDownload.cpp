@@ -51,9 +51,7 @@ JudgedHistory fetchFailure(const DownloadProblem &problem, bool bodySeen, const 
     } else if (why == DownloadFailure::LocalFile) {
         out.result = InstallResult::SaveFailed;
         const QString kept = downloadedFileName(fileName);
-        out.reason = saveFailureText(problem.fileError, kept);
-        if (const QString advice = writeFailureAdvice(folder, {kept}, problem.fileError); !advice.isEmpty())
-            out.reason += u'\n' + advice;
+        out.reason = writeFailureText(folder, problem.fileError, kept, {kept});
     } else if (why == DownloadFailure::Status && !missing) {
         out.reason = QStringLiteral("Der Server antwortete auf die Anfrage nach %1 mit dem Status %2.")
                          .arg(quoted(fileName), problem.detail);
@@ -272,13 +270,9 @@ void HistoryDownload::tellNotWritten(const HistoryWrite &write, const QString &s
                     note);
         return;
     case Refusal::Failed:
-    case Refusal::None: {
-        QString reason = saveFailureText(write.error, write.fileName);
-        if (const QString advice = writeFailureAdvice(downloadFolder_, {write.fileName}, write.error); !advice.isEmpty())
-            reason += u'\n' + advice;
-        showRefusal(shownFile, reason, note);
+    case Refusal::None:
+        showRefusal(shownFile, writeFailureText(downloadFolder_, write.error, write.fileName, {write.fileName}), note);
         return;
-    }
     }
 }
 
